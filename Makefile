@@ -1,0 +1,27 @@
+# The two commands of the README: `make run` plays the game, `make test` runs every test.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps run test bench build-dev build-release clean
+
+deps:
+	@scripts/install-deps
+
+build-dev: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+
+build-release: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+run: build-release
+	./build/release/app/cinema $(ARGS)
+
+test: build-dev
+	ctest --preset dev -j $(JOBS)
+
+bench: build-release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

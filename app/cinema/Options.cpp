@@ -1,0 +1,56 @@
+#include "app/cinema/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+bool ParseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+    out = Options{};
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--seconds") {
+            if (!value(v)) return false;
+            float s = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(s) || s < 0) {
+                error = "--seconds needs a number of seconds, not '" + v + "'";
+                return false;
+            }
+            out.seconds = s;
+        } else if (a == "--data") {
+            if (!value(v)) return false;
+            out.dataDir = v;
+        } else if (a == "--save-dir") {
+            if (!value(v)) return false;
+            out.saveDir = v;
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* Usage() {
+    return "usage: cinema [--headless] [--seconds N] [--data DIR] [--save-dir DIR]\n"
+           "  --headless      run without a window, as fast as possible, with a fixed frame time\n"
+           "  --seconds N     stop after N seconds of game time and print a summary\n"
+           "  --data DIR      the game data folder (default: $CINEMA_DATA, else the source tree's data/)\n"
+           "  --save-dir DIR  where the save and logs go (default: the user's data folder)\n";
+}
+
+} // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// Command line of `cinema`.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    float seconds = -1.0f; // game seconds to run; < 0 runs until quit
+    std::optional<std::string> dataDir;
+    std::optional<std::string> saveDir;
+};
+
+// Parses argv; returns false with `error` for an unknown option or a bad value.
+bool ParseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+const char* Usage();
+
+} // namespace app

@@ -1,0 +1,105 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+    ReplaceTransform(std::make_unique<Transform>());
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
+    auto* t = dynamic_cast<Transform*>(transform.get());
+    if (!t) return;
+    // A replacement (e.g. a UI rect transform) takes over the hierarchy links of the old one.
+    if (transform_) {
+        t->localPosition_ = transform_->localPosition_;
+        t->localRotation_ = transform_->localRotation_;
+        t->localScale_ = transform_->localScale_;
+        Transform* parent = transform_->parent_;
+        int sibling = parent ? transform_->GetSiblingIndex() : 0;
+        std::vector<Transform*> children = transform_->children_;
+        transform_->DetachFromParent();
+        transform_->children_.clear();
+        for (Transform* c : children) c->parent_ = t;
+        t->children_ = std::move(children);
+        if (parent) {
+            t->parent_ = parent;
+            parent->children_.insert(parent->children_.begin() + sibling, t);
+        }
+    }
+    transform->gameObject_ = this;
+    if (transform->typeName_.empty()) transform->typeName_ = "Transform";
+    if (components_.empty()) {
+        components_.push_back(std::move(transform));
+    } else {
+        components_[0] = std::move(transform);
+    }
+    transform_ = t;
+}
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    return Engine::Current().world().CreateObject(std::move(name), parent);
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        if (!t->gameObject().activeSelf_) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    if (inWorld_ && world_) world_->OnActiveChanged(*this, was);
+}
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    component->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (inWorld_ && world_) world_->OnComponentAdded(ref);
+    return ref;
+}
+
+int GameObject::ChildCount() const { return transform_->childCount(); }
+const GameObject& GameObject::ChildAt(int index) const { return transform_->GetChild(index).gameObject(); }
+const GameObject* GameObject::ParentObject() const {
+    return transform_->parent() ? &transform_->parent()->gameObject() : nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return nullptr;
+    for (const auto& go : engine->world().objects()) {
+        if (!go->destroyRequested_ && go->name() == name && go->activeInHierarchy()) return go.get();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return nullptr;
+    for (const auto& go : engine->world().objects()) {
+        if (!go->destroyRequested_ && go->tag_ == tag && go->activeInHierarchy()) return go.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return out;
+    for (const auto& go : engine->world().objects()) {
+        if (!go->destroyRequested_ && go->tag_ == tag && go->activeInHierarchy()) out.push_back(go.get());
+    }
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#include "platform/level/PlatformTypes.h"
+
+#include "platform/core/Transform.h"
+#include "platform/level/LoadSceneOnStart.h"
+#include "platform/level/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterPlatformTypes() {
+    TypeRegistry::ObjectType<GameObject>("GameObject").Method("SetActive", &GameObject::SetActive);
+    TypeRegistry::Component<Transform>("Transform");
+    TypeRegistry::Component<LoadSceneOnStart>("LoadSceneOnStart")
+        .Field("buildIndex", &LoadSceneOnStart::buildIndex)
+        .Field("delaySeconds", &LoadSceneOnStart::delaySeconds);
+}
+
+} // namespace engine
