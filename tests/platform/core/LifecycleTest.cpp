@@ -1,5 +1,6 @@
 #include "tests/platform/core/Recorder.h"
 
+#include "platform/core/Find.h"
 #include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
 #include "platform/level/LevelLoader.h"
@@ -138,6 +139,23 @@ TEST_F(Lifecycle, ExecutionOrderRunsLowerNumbersFirst) {
     engine.Step(1 / 60.f);
     EXPECT_LT(IndexOf("early:Awake"), IndexOf("late:Awake"));
     EXPECT_LT(IndexOf("early:Update"), IndexOf("late:Update"));
+}
+
+TEST_F(Lifecycle, ComponentLookupsSeeInactiveOnlyWhenAsked) {
+    Load(R"({"objects": [
+      {"id": "top", "components": [{"type": "TestRecorder", "fields": {"label": "top"}}]},
+      {"id": "hidden", "parent": "top", "active": false, "components": [{"type": "TestRecorder", "fields": {"label": "hidden"}}]},
+      {"id": "leaf", "parent": "hidden", "components": [{"type": "TestRecorder", "fields": {"label": "leaf"}}]}
+    ]})");
+    GameObject& top = *ids["top"];
+    EXPECT_EQ(top.GetComponentsInChildren<Recorder>().size(), 1u);
+    EXPECT_EQ(top.GetComponentsInChildren<Recorder>(true).size(), 3u);
+    EXPECT_EQ(ids["leaf"]->GetComponentInParent<Recorder>(true)->label, "leaf");
+    EXPECT_EQ(ids["leaf"]->GetComponentInParent<Recorder>()->label, "top") << "inactive objects are skipped";
+    EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 3u);
+    EXPECT_EQ(FindObjectOfType<Recorder>()->label, "top");
+    EXPECT_EQ(top.transform().Find("hidden/leaf"), &ids["leaf"]->transform());
 }
 
 // ---- static instance policies ----
