@@ -2,6 +2,9 @@
 
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/present/RenderSettings.h"
+#include "platform/present/Screen.h"
+#include "platform/present/Shader.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -19,7 +22,11 @@ Engine::Engine(const EngineDef& def) : def_(def) {
         std::abort();
     }
     g_current = this;
+    // Process-wide values start fresh with every engine, so runs and tests do not leak into each other.
     Time::Reset();
+    Screen::Reset();
+    RenderSettings::Reset();
+    Shader::ResetGlobals();
     Time::fixedDeltaTime = def_.fixedDeltaTime;
     Time::maximumDeltaTime = def_.maximumDeltaTime;
     world_ = std::make_unique<World>();

@@ -1,8 +1,10 @@
 #include "platform/level/PlatformTypes.h"
 
 #include "platform/core/Transform.h"
+#include "platform/input/InputTypes.h"
 #include "platform/level/LoadSceneOnStart.h"
 #include "platform/level/TypeRegistry.h"
+#include "platform/present/PresentationTypes.h"
 
 namespace engine {
 
@@ -12,6 +14,8 @@ void RegisterPlatformTypes() {
     TypeRegistry::Component<LoadSceneOnStart>("LoadSceneOnStart")
         .Field("buildIndex", &LoadSceneOnStart::buildIndex)
         .Field("delaySeconds", &LoadSceneOnStart::delaySeconds);
+    RegisterPresentationTypes();
+    RegisterInputTypes();
 }
 
 } // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Keys and mouse buttons. Letters and digits use their lower-case character codes, so a window
+// can map most keys straight from its own key codes.
+
+#include <cstdint>
+
+namespace engine {
+
+// Runs of keys read better on one line.
+// clang-format off
+enum class KeyCode : int32_t {
+    None = 0,
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Delete = 127,
+    UpArrow = 273,
+    DownArrow = 274,
+    RightArrow = 275,
+    LeftArrow = 276,
+    F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    RightShift = 303,
+    LeftShift = 304,
+    RightControl = 305,
+    LeftControl = 306,
+    RightAlt = 307,
+    LeftAlt = 308,
+    Mouse0 = 323, // left button
+    Mouse1 = 324, // right button
+    Mouse2 = 325, // middle button
+};
+// clang-format on
+
+// One past the largest key number (for state tables).
+inline constexpr int kKeyCodeLimit = 326;
+
+} // namespace engine
