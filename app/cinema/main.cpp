@@ -1,6 +1,7 @@
 // `cinema`: the game. Headless runs step the engine with a fixed frame time as fast as possible.
 
 #include "app/cinema/Options.h"
+#include "game/GameTypes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/level/AssetDatabase.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine::RegisterPlatformTypes();
+    RegisterGameTypes();
     engine::PlayerPrefs::Open(engine::Files::PersistentDataPath() + "/prefs.db");
     engine::AssetDatabase::LoadFolder(data + "/assets");
     engine::TemplateLibrary::SetFolder(data + "/templates");

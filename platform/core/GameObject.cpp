@@ -15,6 +15,11 @@ GameObject::~GameObject() = default;
 void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
     auto* t = dynamic_cast<Transform*>(transform.get());
     if (!t) return;
+    // The world tracks the old transform once the object is live; only detached objects change it.
+    if (inWorld_) {
+        Debug::LogError("ReplaceTransform refused: '" + name() + "' is already in the world");
+        return;
+    }
     // A replacement (e.g. a UI rect transform) takes over the hierarchy links of the old one.
     if (transform_) {
         t->localPosition_ = transform_->localPosition_;

@@ -52,6 +52,7 @@ public:
     template <class T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
 
     // Replaces the Transform with a registered subtype (a UI rect transform), keeping pose and links.
+    // Only for objects not yet in the world (loaders, Instantiate); refused with an error otherwise.
     void ReplaceTransform(std::unique_ptr<Component> transform);
 
     // Components in order (the Transform is always first).

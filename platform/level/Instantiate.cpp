@@ -102,6 +102,8 @@ GameObject* Instantiate(const GameObject& source, const Vector3& position, const
     if (parent) root->transform().SetParent(parent, false);
     root->transform().SetPositionAndRotation(position, rotation);
     engine->world().Adopt(std::move(objects));
+    // A UI rect transform re-derives its pose from its own fields when it wakes: place it again.
+    root->transform().SetPositionAndRotation(position, rotation);
     return root;
 }
 

@@ -4,7 +4,10 @@
 #include "platform/input/InputTypes.h"
 #include "platform/level/LoadSceneOnStart.h"
 #include "platform/level/TypeRegistry.h"
+#include "platform/nav/NavigationTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/present/PresentationTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace engine {
 
@@ -16,6 +19,9 @@ void RegisterPlatformTypes() {
         .Field("delaySeconds", &LoadSceneOnStart::delaySeconds);
     RegisterPresentationTypes();
     RegisterInputTypes();
+    RegisterPhysicsTypes();
+    RegisterNavigationTypes();
+    RegisterUiTypes();
 }
 
 } // namespace engine

@@ -1,0 +1,12 @@
+#include "game/GameTypes.h"
+
+#include "game/state/AnalyticsRegistration.h"
+#include "game/state/EconomyTypes.h"
+#include "game/state/StateTypes.h"
+
+void RegisterGameTypes() {
+    // Enums and assets first: components' fields refer to them.
+    RegisterEconomyTypes();
+    RegisterAnalyticsTypes();
+    RegisterStateTypes();
+}

@@ -1,0 +1,9 @@
+#include "game/events/FilmFestivalManager.h"
+
+void FilmFestivalManager::Awake() { instance = engine::Ref<FilmFestivalManager>(this); }
+
+std::string FilmFestivalManager::PREFIX() {
+    FilmFestivalManager* manager = instance.get();
+    if (manager && manager->filmFestivalData) return manager->filmFestivalData->prefix;
+    return FilmFestivalData{}.prefix;
+}

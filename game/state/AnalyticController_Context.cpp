@@ -1,0 +1,65 @@
+// Where the facade reads the level's state for the common fields. Kept in one file so that the
+// features still to come (prestige manager, visitors' moods, task progress bar, live events) are
+// wired in one place.
+#include "game/state/AnalyticController.h"
+
+#include "game/state/EconomicManager.h"
+#include "game/state/SaveLoadSystem.h"
+#include "game/state/ScenesController.h"
+#include "platform/kit/PublisherKit.h"
+#include "platform/level/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+int AnalyticController::CinemaMissionNumber() {
+    ScenesController* scenes = ScenesController::instance.get();
+    return scenes ? scenes->GetMissionID() : 0;
+}
+
+int AnalyticController::GetReplayNumber() {
+    // The prestige counter of the running cinema, as stored by the rebuild.
+    const int buildIndex = engine::SceneManager::GetActiveScene().buildIndex;
+    return engine::PlayerPrefs::GetInt(std::string(SaveLoadSystem::PRESTIGE_PREF) + std::to_string(buildIndex), 0);
+}
+
+bool AnalyticController::IsPrestige() { return GetReplayNumber() > 0; }
+
+std::string AnalyticController::CinemaName() { return SaveLoadSystem::GetCinemaNameCur(-1); }
+
+int AnalyticController::ScBalance() { return EconomicManager::GetCashAmount(); }
+
+int AnalyticController::HcBalance() { return EconomicManager::GetBalanceByType(CurrencyType::gems); }
+
+int AnalyticController::FilmTicketsBalance() { return EconomicManager::GetBalanceByType(CurrencyType::filmTickets); }
+
+bool AnalyticController::IsEventLevel() {
+    const ScenesController* scenes = ScenesController::instance.get();
+    return scenes && scenes->IsCurrentSceneEvent();
+}
+
+bool AnalyticController::IsRewardedReady() { return engine::PublisherKit::Instance().IsRewardedReady(); }
+
+// No task progress bar exists in the game yet: no milestone is being paid.
+int AnalyticController::ProgressRewardLevel() { return 0; }
+
+// The festival's calendar is not in the game yet: there is no current window.
+double AnalyticController::FestivalTimeLeftMinutes() { return 0.0; }
+
+// The collectibles events are not in the game yet: none is current.
+std::string AnalyticController::CollectiblesEventName() { return "None"; }
+int AnalyticController::CollectiblesEventId() { return 0; }
+int AnalyticController::CollectiblesEventPoints() { return 0; }
+double AnalyticController::CollectiblesEventTimeLeftMinutes() { return 0.0; }
+
+// The visitors' mood manager is not in the game yet: there is no mood to report.
+std::optional<int> AnalyticController::VisitorsMoodLevel() { return std::nullopt; }
+
+void AnalyticController::AddCustomerSatisfaction(AnalyticsParameters& parameters) {
+    if (!IsPrestige()) return;
+    if (std::optional<int> mood = VisitorsMoodLevel()) parameters.Set("customerSatisfaction", *mood);
+}
+
+void AnalyticController::AddBalancesAndCinema(AnalyticsParameters& parameters) {
+    parameters.Set("sc_balance", ScBalance());
+    parameters.Set("hc_balance", HcBalance());
+    parameters.Set("cinemaName", CinemaName());
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The boot level: starts the publisher kit, waits for its remote-configuration notice (or a
+// time-out) and loads the cinema stored under "ActiveCinema".
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+class ScenesInit : public engine::MonoBehaviour {
+public:
+    static constexpr const char* SAVE_PREF_ACTIVECINEMA = "ActiveCinema";
+    // Success flag of the last remote notice (the developer read-out shows it).
+    static inline bool isReceived = false;
+
+    float _LoadSceneTimer = 5.0f;
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+    void LoadLevel(bool success);
+
+private:
+    engine::ListenerId listener_ = 0;
+    bool subscribed_ = false;
+    bool loadRequested_ = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// A box collider: `size` (full edge lengths) around `center`, both in the object's local space.
+// It rotates and scales with its transform (an oriented box, not the bounds of the rotated box).
+
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    Vector3 center = Vector3::zero;
+    Vector3 size = Vector3::one;
+
+    ColliderShape WorldShape() const override;
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// A sphere collider: `radius` around `center` in the object's local space. Under a non-uniform
+// scale the sphere stays round, sized by the largest axis scale.
+
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+public:
+    Vector3 center = Vector3::zero;
+    float radius = 0.5f;
+
+    ColliderShape WorldShape() const override;
+};
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/present/Screen.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/CanvasUpdateSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform().parent(); t; t = t->parent()) {
+        for (Canvas* c : t->gameObject().GetComponents<Canvas>()) {
+            if (c->enabled()) return false;
+        }
+    }
+    return true;
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* t = transform().parent(); t; t = t->parent()) {
+        for (Canvas* c : t->gameObject().GetComponents<Canvas>()) {
+            if (c->enabled()) root = c;
+        }
+    }
+    return *root;
+}
+
+int Canvas::effectiveSortingOrder() {
+    if (isRootCanvas() || overrideSorting) return sortingOrder;
+    // A nested canvas without its own layer draws in the nearest layer above it.
+    for (Transform* t = transform().parent(); t; t = t->parent()) {
+        for (Canvas* c : t->gameObject().GetComponents<Canvas>()) {
+            if (c->enabled() && (c->overrideSorting || c->isRootCanvas())) return c->sortingOrder;
+        }
+    }
+    return sortingOrder;
+}
+
+bool Canvas::DriveRect() {
+    if (!enabled() || !isScreenSpace() || !isRootCanvas()) return false;
+    RectTransform* rt = rectTransform();
+    if (!rt) return false;
+    Vector2 screen(static_cast<float>(Screen::width < 1 ? 1 : Screen::width),
+                   static_cast<float>(Screen::height < 1 ? 1 : Screen::height));
+    if (CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+        scaleFactor = scaler->ComputeScaleFactor(screen);
+    }
+    float scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    rt->anchorMin = Vector2::zero;
+    rt->anchorMax = Vector2::zero;
+    rt->pivot = Vector2(0.5f, 0.5f);
+    rt->sizeDelta = screen / scale;
+    rt->SetLocalScale(Vector3(scale, scale, 1.0f));
+    // Screen pixels are world units: the centre of the screen, whatever the parent's pose.
+    Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
+    Vector3 local = rt->parent() ? rt->parent()->InverseTransformPoint(centre) : centre;
+    rt->anchoredPosition = Vector2(local.x, local.y);
+    rt->SetRotation(Quaternion::identity);
+    return true;
+}
+
+void Canvas::OnEnable() {
+    if (!rectTransform()) {
+        Debug::LogError("Canvas on '" + gameObject().name() + "' needs a RectTransform; the canvas is not drawn");
+        return;
+    }
+    CanvasUpdateSystem::Of().Register(*this);
+    DriveRect();
+}
+
+void Canvas::OnDisable() {
+    if (CanvasUpdateSystem* system = CanvasUpdateSystem::Find()) system->Unregister(*this);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    if (Engine::TryCurrent()) CanvasUpdateSystem::Of().UpdateCanvases();
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#include "platform/ui/LayoutUtility.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+namespace {
+
+enum class Kind { Min, Preferred, Flexible };
+
+// What the element offers by itself, before any LayoutElement.
+float Native(const GameObject& go, Kind kind, int axis) {
+    for (LayoutGroup* g : go.GetComponents<LayoutGroup>()) {
+        if (!g->isActiveAndEnabled()) continue;
+        switch (kind) {
+            case Kind::Min: return g->minSize(axis);
+            case Kind::Preferred: return g->preferredSize(axis);
+            case Kind::Flexible: return g->flexibleSize(axis);
+        }
+    }
+    for (Text* t : go.GetComponents<Text>()) {
+        if (!t->isActiveAndEnabled()) continue;
+        return kind == Kind::Preferred ? t->PreferredSize()[axis] : 0.0f;
+    }
+    return 0.0f;
+}
+
+float Read(const RectTransform& rect, Kind kind, int axis) {
+    const GameObject& go = rect.gameObject();
+    for (LayoutElement* e : go.GetComponents<LayoutElement>()) {
+        if (!e->isActiveAndEnabled()) continue;
+        float v = -1.0f;
+        switch (kind) {
+            case Kind::Min: v = axis == 0 ? e->minWidth : e->minHeight; break;
+            case Kind::Preferred: v = axis == 0 ? e->preferredWidth : e->preferredHeight; break;
+            case Kind::Flexible: v = axis == 0 ? e->flexibleWidth : e->flexibleHeight; break;
+        }
+        if (v >= 0.0f) return v;
+    }
+    return Mathf::Max(0.0f, Native(go, kind, axis));
+}
+
+} // namespace
+
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return Read(rect, Kind::Min, axis); }
+
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
+    return Mathf::Max(GetMinSize(rect, axis), Read(rect, Kind::Preferred, axis));
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return Read(rect, Kind::Flexible, axis); }
+
+bool LayoutUtility::IgnoresLayout(const GameObject& object) {
+    for (LayoutElement* e : object.GetComponents<LayoutElement>()) {
+        if (e->isActiveAndEnabled() && e->ignoreLayout) return true;
+    }
+    return false;
+}
+
+} // namespace engine
