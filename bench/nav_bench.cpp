@@ -1,6 +1,7 @@
 // Navigation cost per frame: agents walking between random points of a 60 x 60 m venue with
 // pillars and two walls. Our agent layer (NavMeshAgent + NavigationSystem, a frame of the engine)
-// against a bare DetourCrowd update of the same scenario, and the cost of building the venue's mesh.
+// against a bare DetourCrowd update of the same scenario on the same mesh, and the cost of
+// building the venue's mesh.
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -20,12 +21,14 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 
+#include <chrono>
 #include <random>
 #include <vector>
 
 namespace {
 
 using engine::Vector3;
+using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr unsigned kSeed = 20240611u;
@@ -69,35 +72,124 @@ int CrowdCapacityFor(int agents) {
     return capacity;
 }
 
+// Walkers as the game has them: every frame each looks whether it arrived and picks a new point.
+class LayerScenario {
+public:
+    LayerScenario(engine::Engine& engine, int count) : engine_(engine), rng_(kSeed) {
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject& go = engine::GameObject::Create("Walker");
+            go.transform().SetPosition(RandomPoint(rng_));
+            agents_.push_back(&go.AddComponent<engine::NavMeshAgent>());
+            agents_.back()->SetDestination(RandomPoint(rng_));
+        }
+    }
+    void Drive() {
+        for (engine::NavMeshAgent* agent : agents_) {
+            if (!agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance + 0.1f) {
+                agent->SetDestination(RandomPoint(rng_));
+            }
+        }
+    }
+    void Step() { engine_.Step(kFrame); }
+    int Moving() const {
+        int moving = 0;
+        for (const engine::NavMeshAgent* agent : agents_) moving += agent->velocity().magnitude() > 0.5f ? 1 : 0;
+        return moving;
+    }
+
+private:
+    engine::Engine& engine_;
+    std::mt19937 rng_;
+    std::vector<engine::NavMeshAgent*> agents_;
+};
+
+// The same walkers straight on a dtCrowd with the engine's crowd settings, paths requested the
+// library's way (sliced, through its path queue).
+class BareScenario {
+public:
+    BareScenario(dtNavMesh& mesh, int count) : rng_(kSeed) {
+        crowd_ = dtAllocCrowd();
+        crowd_->init(CrowdCapacityFor(count), engine::CrowdSettings::kMaxAgentRadius, &mesh);
+        engine::CrowdSettings::Configure(*crowd_);
+        engine::NavQuery::FillFilter(*crowd_->getEditableFilter(0), engine::NavMesh::AllAreas);
+        // NavMeshAgent's defaults: radius 0.5, height 2, speed 3.5, acceleration 8, priority 50.
+        const dtCrowdAgentParams params = engine::CrowdSettings::AgentParams(0.5f, 2.0f, 3.5f, 8.0f, 50, 0, true);
+        for (int i = 0; i < count; ++i) {
+            const Vector3 p = RandomPoint(rng_);
+            const float start[3] = {p.x, p.y, p.z};
+            indices_.push_back(crowd_->addAgent(start, &params));
+            Request(indices_.back());
+        }
+    }
+    ~BareScenario() { dtFreeCrowd(crowd_); }
+    BareScenario(const BareScenario&) = delete;
+    BareScenario& operator=(const BareScenario&) = delete;
+
+    void Drive() {
+        for (int index : indices_) {
+            const dtCrowdAgent* ag = crowd_->getAgent(index);
+            if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
+            const bool endInSight = ag->ncorners == 0 || (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
+            if (endInSight && dtVdist2D(ag->npos, ag->corridor.getTarget()) <= 0.15f) Request(index);
+        }
+    }
+    void Step() { crowd_->update(kFrame, nullptr); }
+    int Moving() const {
+        int moving = 0;
+        for (int index : indices_) moving += dtVlen(crowd_->getAgent(index)->vel) > 0.5f ? 1 : 0;
+        return moving;
+    }
+
+private:
+    void Request(int index) {
+        const Vector3 p = RandomPoint(rng_);
+        const float target[3] = {p.x, p.y, p.z};
+        const float extents[3] = {1.0f, 2.0f, 1.0f};
+        dtPolyRef ref = 0;
+        float nearest[3];
+        crowd_->getNavMeshQuery()->findNearestPoly(target, extents, crowd_->getFilter(0), &ref, nearest);
+        crowd_->requestMoveTarget(index, ref, nearest);
+    }
+
+    std::mt19937 rng_;
+    dtCrowd* crowd_ = nullptr;
+    std::vector<int> indices_;
+};
+
+// Runs frames of one scenario and reports, per frame: microseconds in the walkers' own code
+// (arrival checks, new destinations), in the navigation step, and agents moving faster than 0.5 m/s.
+template <class Scenario>
+void RunFrames(benchmark::State& state, Scenario& scenario, int count) {
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        scenario.Drive();
+        scenario.Step();
+    }
+    double drive = 0, step = 0, moving = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        scenario.Drive();
+        const auto t1 = Clock::now();
+        scenario.Step();
+        const auto t2 = Clock::now();
+        drive += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        step += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        state.PauseTiming();
+        moving += scenario.Moving();
+        state.ResumeTiming();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["agents"] = count;
+    state.counters["drive_us"] = drive / frames;
+    state.counters["step_us"] = step / frames;
+    state.counters["moving"] = moving / frames;
+}
+
 void BM_AgentLayer(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     engine::Engine engine;
     BuildVenue();
-    std::mt19937 rng(kSeed);
-    std::vector<engine::NavMeshAgent*> agents;
-    for (int i = 0; i < count; ++i) {
-        engine::GameObject& go = engine::GameObject::Create("Walker");
-        go.transform().SetPosition(RandomPoint(rng));
-        agents.push_back(&go.AddComponent<engine::NavMeshAgent>());
-        agents.back()->SetDestination(RandomPoint(rng));
-    }
-    // What the game's walkers do every frame: look whether they arrived, and pick a new point.
-    auto drive = [&] {
-        for (engine::NavMeshAgent* agent : agents) {
-            if (!agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance + 0.1f) {
-                agent->SetDestination(RandomPoint(rng));
-            }
-        }
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        drive();
-        engine.Step(kFrame);
-    }
-    for (auto _ : state) {
-        drive();
-        engine.Step(kFrame);
-    }
-    state.counters["agents"] = count;
+    LayerScenario layer(engine, count);
+    RunFrames(state, layer, count);
 }
 BENCHMARK(BM_AgentLayer)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 
@@ -105,50 +197,43 @@ void BM_BareCrowd(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     engine::Engine engine;
     BuildVenue();
-    dtNavMesh* mesh = engine::NavigationSystem::Current()->detourMesh();
-    dtCrowd* crowd = dtAllocCrowd();
-    crowd->init(CrowdCapacityFor(count), engine::CrowdSettings::kMaxAgentRadius, mesh);
-    engine::CrowdSettings::Configure(*crowd);
-    engine::NavQuery::FillFilter(*crowd->getEditableFilter(0), engine::NavMesh::AllAreas);
-    const dtCrowdAgentParams params = engine::CrowdSettings::AgentParams(0.5f, 2.0f, 3.5f, 8.0f, 50, 0, true);
-    const float extents[3] = {1.0f, 2.0f, 1.0f};
-
-    std::mt19937 rng(kSeed);
-    auto request = [&](int index) {
-        const Vector3 p = RandomPoint(rng);
-        const float target[3] = {p.x, p.y, p.z};
-        dtPolyRef ref = 0;
-        float nearest[3];
-        crowd->getNavMeshQuery()->findNearestPoly(target, extents, crowd->getFilter(0), &ref, nearest);
-        crowd->requestMoveTarget(index, ref, nearest);
-    };
-    std::vector<int> indices;
-    for (int i = 0; i < count; ++i) {
-        const Vector3 p = RandomPoint(rng);
-        const float start[3] = {p.x, p.y, p.z};
-        indices.push_back(crowd->addAgent(start, &params));
-        request(indices.back());
-    }
-    auto drive = [&] {
-        for (int index : indices) {
-            const dtCrowdAgent* ag = crowd->getAgent(index);
-            if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
-            const bool endInSight = ag->ncorners == 0 || (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
-            if (endInSight && dtVdist2D(ag->npos, ag->corridor.getTarget()) <= 0.15f) request(index);
-        }
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        drive();
-        crowd->update(kFrame, nullptr);
-    }
-    for (auto _ : state) {
-        drive();
-        crowd->update(kFrame, nullptr);
-    }
-    dtFreeCrowd(crowd);
-    state.counters["agents"] = count;
+    BareScenario bare(*engine::NavigationSystem::Current()->detourMesh(), count);
+    RunFrames(state, bare, count);
 }
 BENCHMARK(BM_BareCrowd)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
+
+// Both on one mesh, frame for frame, so a busy machine slows both alike: `ratio` is our layer's
+// time per frame (walkers' code included) over the bare crowd's.
+void BM_LayerOverBare(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    BuildVenue();
+    LayerScenario layer(engine, count);
+    BareScenario bare(*engine::NavigationSystem::Current()->detourMesh(), count);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        layer.Drive();
+        layer.Step();
+        bare.Drive();
+        bare.Step();
+    }
+    double layerUs = 0, bareUs = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        layer.Drive();
+        layer.Step();
+        const auto t1 = Clock::now();
+        bare.Drive();
+        bare.Step();
+        const auto t2 = Clock::now();
+        layerUs += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        bareUs += std::chrono::duration<double, std::micro>(t2 - t1).count();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["layer_us"] = layerUs / frames;
+    state.counters["bare_us"] = bareUs / frames;
+    state.counters["ratio"] = bareUs > 0 ? layerUs / bareUs : 0.0;
+}
+BENCHMARK(BM_LayerOverBare)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildVenueMesh(benchmark::State& state) {
     engine::Engine engine;

@@ -6,8 +6,8 @@
 namespace engine {
 
 void CrowdSettings::Configure(dtCrowd& crowd) {
-    // Medium adaptive sampling: smooth enough for queues of visitors, cheap enough for a few
-    // hundred agents per frame.
+    // Coarse adaptive sampling (one refinement pass): avoidance is most of the crowd's cost, and
+    // this keeps a few hundred walking visitors well inside a frame's budget.
     dtObstacleAvoidanceParams params;
     std::memcpy(&params, crowd.getObstacleAvoidanceParams(0), sizeof(params));
     params.velBias = 0.5f;
@@ -26,8 +26,8 @@ dtCrowdAgentParams CrowdSettings::AgentParams(float radius, float height, float 
     p.maxAcceleration = std::max(0.0f, acceleration);
     p.maxSpeed = std::max(0.0f, maxSpeed);
     // Also the range of separation, so not too wide: agents would repel each other across a room.
-    p.collisionQueryRange = std::max(2.0f, p.radius * 8.0f);
-    p.pathOptimizationRange = p.radius * 30.0f;
+    p.collisionQueryRange = std::max(1.5f, p.radius * 6.0f);
+    p.pathOptimizationRange = p.radius * 20.0f;
     // Priority 50 (the default) gives the library's usual weight of 2.
     p.separationWeight = 0.5f + 3.0f * static_cast<float>(std::clamp(priority, 0, 99)) / 99.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;

@@ -21,10 +21,12 @@ constexpr float kFollowSlide = 1.0f;
 constexpr float kRestSpeed = 0.01f;
 // Within this distance of its stopping point an agent no longer keeps away from neighbours.
 constexpr float kSeparationEnd = 2.0f;
-// An agent this close to its stopping point that has not come nearer for kStallSeconds has
-// arrived: a wall or neighbour holds it off the exact point (its body does not fit there).
+// An agent this close to its stopping point (plus a body width) that has not come nearer for
+// kStallSeconds has arrived: a wall or neighbour holds it off the exact point.
 constexpr float kStallReach = 0.5f;
 constexpr float kStallSeconds = 0.3f;
+// A settled agent pushed this much farther from its end walks back.
+constexpr float kPushedOff = 0.5f;
 
 float CornerLength(const dtCrowdAgent& ag) {
     float length = dtVdist(ag.npos, ag.cornerVerts);
@@ -261,7 +263,7 @@ void NavCrowd::UpdateArrival(NavMeshAgent& agent, float dt) {
     if (link.arrived) {
         link.endDistance = Vector3::Distance(FromDetour(ag->npos), link.pathEnd);
         // Pushed well off its spot by others: walk back.
-        if (link.endDistance > stop + std::max(kStallReach, agent.radius) + 0.25f) {
+        if (link.endDistance > link.settledAt + kPushedOff) {
             SetDestination(agent, link.destination);
         } else {
             SettleVelocity(link.crowdIndex);
@@ -286,17 +288,17 @@ void NavCrowd::UpdateArrival(NavMeshAgent& agent, float dt) {
         link.stalled += dt;
     }
     const bool stuck = !link.stopped && link.stalled >= kStallSeconds &&
-                       link.endDistance <= stop + std::max(kStallReach, agent.radius);
+                       link.endDistance <= stop + kStallReach + 2.0f * ag->params.radius;
     if (link.endDistance > stop && !stuck) return;
     // Arrived: what is left of the braking speed is small, so stand still at once.
     link.arrived = true;
     crowd_->resetMoveTarget(link.crowdIndex);
     dtVset(ag->vel, 0.0f, 0.0f, 0.0f);
     dtVset(ag->nvel, 0.0f, 0.0f, 0.0f);
+    link.settledAt = link.endDistance;
     const float stopAt = std::max(0.0f, agent.stoppingDistance);
     if (stopAt >= link.endDistance) return;
-    // Close enough: step onto the stopping point (at most half a metre), unless another agent
-    // stands there.
+    // Close enough: step onto the stopping point, unless another agent stands there.
     const Vector3 from = FromDetour(ag->npos);
     const Vector3 spot = Vector3::LerpUnclamped(from, link.pathEnd, 1.0f - stopAt / link.endDistance);
     for (int i = 0; i < ag->nneis; ++i) {
@@ -309,6 +311,7 @@ void NavCrowd::UpdateArrival(NavMeshAgent& agent, float dt) {
     ag->corridor.movePosition(end, &query_.detour(), crowd_->getFilter(ag->params.queryFilterType));
     dtVcopy(ag->npos, ag->corridor.getPos());
     link.endDistance = Vector3::Distance(FromDetour(ag->npos), link.pathEnd);
+    link.settledAt = link.endDistance;
 }
 
 void NavCrowd::Step(float dt, const std::vector<NavMeshAgent*>& agents) {

@@ -7,6 +7,12 @@
 // Moving the object's Transform from outside places the agent at the new point (on the mesh)
 // and keeps its destination. A disabled agent leaves the crowd and stays where it is; it loses
 // its path. Public fields may be changed at any time and apply on the next crowd step.
+//
+// Arrival: the agent brakes to stop at `stoppingDistance` from the end of its path, then stands
+// (velocity exactly zero, hasPath() still true, remainingDistance() <= stoppingDistance). When a
+// wall or another agent keeps it from the exact point it counts as arrived once it stops coming
+// nearer (within half a metre plus a body width), and steps onto the point when that is free.
+// Pushed half a metre off the place where it settled, it walks back.
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
@@ -24,7 +30,8 @@ public:
     float radius = 0.5f;         // body radius for avoidance [Limit: 0 < radius <= 1.5]
     float height = 2.0f;         // body height [Limit: > 0]
     float stoppingDistance = 0.0f; // the agent stops this far (along the path) before its destination
-    int avoidancePriority = 50;  // [0, 99]: lower numbers keep their course, higher ones give way
+    int avoidancePriority = 50;  // [0, 99]: how much it keeps away from others while walking;
+                                 // lower numbers keep their course, higher ones give way more
     int areaMask = NavMesh::AllAreas; // areas the agent may walk (bit per area index)
     bool updatePosition = true;  // write the simulated position to the Transform every frame
     bool updateRotation = true;  // turn the Transform towards the velocity
@@ -90,6 +97,7 @@ private:
         float endCorner = -1.0f;   // flat distance to the end corner when it is in sight; -1 otherwise
         float closest = 1e30f;     // nearest it came to the path end, and for how long not nearer
         float stalled = 0.0f;
+        float settledAt = 0.0f;    // distance to the path end where it came to rest
         Vector3 lastWritten;       // Transform position the system wrote last
         // Path length beyond the last corner the crowd looks at, while that corner stays put.
         mutable float tail = 0.0f;

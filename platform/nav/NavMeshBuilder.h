@@ -59,7 +59,8 @@ public:
     // (out of memory, a mesh too large for the tile layout).
     static NavMeshPtr Build(const NavMeshBuildInput& input, const NavMeshBuildDef& def, std::string& error);
 
-    // Corners of a box, bottom face first (local -y), each face counter-clockwise from -x -z.
+    // Corners of a box: the lower face (local -y) first, then the upper; each face in the order
+    // (-x, -z), (+x, -z), (+x, +z), (-x, +z) of the box's own axes.
     static void Corners(const NavBox& box, Vector3 out[8]);
 };
 

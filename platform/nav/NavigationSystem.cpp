@@ -20,6 +20,8 @@ namespace {
 
 // An outside move of the Transform smaller than this is float noise, not a move.
 constexpr float kMovedEpsilon = 1e-3f;
+// Cosine of the angle (half a degree) within which an agent counts as facing its velocity.
+constexpr float kFacingCos = 0.99996f;
 
 std::string PointText(const Vector3& p) {
     char text[96];
@@ -179,6 +181,18 @@ bool NavigationSystem::Place(NavMeshAgent& agent, const Vector3& position) {
     return true;
 }
 
+bool NavigationSystem::FollowTransform(NavMeshAgent& agent) {
+    if (agent.link_.crowdIndex < 0) return false;
+    if (!agent.updatePosition) return true;
+    const Vector3 now = agent.transform().position();
+    if (Vector3::Distance(now, agent.link_.lastWritten) <= kMovedEpsilon) return true;
+    if (crowd_->Follow(agent, now)) {
+        agent.link_.lastWritten = now;
+        return true;
+    }
+    return Place(agent, now); // logs when the new point is off the mesh
+}
+
 void NavigationSystem::AddFloor(NavMeshFloor& floor) {
     if (std::find(floors_.begin(), floors_.end(), &floor) == floors_.end()) floors_.push_back(&floor);
     dirty_ = true;
@@ -229,7 +243,7 @@ bool NavigationSystem::SetDestination(NavMeshAgent& agent, const Vector3& target
         return false;
     }
     EnsureBuilt();
-    if (!Place(agent, agent.transform().position())) {
+    if (!Place(agent, agent.transform().position()) || !FollowTransform(agent)) {
         Debug::LogWarning(AgentName(agent) + ": SetDestination needs an agent on the navigation mesh");
         return false;
     }
@@ -262,7 +276,7 @@ bool NavigationSystem::Warp(NavMeshAgent& agent, const Vector3& position) {
 
 void NavigationSystem::Move(NavMeshAgent& agent, const Vector3& offset) {
     NavMeshAgent::Link& link = agent.link_;
-    if (!crowd_ || link.crowdIndex < 0) {
+    if (!crowd_ || link.crowdIndex < 0 || !FollowTransform(agent)) {
         if (!link.warnedOffMesh) {
             link.warnedOffMesh = true;
             Debug::LogWarning(AgentName(agent) + ": Move needs an agent on the navigation mesh");
@@ -286,8 +300,13 @@ void NavigationSystem::WriteBack(NavMeshAgent& agent, float dt) {
         const Vector3 v = crowd_->Velocity(agent);
         const Vector3 flat(v.x, 0.0f, v.z);
         if (flat.sqrMagnitude() > 1e-4f) {
-            const Quaternion target = Quaternion::LookRotation(flat);
-            transform.SetRotation(Quaternion::RotateTowards(transform.rotation(), target, Mathf::Max(0.0f, agent.angularSpeed) * dt));
+            const Quaternion rotation = transform.rotation();
+            const Vector3 facing = rotation * Vector3::forward;
+            // Already facing its way (the common case while walking): skip the trigonometry.
+            if (Vector3::Dot(facing, flat.normalized()) < kFacingCos || Mathf::Abs(facing.y) > 1e-3f) {
+                const Quaternion target = Quaternion::LookRotation(flat);
+                transform.SetRotation(Quaternion::RotateTowards(rotation, target, Mathf::Max(0.0f, agent.angularSpeed) * dt));
+            }
         }
     }
 }
@@ -299,11 +318,8 @@ void NavigationSystem::AfterUpdate() {
         NavMeshAgent& agent = *agents_[i];
         if (agent.link_.crowdIndex < 0) {
             Place(agent, agent.transform().position());
-        } else if (agent.updatePosition) {
-            const Vector3 now = agent.transform().position();
-            if (Vector3::Distance(now, agent.link_.lastWritten) > kMovedEpsilon && !crowd_->Follow(agent, now)) {
-                Place(agent, now); // logs when the new point is off the mesh
-            }
+        } else {
+            FollowTransform(agent);
         }
     }
     const float dt = Time::deltaTime;

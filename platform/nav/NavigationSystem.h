@@ -83,6 +83,9 @@ public:
 
 private:
     bool Place(NavMeshAgent& agent, const Vector3& position);
+    // Takes over a move of the agent's Transform made by other code since the last write.
+    // Returns false when the agent is (now) off the mesh.
+    bool FollowTransform(NavMeshAgent& agent);
     // Replaces the crowd (and the mesh, when `mesh` is given), carrying every placed agent over
     // with its position and destination.
     void ReplaceCrowd(int capacity, NavMeshPtr* mesh);

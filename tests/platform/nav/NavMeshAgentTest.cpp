@@ -3,6 +3,7 @@
 #include "NavTestSupport.h"
 
 #include "platform/core/Debug.h"
+#include "platform/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,6 +169,7 @@ TEST_F(NavAgentTest, WarpPlacesOnTheMeshAndClearsThePath) {
 
 TEST_F(NavAgentTest, LongFramesDoNotThrowAgentsOffTheMesh) {
     RoomWithPillar();
+    engine::Time::maximumDeltaTime = 10.0f; // let 5-second frames through to the navigation step
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 30; ++i) {
         const float z = -9.0f + 0.6f * static_cast<float>(i);
@@ -295,6 +297,25 @@ TEST_F(NavAgentTest, AgentsPassingHeadOnKeepApart) {
         15.0f);
     EXPECT_TRUE(done);
     EXPECT_GT(closest, 0.8f); // radii 0.5 + 0.5, a little squeeze allowed
+}
+
+TEST_F(NavAgentTest, AgentsSentToOnePointBothSettleInsteadOfCircling) {
+    RoomWithPillar();
+    NavMeshAgent& a = Agent({-6, 0, 5}, "A");
+    NavMeshAgent& b = Agent({6, 0, -5}, "B");
+    ASSERT_TRUE(a.SetDestination({4, 0, 4}));
+    ASSERT_TRUE(b.SetDestination({4, 0, 4}));
+    auto settled = [&] { return a.velocity() == Vector3::zero && b.velocity() == Vector3::zero; };
+    ASSERT_TRUE(RunUntil(settled, 8.0f));
+    const Vector3 pa = a.transform().position(), pb = b.transform().position();
+    Frames(120);
+    EXPECT_EQ(a.transform().position(), pa);
+    EXPECT_EQ(b.transform().position(), pb);
+    for (const NavMeshAgent* agent : {&a, &b}) {
+        EXPECT_TRUE(agent->hasPath());
+        EXPECT_LT(Flat(agent->transform().position(), {4, 0, 4}), 1.5f);
+    }
+    EXPECT_GT(Flat(pa, pb), 0.8f);
 }
 
 TEST_F(NavAgentTest, CrowdGrowsBeyondItsFirstCapacity) {
