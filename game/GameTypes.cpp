@@ -3,10 +3,12 @@
 #include "game/state/AnalyticsRegistration.h"
 #include "game/state/EconomyTypes.h"
 #include "game/state/StateTypes.h"
+#include "game/player/PlayerTypes.h"
 
 void RegisterGameTypes() {
     // Enums and assets first: components' fields refer to them.
     RegisterEconomyTypes();
     RegisterAnalyticsTypes();
     RegisterStateTypes();
+    RegisterPlayerTypes();
 }
