@@ -34,6 +34,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
         } else if (a == "--data") {
             if (!value(v)) return false;
             out.dataDir = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            out.screenshot = v;
         } else if (a == "--save-dir") {
             if (!value(v)) return false;
             out.saveDir = v;
@@ -46,9 +49,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
 }
 
 const char* Usage() {
-    return "usage: cinema [--headless] [--seconds N] [--data DIR] [--save-dir DIR]\n"
+    return "usage: cinema [--headless] [--seconds N] [--screenshot FILE.png] [--data DIR] [--save-dir DIR]\n"
            "  --headless      run without a window, as fast as possible, with a fixed frame time\n"
            "  --seconds N     stop after N seconds of game time and print a summary\n"
+           "  --screenshot F  write the window's last frame to F (a PNG of the window's size)\n"
            "  --data DIR      the game data folder (default: $CINEMA_DATA, else the source tree's data/)\n"
            "  --save-dir DIR  where the save and logs go (default: the user's data folder)\n";
 }

@@ -13,6 +13,7 @@ struct Options {
     float seconds = -1.0f; // game seconds to run; < 0 runs until quit
     std::optional<std::string> dataDir;
     std::optional<std::string> saveDir;
+    std::optional<std::string> screenshot; // the window's last frame as a PNG
 };
 
 // Parses argv; returns false with `error` for an unknown option or a bad value.

@@ -1,6 +1,7 @@
 // `cinema`: the game. Headless runs step the engine with a fixed frame time as fast as possible.
 
 #include "app/cinema/Options.h"
+#include "app/cinema/WindowRun.h"
 #include "game/GameTypes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -42,16 +43,12 @@ int main(int argc, char** argv) {
     if (!engine::SceneManager::LoadBuildList(data + "/levels")) return 1;
     engine::SceneManager::LoadScene(0);
 
-    if (!options.headless) {
-        std::fprintf(stderr, "cinema: this build has no window yet; running headless\n");
-    }
-    const float seconds = options.seconds < 0 ? 60.0f : options.seconds;
-    while (engine::Time::time < seconds && !engine.quitRequested()) engine.Step();
+    const int played = app::Play(engine, {options.headless, options.seconds, options.screenshot});
     engine.Quit();
     engine::PlayerPrefs::Close();
 
     engine::Scene scene = engine::SceneManager::GetActiveScene();
     std::printf("level=%s index=%d frames=%d game_seconds=%.2f objects=%d\n", scene.name.c_str(), scene.buildIndex,
                 engine::Time::frameCount, engine::Time::time, engine.world().objectCount());
-    return 0;
+    return played;
 }

@@ -1,0 +1,163 @@
+// The window's cost per frame on a busy level: 2,000 objects with a visual and 120 walking
+// characters, all in view, with a screen of buttons and labels on top. Needs a display (run it
+// under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for the software driver); without one it reports
+// that and measures nothing.
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/level/LevelLoader.h"
+#include "platform/level/PlatformTypes.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavigationTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/present/PresentationTypes.h"
+#include "platform/services/Random.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/window/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Num(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    return text;
+}
+
+// One object of level data; `parent` may be empty, `transform` and `components` are JSON.
+std::string Object(const std::string& id, const std::string& parent, const std::string& transform,
+                   const std::string& components) {
+    std::string text = R"(, {"id": ")" + id + R"(", "name": ")" + id + R"(")";
+    if (!parent.empty()) text += R"(, "parent": ")" + parent + R"(")";
+    return text + R"(, "transform": )" + transform + R"(, "components": [)" + components + "]}";
+}
+
+std::string Rect(const std::string& anchors, const std::string& fields) {
+    return R"({"type": "RectTransform", "fields": {)" + anchors + ", " + fields + "}}";
+}
+
+// A 100 x 100 m floor, `objects` boxes and spheres (a tenth of them triggers, some with a line),
+// `characters` agents, and a screen of 12 buttons with labels.
+std::string BusyLevel(int objects, int characters) {
+    std::string text = R"({"objects": [{"id": "floor", "name": "Floor", "components": [)"
+                       R"({"type": "NavMeshFloor", "fields": {"size": [100, 0, 100]}}]})";
+    const std::string mesh = R"(, {"type": "MeshRenderer"})";
+    for (int i = 0; i < objects; ++i) {
+        const float x = -48.0f + static_cast<float>(i % 50) * 1.95f;
+        const float z = -48.0f + static_cast<float>(i / 50) * 2.4f;
+        std::string components;
+        if (i % 10 == 0)
+            components = R"({"type": "BoxCollider", "fields": {"size": [1.5, 1, 1.5], "isTrigger": true}})";
+        else if (i % 3 == 0)
+            components = R"({"type": "SphereCollider", "fields": {"radius": 0.4}})" + mesh;
+        else
+            components = R"({"type": "BoxCollider", "fields": {"size": [0.8, 1, 0.6]}})" + mesh;
+        if (i % 100 == 0)
+            components += R"(, {"type": "LineRenderer", "fields": {"useWorldSpace": false,)"
+                          R"( "positions": [[0, 0, 0], [1, 0, 1], [2, 0, 0]]}})";
+        const std::string pose = R"({"position": [)" + Num(x) + ", 0.5, " + Num(z) + "]}";
+        text += Object("Prop" + std::to_string(i), "", pose, components);
+    }
+    for (int i = 0; i < characters; ++i) {
+        const float x = -45.0f + static_cast<float>(i % 12) * 8.0f;
+        const float z = -45.0f + static_cast<float>(i / 12) * 9.0f + 1.2f;
+        const std::string pose = R"({"position": [)" + Num(x) + ", 0, " + Num(z) + "]}";
+        text += Object("Visitor" + std::to_string(i), "", pose,
+                       R"({"type": "NavMeshAgent", "fields": {"radius": 0.4}})");
+    }
+    text += Object("Hud", "", R"({"type": "RectTransform"})",
+                   R"({"type": "Canvas"}, {"type": "GraphicRaycaster"})");
+    const std::string topLeft = R"("anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1])";
+    const std::string stretch = R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])";
+    for (int i = 0; i < 12; ++i) {
+        const std::string button = "Button" + std::to_string(i);
+        const std::string place = R"("anchoredPosition": [)" + std::to_string(10 + (i % 6) * 150) + ", -" +
+                                  std::to_string(10 + (i / 6) * 60) + R"(], "sizeDelta": [140, 50])";
+        text += Object(button, "Hud", Rect(topLeft, place),
+                       R"({"type": "Image", "fields": {"color": [0.2, 0.4, 0.8, 0.9]}}, {"type": "Button"})");
+        text += Object("Label" + std::to_string(i), button, Rect(stretch, R"("pivot": [0.5, 0.5])"),
+                       R"({"type": "Text", "fields": {"text": "<b>Hall</b> <color=#ffcc00>12,500</color>",)"
+                       R"( "fontSize": 18, "alignment": "MiddleCenter"}})");
+    }
+    return text + "]}";
+}
+
+struct BusyWorld {
+    engine::Engine engine;
+    engine::Window window;
+    bool ready = false;
+
+    BusyWorld() {
+        engine::RegisterPlatformTypes();
+        engine::RegisterNavigationTypes();
+        engine::RegisterPhysicsTypes();
+        engine::RegisterPresentationTypes();
+        engine::RegisterUiTypes();
+        std::string error;
+        if (!engine::LevelLoader::LoadAdditive(BusyLevel(2000, 120), "bench", error)) {
+            std::fprintf(stderr, "window_bench: %s\n", error.c_str());
+            return;
+        }
+        engine::WindowDef def;
+        def.vsync = false;
+        if (!window.Open(def)) return;
+        engine.Step();
+        engine::Random::Seed(7);
+        for (const auto& object : engine.world().objects()) {
+            if (auto* agent = object->GetComponent<engine::NavMeshAgent>())
+                agent->SetDestination(engine::Vector3(engine::Random::Range(-45.0f, 45.0f), 0.0f,
+                                                      engine::Random::Range(-45.0f, 45.0f)));
+        }
+        ready = true;
+    }
+};
+
+bool HaveDisplay(benchmark::State& state) {
+    std::string reason;
+    if (engine::Window::DisplayAvailable(&reason)) return true;
+    state.SkipWithError(("no display (" + reason + "); run under xvfb-run").c_str());
+    return false;
+}
+
+// Drawing one frame of an unchanging busy level (engine not stepped).
+void BM_WindowDrawBusyLevel(benchmark::State& state) {
+    if (!HaveDisplay(state)) return;
+    BusyWorld world;
+    if (!world.ready) {
+        state.SkipWithError("the busy level or the window did not open");
+        return;
+    }
+    for (auto _ : state)
+        world.window.Draw();
+    state.counters["shapes"] = world.window.stats().shapes;
+    state.counters["characters"] = world.window.stats().characters;
+    state.counters["ui_items"] = world.window.stats().uiItems;
+}
+BENCHMARK(BM_WindowDrawBusyLevel)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// A whole frame as the game runs it: events, an engine step (120 agents walking), drawing.
+void BM_WindowFrameBusyLevel(benchmark::State& state) {
+    if (!HaveDisplay(state)) return;
+    BusyWorld world;
+    if (!world.ready) {
+        state.SkipWithError("the busy level or the window did not open");
+        return;
+    }
+    double drawMs = 0.0;
+    for (auto _ : state) {
+        world.window.PumpEvents();
+        world.engine.Step();
+        world.window.Draw();
+        drawMs += world.window.stats().drawMs;
+    }
+    state.counters["draw_ms"] = drawMs / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WindowFrameBusyLevel)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+} // namespace

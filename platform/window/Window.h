@@ -1,0 +1,114 @@
+#pragma once
+// The desktop window of the game: an SDL2 window with an OpenGL context and Dear ImGui, drawing
+// the running engine's level from above with its screens on top, and feeding keyboard and mouse
+// to the engine's input and UI event system.
+//
+//   engine::Window window;
+//   if (window.Open(engine::WindowDef{})) {
+//       while (window.PumpEvents()) { engine.Step(); window.Draw(); }
+//       window.Close();
+//   }
+//
+// Keys: WASD / arrows (Input axes and the virtual joystick), F1 engine overlay, F2 colliders and
+// triggers, Escape pause (Time::timeScale 0 / 1). Mouse: a press on a screen element goes to the
+// UI event system, a press and drag anywhere else drives the joystick, the wheel zooms.
+// Focus loss and minimising reach the engine as SendApplicationFocus(false) / SendApplicationPause(
+// true) and back; closing the window runs Engine::Quit (which flushes the preference store).
+// While it is open the window sets Screen::width / height to its size and installs its font
+// metrics for Text::PreferredSize; Close puts both back. One window can be open at a time.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+struct Vector3;
+
+struct WindowDef {
+    std::string title = "Cinema";
+    int width = 1280; // pixels [Limit: 64 .. 16384]
+    int height = 720; // pixels [Limit: 64 .. 16384]
+    bool resizable = true;
+    // Waits for the display's refresh at each frame shown (off for runs that go as fast as they can).
+    bool vsync = true;
+    // Folder of the sprite pictures, <name>.png; empty: <data folder>/sprites.
+    std::string spriteFolder;
+    // Label fonts (TrueType); a missing file falls back to the regular face or the built-in font.
+    std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string boldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string italicFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
+    std::string boldItalicFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
+};
+
+// What the last frame cost and showed.
+struct WindowStats {
+    float frameMs = 0.0f; // real time between the starts of the last two frames drawn
+    float drawMs = 0.0f;  // building and showing the last frame (level, screens, swap)
+    int objects = 0;      // active level objects looked at
+    int shapes = 0;       // level shapes drawn
+    int characters = 0;   // agents drawn
+    int uiItems = 0;      // screen items drawn
+};
+
+class Window {
+public:
+    Window();
+    ~Window(); // closes
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Whether a window can be opened here (a display answers). `reason` gets the error when not.
+    static bool DisplayAvailable(std::string* reason = nullptr);
+
+    // Opens the window. Returns false, with an error logged and nothing left open, when there is
+    // no display, no OpenGL 3 context, a bad size, or another window is open.
+    bool Open(const WindowDef& def = {});
+    void Close();
+    bool isOpen() const;
+
+    // Handles every pending window event. Returns false once the window was asked to close (after
+    // running Engine::Quit on the current engine), and while it is not open.
+    bool PumpEvents();
+    // Draws the current engine state and shows it. Does nothing while closed.
+    void Draw();
+    // Draws the current state and writes what the window shows as a PNG of the window's size.
+    // Returns false (with an error logged) when closed or the file cannot be written.
+    bool SaveScreenshot(const std::string& path);
+
+    // Drawable size in pixels (0 while closed).
+    int width() const;
+    int height() const;
+    // The SDL id of the window (tests address pushed events to it); 0 while closed.
+    uint32_t sdlWindowId() const;
+
+    bool paused() const;
+    // Escape does this: timeScale 0 while paused, 1 after.
+    void SetPaused(bool paused);
+    bool overlayVisible() const;
+    void SetOverlayVisible(bool visible);
+    bool collidersVisible() const;
+    void SetCollidersVisible(bool visible);
+    // Pixels per metre of the level view; 0 fits the floors in the window.
+    float zoom() const;
+    void SetZoom(float pixelsPerMetre);
+    // The game's own camera subject: returns true with the point the level view centres on (tried
+    // before the cameras). Empty: the default choice.
+    void SetCentreHook(std::function<bool(Vector3& centre)> hook);
+    // Which descendants of a character count as its carried items (the number on its disc).
+    // Empty: active descendants tagged "CarriedItem" or named "Carried...".
+    void SetCarriedItemRule(std::function<bool(const GameObject& child)> rule);
+    // "Name (kind)" of the level object under the pointer at the last frame; empty when none.
+    std::string hoveredText() const;
+    const WindowStats& stats() const;
+
+private:
+    struct Impl;
+    void RenderFrame(std::vector<uint8_t>* pixels);
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace engine

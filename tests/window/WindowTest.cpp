@@ -1,0 +1,522 @@
+#include "tests/window/WindowFixture.h"
+
+#include "platform/input/Input.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/window/FrameLoop.h"
+#include "platform/window/Screenshot.h"
+#include "platform/window/SpriteCache.h"
+
+#include <SDL.h>
+#include <stb/stb_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace windowtest {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+// The fixture's floors (20 x 20 m) fill 90% of the window's height: 16.2 pixels per metre,
+// centred on the floor's middle (the level has no camera).
+constexpr float kScale = 0.9f * kHeight / 20.0f;
+
+struct Point {
+    float x = 0.0f, y = 0.0f;
+};
+
+struct Pixel {
+    int r = 0, g = 0, b = 0;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    Pixel At(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+Picture ReadPng(const std::string& path) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
+    if (!data) return p;
+    p.rgb.assign(data, data + static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 3);
+    stbi_image_free(data);
+    return p;
+}
+
+std::string TempPath(const std::string& name) {
+    const std::string dir = ::testing::TempDir() + "cinema_window_tests";
+    std::filesystem::create_directories(dir);
+    return dir + "/" + name;
+}
+
+// A sprite folder with one solid green picture, "window_test_green".
+std::string SpriteFolder() {
+    const std::string dir = TempPath("sprites");
+    std::filesystem::create_directories(dir);
+    std::vector<uint8_t> green(8 * 8 * 3, 0);
+    for (size_t i = 1; i < green.size(); i += 3)
+        green[i] = 255;
+    EXPECT_TRUE(engine::Screenshot::WritePng(dir + "/window_test_green.png", 8, 8, green));
+    return dir;
+}
+
+engine::WindowDef SmallWindow() {
+    engine::WindowDef def;
+    def.width = kWidth;
+    def.height = kHeight;
+    def.vsync = false;
+    def.spriteFolder = SpriteFolder();
+    return def;
+}
+
+Point ToWindow(const Vector3& world) {
+    return {kWidth * 0.5f + world.x * kScale, kHeight * 0.5f - world.z * kScale};
+}
+
+void PushMouse(uint32_t window, uint32_t type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = window;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.windowID = window;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushKey(uint32_t window, SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = window;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+void PushWindowEvent(uint32_t window, uint8_t event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+}
+
+// Lets the virtual display deliver what it sends a new window (focus, the pointer entering), so
+// the events a test pushes are the only ones after it.
+void Settle(engine::Window& window) {
+    for (int i = 0; i < 15; ++i) {
+        window.PumpEvents();
+        window.Draw();
+        SDL_Delay(10);
+    }
+}
+
+bool Near(const Pixel& p, int r, int g, int b, int tolerance) {
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+// ---- what the window shows ----
+
+TEST_F(WindowTest, ScreenshotShowsTheLevelAndTheScreensTheRightWayUp) {
+    LoadLevel();
+    engine::RunDef def;
+    def.window = SmallWindow();
+    def.frames = 30;
+    def.paced = false;
+    def.screenshot = TempPath("fixture.png");
+    std::filesystem::remove(def.screenshot);
+    engine::LogCapture log;
+    ASSERT_EQ(engine::RunWindowed(*engine_, def), 0);
+    EXPECT_EQ(log.CountOfType(engine::LogType::Error), 0);
+
+    const Picture shot = ReadPng(def.screenshot);
+    ASSERT_EQ(shot.width, kWidth);
+    ASSERT_EQ(shot.height, kHeight);
+    bool varied = false;
+    const Pixel first = shot.At(0, 0);
+    for (int y = 0; y < shot.height && !varied; ++y)
+        for (int x = 0; x < shot.width && !varied; ++x) {
+            const Pixel p = shot.At(x, y);
+            varied = p.r != first.r || p.g != first.g || p.b != first.b;
+        }
+    EXPECT_TRUE(varied);
+
+    // Button: red, top left. Picture: the green sprite, top right. Missing picture: a see-through
+    // blue stand-in, bottom right. Floor: walkable green-grey where nothing stands (world z is up).
+    EXPECT_TRUE(Near(shot.At(25, 50), 255, 0, 0, 40)) << shot.At(25, 50).r << "," << shot.At(25, 50).g;
+    EXPECT_TRUE(Near(shot.At(570, 70), 0, 255, 0, 40));
+    const Pixel stand = shot.At(505, 285);
+    EXPECT_GT(stand.b, stand.r + 60);
+    EXPECT_GT(stand.b, stand.g + 60);
+    const Point floor = ToWindow(Vector3(0.5f, 0.0f, 7.5f));
+    EXPECT_TRUE(Near(shot.At(static_cast<int>(floor.x), static_cast<int>(floor.y)), 78, 96, 78, 16));
+    // Off the floor: the background.
+    EXPECT_TRUE(Near(shot.At(5, kHeight / 2 + 8), 28, 31, 36, 6));
+}
+
+TEST_F(WindowTest, PointerOverTheLevelNamesTheObjectUnderIt) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    Settle(window);
+    const uint32_t id = window.sdlWindowId();
+    struct Case {
+        const char* name;
+        Vector3 world;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"solid box with a mesh", Vector3(4.0f, 0.0f, -6.0f), "Shelf (mesh)"},
+        {"trigger only", Vector3(6.0f, 0.0f, 5.0f), "PayZone (trigger)"},
+        {"character", walker_->transform().position(), "Walker (character)"},
+        {"bare floor", Vector3(-3.0f, 0.0f, 7.0f), ""},
+    };
+    for (const Case& c : cases) {
+        const Point at = ToWindow(c.world);
+        PushMouse(id, SDL_MOUSEMOTION, static_cast<int>(at.x), static_cast<int>(at.y));
+        ASSERT_TRUE(window.PumpEvents());
+        window.Draw();
+        EXPECT_EQ(window.hoveredText(), c.expected) << c.name;
+    }
+    // The game may centre the view on its own subject: the shelf then sits mid-window.
+    window.SetCentreHook([](Vector3& centre) {
+        centre = Vector3(4.0f, 0.0f, -6.0f);
+        return true;
+    });
+    PushMouse(id, SDL_MOUSEMOTION, kWidth / 2, kHeight / 2);
+    ASSERT_TRUE(window.PumpEvents());
+    window.Draw();
+    EXPECT_EQ(window.hoveredText(), "Shelf (mesh)");
+    window.Close();
+}
+
+TEST_F(WindowTest, TheScreenIsTheWindowWhileItIsOpen) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    EXPECT_EQ(engine::Screen::width, kWidth);
+    EXPECT_EQ(engine::Screen::height, kHeight);
+    SDL_SetWindowSize(SDL_GetWindowFromID(window.sdlWindowId()), 800, 500);
+    for (int i = 0; i < 50 && engine::Screen::width != 800; ++i) {
+        SDL_Delay(10);
+        ASSERT_TRUE(window.PumpEvents());
+    }
+    EXPECT_EQ(engine::Screen::width, 800);
+    EXPECT_EQ(engine::Screen::height, 500);
+    engine_->Step();
+    // The screen lays out against the new size: the button keeps to the top-left corner.
+    const engine::Rect rect =
+        engine::GameObject::Find("PlayButton")->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(rect.yMax(), 500.0f - 20.0f);
+    window.Close();
+    EXPECT_EQ(engine::Screen::width, engine::Screen::kDefaultWidth);
+    EXPECT_EQ(engine::Screen::height, engine::Screen::kDefaultHeight);
+}
+
+// ---- input ----
+
+TEST_F(WindowTest, PressesGoToTheScreenWhenOverAWidgetElseTheyHoldTheJoystick) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    Settle(window);
+    window.Draw();
+    int clicks = 0;
+    button().onClick.AddListener([&] { ++clicks; });
+    const engine::Rect rect =
+        engine::GameObject::Find("PlayButton")->GetComponent<engine::RectTransform>()->ScreenRect();
+    const int buttonX = static_cast<int>(rect.center().x);
+    const int buttonY = window.height() - static_cast<int>(rect.center().y);
+
+    struct Case {
+        const char* name;
+        int x, y, dx;
+        int clicks;
+        bool stick;
+    };
+    const Case cases[] = {
+        {"on the button", buttonX, buttonY, 0, 1, false},
+        {"on the floor, dragged right", kWidth / 2, kHeight - 40, 45, 0, true},
+        {"on a picture that lets the pointer through", 570, 70, 45, 0, true},
+    };
+    const uint32_t id = window.sdlWindowId();
+    for (const Case& c : cases) {
+        clicks = 0;
+        PushMouse(id, SDL_MOUSEMOTION, c.x, c.y);
+        PushMouse(id, SDL_MOUSEBUTTONDOWN, c.x, c.y);
+        if (c.dx != 0) PushMouse(id, SDL_MOUSEMOTION, c.x + c.dx, c.y);
+        ASSERT_TRUE(window.PumpEvents());
+        EXPECT_EQ(engine::VirtualJoystick::isHeld(), c.stick) << c.name;
+        if (c.stick) {
+            EXPECT_NEAR(engine::VirtualJoystick::Direction().x, 0.5f, 0.01f) << c.name;
+            EXPECT_NEAR(engine::VirtualJoystick::Direction().y, 0.0f, 0.01f) << c.name;
+        }
+        PushMouse(id, SDL_MOUSEBUTTONUP, c.x + c.dx, c.y);
+        ASSERT_TRUE(window.PumpEvents());
+        engine_->Step();
+        EXPECT_EQ(clicks, c.clicks) << c.name;
+        EXPECT_FALSE(engine::VirtualJoystick::isHeld()) << c.name;
+    }
+    window.Close();
+}
+
+TEST_F(WindowTest, DraggingAlongASliderMovesItsValueAndNotTheJoystick) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    Settle(window);
+    engine::Slider& slider = *engine::GameObject::Find("Volume")->GetComponent<engine::Slider>();
+    const engine::Rect rect = slider.GetComponent<engine::RectTransform>()->ScreenRect();
+    const int y = window.height() - static_cast<int>(rect.center().y);
+    const int left = static_cast<int>(rect.xMin()) + 1;
+    const uint32_t id = window.sdlWindowId();
+    PushMouse(id, SDL_MOUSEMOTION, left, y);
+    PushMouse(id, SDL_MOUSEBUTTONDOWN, left, y);
+    ASSERT_TRUE(window.PumpEvents());
+    EXPECT_LT(slider.value(), 0.5f);
+    for (int x = left; x <= static_cast<int>(rect.xMax()) + 30; x += 20) {
+        PushMouse(id, SDL_MOUSEMOTION, x, y);
+        ASSERT_TRUE(window.PumpEvents());
+        EXPECT_FALSE(engine::VirtualJoystick::isHeld());
+    }
+    PushMouse(id, SDL_MOUSEBUTTONUP, static_cast<int>(rect.xMax()) + 30, y);
+    ASSERT_TRUE(window.PumpEvents());
+    EXPECT_EQ(slider.value(), 10.0f);
+    window.Close();
+}
+
+TEST_F(WindowTest, KeysDriveInputAndTheJoystickAndToggleTheWindowModes) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    Settle(window);
+    const uint32_t id = window.sdlWindowId();
+
+    PushKey(id, SDLK_w, true);
+    ASSERT_TRUE(window.PumpEvents());
+    engine_->Step();
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::W));
+    EXPECT_EQ(engine::Input::GetAxisRaw("Vertical"), 1.0f);
+    EXPECT_EQ(engine::VirtualJoystick::Direction().y, 1.0f);
+    PushKey(id, SDLK_d, true);
+    ASSERT_TRUE(window.PumpEvents());
+    EXPECT_NEAR(engine::VirtualJoystick::Direction().x, 0.7071f, 1e-3f);
+    EXPECT_NEAR(engine::VirtualJoystick::Direction().y, 0.7071f, 1e-3f);
+    PushKey(id, SDLK_w, false);
+    PushKey(id, SDLK_d, false);
+    ASSERT_TRUE(window.PumpEvents());
+    engine_->Step();
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::W));
+    EXPECT_FALSE(engine::VirtualJoystick::isHeld());
+
+    PushKey(id, SDLK_ESCAPE, true);
+    PushKey(id, SDLK_ESCAPE, false);
+    PushKey(id, SDLK_F1, true);
+    PushKey(id, SDLK_F2, true);
+    ASSERT_TRUE(window.PumpEvents());
+    EXPECT_TRUE(window.paused());
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_TRUE(window.overlayVisible());
+    EXPECT_TRUE(window.collidersVisible());
+    const float before = engine::Time::time;
+    engine_->Step();
+    window.Draw(); // the overlay and the collider outlines draw
+    EXPECT_EQ(engine::Time::time, before);
+    PushKey(id, SDLK_ESCAPE, true);
+    ASSERT_TRUE(window.PumpEvents());
+    EXPECT_FALSE(window.paused());
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+
+    // The wheel over the floor zooms in from the fitted scale.
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = id;
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1.0f;
+    PushMouse(id, SDL_MOUSEMOTION, kWidth / 2, kHeight / 2);
+    SDL_PushEvent(&wheel);
+    ASSERT_TRUE(window.PumpEvents());
+    EXPECT_NEAR(window.zoom(), kScale * 1.15f, 0.01f);
+    window.Close();
+}
+
+// ---- application events ----
+
+TEST_F(WindowTest, FocusMinimiseAndCloseReachTheGame) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    AppEvents& events = engine::GameObject::Create("Listener").AddComponent<AppEvents>();
+    Settle(window);
+    events.seen.clear();
+    const uint32_t id = window.sdlWindowId();
+    struct Case {
+        uint8_t event;
+        std::vector<std::string> seen; // everything seen so far
+    };
+    const Case cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, {"blur"}},
+        {SDL_WINDOWEVENT_FOCUS_LOST, {"blur"}}, // no change, no second notice
+        {SDL_WINDOWEVENT_FOCUS_GAINED, {"blur", "focus"}},
+        {SDL_WINDOWEVENT_MINIMIZED, {"blur", "focus", "pause"}},
+        {SDL_WINDOWEVENT_RESTORED, {"blur", "focus", "pause", "resume"}},
+    };
+    for (const Case& c : cases) {
+        PushWindowEvent(id, c.event);
+        ASSERT_TRUE(window.PumpEvents());
+        EXPECT_EQ(events.seen, c.seen) << "after window event " << int(c.event);
+    }
+    PushWindowEvent(id, SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(window.PumpEvents());
+    EXPECT_EQ(events.seen.back(), "quit");
+    EXPECT_FALSE(window.PumpEvents()); // stays closed
+    window.Close();
+}
+
+// ---- windowed and headless runs agree ----
+
+struct EndState {
+    Vector3 walker, crate, mover;
+    int updates = 0, fixedUpdates = 0, frames = 0;
+    float time = 0.0f;
+};
+
+TEST_F(WindowTest, WindowedAndHeadlessRunsOfTheSameFramesEndInTheSameState) {
+    constexpr int kFrames = 90;
+    auto capture = [&] {
+        EndState s;
+        s.walker = walker_->transform().position();
+        s.crate = crate_->transform().position();
+        s.mover = mover_->transform().position();
+        s.updates = mover_->updates;
+        s.fixedUpdates = mover_->fixedUpdates;
+        s.frames = engine::Time::frameCount;
+        s.time = engine::Time::time;
+        return s;
+    };
+    LoadLevel();
+    engine_->RunFrames(kFrames);
+    const EndState headless = capture();
+
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+    LoadLevel();
+    engine::RunDef def;
+    def.window = SmallWindow();
+    def.window.width = 1280;
+    def.window.height = 720;
+    def.frames = kFrames;
+    def.paced = false;
+    ASSERT_EQ(engine::RunWindowed(*engine_, def), 0);
+    const EndState windowed = capture();
+
+    EXPECT_GT(headless.walker.x, -6.0f + 2.0f); // it walked
+    EXPECT_GT(headless.crate.x, -8.0f + 2.0f);  // it flew
+    EXPECT_EQ(headless.frames, windowed.frames);
+    EXPECT_EQ(headless.time, windowed.time);
+    EXPECT_EQ(headless.updates, windowed.updates);
+    EXPECT_EQ(headless.fixedUpdates, windowed.fixedUpdates);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_EQ(headless.walker[axis], windowed.walker[axis]) << "walker axis " << axis;
+        EXPECT_EQ(headless.crate[axis], windowed.crate[axis]) << "crate axis " << axis;
+        EXPECT_EQ(headless.mover[axis], windowed.mover[axis]) << "mover axis " << axis;
+    }
+}
+
+TEST_F(WindowTest, SecondsLimitStopsAtTheSameFrameAsAHeadlessRun) {
+    LoadLevel();
+    engine::RunDef def;
+    def.window = SmallWindow();
+    def.seconds = 0.5f;
+    def.paced = false;
+    ASSERT_EQ(engine::RunWindowed(*engine_, def), 0);
+    const int windowedFrames = engine::Time::frameCount;
+
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+    LoadLevel();
+    while (engine::Time::time < 0.5f)
+        engine_->Step();
+    EXPECT_EQ(engine::Time::frameCount, windowedFrames);
+}
+
+// ---- errors ----
+
+TEST_F(WindowTest, FailuresAreReportedAndLeaveNothingOpen) {
+    engine::LogCapture log;
+    engine::Window window;
+    EXPECT_FALSE(window.PumpEvents());
+    EXPECT_FALSE(window.SaveScreenshot(TempPath("closed.png")));
+    engine::WindowDef tiny = SmallWindow();
+    tiny.width = 10;
+    EXPECT_FALSE(window.Open(tiny));
+    EXPECT_FALSE(window.isOpen());
+
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    engine::Window second;
+    EXPECT_FALSE(second.Open(SmallWindow()));
+    EXPECT_TRUE(log.ContainsFragment("a window is open already"));
+    log.Clear();
+    EXPECT_FALSE(window.SaveScreenshot("/nonexistent-folder/shot.png"));
+    EXPECT_TRUE(log.ContainsFragment("cannot write"));
+    EXPECT_TRUE(window.PumpEvents()); // still fine after the failed write
+    window.Close();
+    EXPECT_FALSE(window.isOpen());
+    ASSERT_TRUE(second.Open(SmallWindow())); // the first one let go of everything
+    second.Close();
+}
+
+} // namespace
+
+// These need no display.
+
+TEST(Screenshot, RejectsBadSizesAndShortBuffers) {
+    engine::LogCapture log;
+    const std::vector<uint8_t> four(4 * 4 * 3, 128);
+    struct Case {
+        int width, height;
+        size_t bytes;
+    };
+    const Case cases[] = {{0, 4, four.size()}, {4, -1, four.size()}, {5, 4, four.size()}};
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> data(four.begin(), four.begin() + static_cast<long>(c.bytes));
+        EXPECT_FALSE(engine::Screenshot::WritePng(TempPath("bad.png"), c.width, c.height, data))
+            << c.width << "x" << c.height;
+    }
+    EXPECT_EQ(log.CountOfType(engine::LogType::Error), 3);
+    EXPECT_TRUE(engine::Screenshot::WritePng(TempPath("good.png"), 4, 4, four));
+    const Picture back = ReadPng(TempPath("good.png"));
+    EXPECT_EQ(back.width, 4);
+    EXPECT_TRUE(Near(back.At(3, 3), 128, 128, 128, 0));
+}
+
+TEST(SpriteCache, OnlyPlainRelativeNamesReachTheDisk) {
+    struct Case {
+        const char* name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"button_green", true}, {"icons/coin", true},   {"", false},
+        {"/etc/passwd", false}, {"../secret", false},   {"icons/../../x", false},
+        {"a\\b", false},        {"icons//coin", false}, {"./coin", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::SpriteCache::IsSafeName(c.name), c.safe) << c.name;
+}
+
+} // namespace windowtest
