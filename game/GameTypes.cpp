@@ -4,6 +4,8 @@
 #include "game/state/EconomyTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/ui/ScreensTypes.h"
+#include "tools/debug/DebugTypes.h"
 
 void RegisterGameTypes() {
     // Enums and assets first: components' fields refer to them.
@@ -11,4 +13,6 @@ void RegisterGameTypes() {
     RegisterAnalyticsTypes();
     RegisterStateTypes();
     RegisterPlayerTypes();
+    RegisterScreensTypes();
+    RegisterDebugTypes();
 }

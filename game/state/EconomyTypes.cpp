@@ -101,5 +101,6 @@ void RegisterEconomyTypes() {
     TypeRegistry::Component<GUIManager>("GUIManager")
         .Field("levelingSystem", &GUIManager::levelingSystem)
         .Field("progressBarFillImage", &GUIManager::progressBarFillImage)
+        .Field("loadingIAPPanel", &GUIManager::loadingIAPPanel)
         .Method("UpdateStarsBar", &GUIManager::UpdateStarsBar);
 }

@@ -1,9 +1,25 @@
 #include "game/state/TaskUIManager.h"
 
+#include "game/player/CameraControl.h"
+#include "game/player/PlayerController.h"
+#include "game/state/AnalyticController.h"
+#include "game/state/EndLevelDecorationSwitcher.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/ScenesController.h"
+#include "game/state/SoundManager.h"
+#include "game/state/TaskScript.h"
+#include "game/ui/GUIManager.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Find.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
+#include "platform/core/Transform.h"
+#include "platform/level/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/present/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tools/debug/DebugManager.h"
 
 #include <algorithm>
 
@@ -11,7 +27,64 @@ using engine::PlayerPrefs;
 
 void TaskUIManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins); }
 
-void TaskUIManager::Start() { AddToSavables(); }
+void TaskUIManager::Start() {
+    AddToSavables();
+    _TaskBar = engine::Animator::StringToHash("TaskPop");
+    AddToTasks_And_AssignNumbers();
+    if (skipBtn) skipBtn->SetActive(false);
+    if (taskHolder) taskHolder->SetActive(false);
+    if (SaveLoadSystem* save = SaveLoadSystem::instance.get()) {
+        loadSource_ = SaveLoadSystem::instance;
+        loadListener_ = save->OnLoadComplete.AddListener([this] { OnLoadedData(); });
+    }
+}
+
+void TaskUIManager::OnDestroy() {
+    if (SaveLoadSystem* save = loadSource_.get()) save->OnLoadComplete.RemoveListener(loadListener_);
+    loadSource_ = {};
+}
+
+void TaskUIManager::AddToTasks_And_AssignNumbers() {
+    allTasks.clear();
+    if (tasksHolder) {
+        const engine::Transform& holder = tasksHolder->transform();
+        for (int i = 0; i < holder.childCount(); ++i) {
+            if (TaskScript* task = holder.GetChild(i).gameObject().GetComponent<TaskScript>()) allTasks.emplace_back(*task);
+        }
+    }
+    int add = ScenesController::instance ? ScenesController::instance->GetStartNumberTaskCurrent() : 0;
+    for (size_t i = 0; i < allTasks.size(); ++i) {
+        allTasks[i]->AssignTaskNumber(static_cast<int>(i), add);
+        // The chain ends with its last task whatever the level data marks.
+        allTasks[i]->IsLastTask = i + 1 == allTasks.size();
+    }
+    // Only tasks count: a holder child without a task would leave the chain never finished.
+    totalTaskCount = static_cast<int32_t>(allTasks.size());
+    SceneData* current = ScenesController::instance ? ScenesController::instance->GetCurrentSceneData() : nullptr;
+    if (current && !current->IsEventScene && current->maxTaskNumber - current->minTaskNumber != totalTaskCount) {
+        engine::Debug::LogWarning("[TaskUIManager] " + current->sceneName + " holds " + std::to_string(totalTaskCount) +
+                                  " tasks but its record counts " +
+                                  std::to_string(current->maxTaskNumber - current->minTaskNumber));
+    }
+}
+
+void TaskUIManager::OnLoadedData() {
+    for (int i = 0; i < _currentTaskNumber && i < static_cast<int>(allTasks.size()); ++i) {
+        if (allTasks[static_cast<size_t>(i)]) allTasks[static_cast<size_t>(i)]->FastSkip();
+    }
+    ActivateFirstTask();
+    std::string data = DebugData();
+    AnalyticController::DebugAnalytic("DebugTaskNumberLoad", data);
+    engine::Debug::Log("DebugTaskNumberLoad:" + data);
+}
+
+void TaskUIManager::ActivateFirstTask() {
+    if (_currentTaskNumber < 0 || _currentTaskNumber >= static_cast<int>(allTasks.size())) return;
+    TaskScript* task = allTasks[static_cast<size_t>(_currentTaskNumber)].get();
+    if (!task) return;
+    task->gameObject().SetActive(true);
+    task->amount = currentTaskAmount;
+}
 
 void TaskUIManager::SetCurrentTaskNumber(int value) {
     if (value == _currentTaskNumber) return;
@@ -27,6 +100,104 @@ int TaskUIManager::TondrelMainTaskNumber() const {
 void TaskUIManager::IncrementTask() {
     ++_currentTaskNumber;
     OnTaskNumberChanged.Invoke(_currentTaskNumber);
+}
+
+void TaskUIManager::UpdateTaskBar(int amount, int maxAmount) {
+    if (amount > maxAmount) return;
+    if (taskAmount) taskAmount->SetText(std::to_string(amount) + "/" + std::to_string(maxAmount));
+    currentTaskAmount = amount;
+    taskFillAmount = TaskMaxValue == 0.0f ? 0.0f : static_cast<float>(amount) / TaskMaxValue;
+    TaskMaxValue = static_cast<float>(maxAmount);
+    if (taskFillImage && taskFillImage->fillAmount() != taskFillAmount) taskFillImage->SetFillAmount(taskFillAmount);
+}
+
+void TaskUIManager::UpdateTaskStats(const std::string& text, const std::string& icon) {
+    if (taskHolder) taskHolder->SetActive(true);
+    if (skipBtn) skipBtn->SetActive(DebugManager::instance && static_cast<bool>(DebugManager::instance->ShowFPS));
+    if (taskAnimator) taskAnimator->Play(_TaskBar);
+    if (taskDescription) taskDescription->SetText(text);
+    if (taskImage) taskImage->sprite = icon;
+}
+
+void TaskUIManager::NavigateToTask() {
+    CameraControl* camera = CameraControl::instance.get();
+    if (!camera) return;
+    if (_currentTaskNumber >= 0 && _currentTaskNumber < static_cast<int>(allTasks.size()) &&
+        allTasks[static_cast<size_t>(_currentTaskNumber)]) {
+        camera->AddAndRemoveFromCamera(&allTasks[static_cast<size_t>(_currentTaskNumber)]->transform(), 0.0f, 1.9f);
+    } else if (PlayerController::instance) {
+        camera->AddAndRemoveFromCamera(&PlayerController::instance->transform(), 0.0f, 0.0f);
+    }
+}
+
+void TaskUIManager::ShowNewArea(engine::Transform* target) {
+    if (CameraControl::instance) CameraControl::instance->AddAndRemoveFromCamera(target, 0.0f, 2.5f);
+}
+
+void TaskUIManager::_NavigateOnClick() {
+    AnalyticController::UIInteraction("NavigateButton");
+    Not_Interrupted_Navigate();
+}
+
+bool TaskUIManager::CameraIdle() const {
+    CameraControl* camera = CameraControl::instance.get();
+    if (!camera || !PlayerController::instance || camera->cameraTargets.empty()) return false;
+    return camera->cameraTargets.front().get() == &PlayerController::instance->transform() &&
+           camera->smoothTime == camera->hardSmoothTime;
+}
+
+void TaskUIManager::Not_Interrupted_Navigate() {
+    if (!CameraIdle()) return;
+    if (SoundManager::instance) SoundManager::instance->RandomizeSfx(SoundManager::instance->buttonClick);
+    if (GUIManager::instance) GUIManager::instance->CheckHaptic();
+    NavigateToTask();
+}
+
+void TaskUIManager::NavigateToLevelEnding() {
+    if (!CameraIdle()) return;
+    CameraControl* camera = CameraControl::instance.get();
+    EndLevelDecorationSwitcher* end = engine::FindObjectOfType<EndLevelDecorationSwitcher>(true);
+    engine::Transform* spawn = end ? end->_previewSpawnPoint.get() : nullptr;
+    if (spawn && spawn->childCount() >= 2 && spawn->GetChild(1).gameObject().activeInHierarchy()) {
+        if (SoundManager::instance) SoundManager::instance->RandomizeSfx(SoundManager::instance->buttonClick);
+        if (GUIManager::instance) GUIManager::instance->CheckHaptic();
+        camera->AddAndRemoveFromCamera(&spawn->GetChild(0), 0.0f, 1.5f);
+    } else {
+        camera->AddAndRemoveFromCamera(&PlayerController::instance->transform(), 0.0f, 0.0f);
+    }
+}
+
+void TaskUIManager::DelayNavigateToTask(float time) {
+    if (SoundManager::instance) SoundManager::instance->RandomizeSfx(SoundManager::instance->buttonClick);
+    if (GUIManager::instance) GUIManager::instance->CheckHaptic();
+    Invoke(&TaskUIManager::NavigateToTask, time);
+}
+
+void TaskUIManager::SkipTask() {
+    if (isTaskInProgress) return;
+    StartCoroutine(SkipSequence());
+}
+
+engine::Sequence TaskUIManager::SkipSequence() {
+    isTaskInProgress = true;
+    if (_currentTaskNumber >= 0 && _currentTaskNumber < static_cast<int>(allTasks.size()) &&
+        allTasks[static_cast<size_t>(_currentTaskNumber)]) {
+        allTasks[static_cast<size_t>(_currentTaskNumber)]->SkipTask();
+    }
+    co_await engine::RealSeconds(minimumTaskDuration);
+    isTaskInProgress = false;
+}
+
+void TaskUIManager::ComingSoon() {
+    if (SoundManager::instance) SoundManager::instance->RandomizeSfx(SoundManager::instance->reward);
+    if (GUIManager::instance) GUIManager::instance->CheckHaptic();
+    if (taskHolder) taskHolder->SetActive(false);
+}
+
+std::string TaskUIManager::DebugData() const {
+    int mission = ScenesController::instance ? ScenesController::instance->GetMissionID() : 0;
+    return "curLevel:" + std::to_string(engine::SceneManager::GetActiveScene().buildIndex) +
+           ";curTask:" + std::to_string(_currentTaskNumber) + ";globalTask:" + std::to_string(mission);
 }
 
 std::string TaskUIManager::GetKey() { return currentTaskStr + SaveLoadSystem::GetSceneID(); }
@@ -48,6 +219,9 @@ void TaskUIManager::Save() {
     PlayerPrefs::SetInt(GetTondrelKey(), tondrelMainTaskNumber);
     // The chain's save flushes, so every completed save cycle ends flushed.
     PlayerPrefs::Save();
+    std::string data = DebugData();
+    AnalyticController::DebugAnalytic("DebugTaskNumberSave", data);
+    engine::Debug::Log("DebugTaskNumberSave:" + data);
 }
 
 void TaskUIManager::Load() {

@@ -2,7 +2,9 @@
 
 #include "game/state/LevelingSystem.h"
 #include "game/state/ProgressManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
+#include "platform/device/Haptics.h"
 
 void GUIManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins); }
 
@@ -17,4 +19,16 @@ void GUIManager::UpdateStarsBar(int newStarsAmount) {
     if (next >= 0 && next < static_cast<int64_t>(thresholds.size())) {
         _MaxProgress = static_cast<float>(thresholds[static_cast<size_t>(next)]);
     }
+}
+
+void GUIManager::CheckHaptic() {
+    if (hapticOn) engine::Haptics::Medium();
+}
+
+void GUIManager::ShowLoadingIAPUI() {
+    if (engine::GameObject* panel = loadingIAPPanel.get()) panel->SetActive(true);
+}
+
+void GUIManager::HideLoadingIAPUI() {
+    if (engine::GameObject* panel = loadingIAPPanel.get()) panel->SetActive(false);
 }

@@ -1,0 +1,20 @@
+#pragma once
+// One reward cell of an event pack's store button. So far the parts the store button uses; the
+// set-up from a reward grows here.
+
+#include "platform/core/Component.h"
+
+class UniversalProjectile;
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+class GC_Reward_Holder : public engine::MonoBehaviour {
+public:
+    // ---- level data ----
+    engine::Ref<engine::Image> rewardIcon;
+    engine::Ref<engine::Text> rewardText;
+    engine::Ref<UniversalProjectile> projectile; // the cell's flying icons
+};

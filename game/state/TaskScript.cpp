@@ -1,0 +1,157 @@
+#include "game/state/TaskScript.h"
+
+#include "game/player/BuildingZone.h"
+#include "game/player/CameraControl.h"
+#include "game/state/AnalyticController.h"
+#include "game/state/EconomicManager.h"
+#include "game/state/LevelingSystem.h"
+#include "game/state/PrestigeLevelManager.h"
+#include "game/state/ProgressManager.h"
+#include "game/state/SaveLoadSystem.h"
+#include "game/state/ScenesController.h"
+#include "game/state/SoundManager.h"
+#include "game/state/TaskUIManager.h"
+#include "game/ui/GUIManager.h"
+#include "platform/core/Find.h"
+#include "platform/core/GameObject.h"
+#include "platform/present/Animator.h"
+#include "platform/time/Sequence.h"
+#include "tools/debug/DebugManager.h"
+
+void TaskScript::Start() {
+    soundManager_ = SoundManager::instance;
+    guiManager_ = GUIManager::instance;
+    debugManager_ = DebugManager::instance;
+    taskUIManager_ = TaskUIManager::instance;
+    cameraControl_ = CameraControl::instance;
+    StartCoroutine(ShowSequence());
+
+    nextTask = {};
+    if (TaskUIManager* manager = taskUIManager_.get()) {
+        size_t next = static_cast<size_t>(taskNumber) + 1;
+        if (taskNumber >= 0 && next < manager->allTasks.size()) nextTask = manager->allTasks[next];
+    }
+    if (IfObjectiveDone()) return;
+    OnStartTask.Invoke();
+    CheckIfDone(0);
+}
+
+engine::Sequence TaskScript::ShowSequence() {
+    co_await engine::Seconds(delayShowTaskTime);
+    if (SoundManager* sound = soundManager_.get()) sound->RandomizeSfx(sound->newPlace);
+    if (GUIManager* gui = guiManager_.get()) gui->CheckHaptic();
+    TaskUIManager* manager = taskUIManager_.get();
+    if (!manager) co_return;
+    manager->SetCurrentTaskNumber(taskNumber);
+    manager->tondrelMainTaskNumber = tondrelTaskNumber;
+    // No translation table yet: the task's own name stands in for its translated text.
+    if (taskTranslatedString.empty()) taskTranslatedString = taskString;
+    manager->UpdateTaskStats(taskTranslatedString, taskSprite);
+    if (showThisTaskOnStart) manager->NavigateToTask();
+    LogMissionStart();
+}
+
+void TaskScript::CheckIfDone(int count) {
+    // Only the current task counts: level events wired to a later task must not finish it early.
+    if (!gameObject().activeInHierarchy()) return;
+    TaskUIManager* manager = taskUIManager_ ? taskUIManager_.get() : TaskUIManager::instance.get();
+    if (manager) manager->UpdateTaskBar(count, amountToCompleteTask);
+    if (count < amountToCompleteTask || isDone) return;
+    ProgressManager::AddStars(taskReward);
+    GUIManager* gui = guiManager_ ? guiManager_.get() : GUIManager::instance.get();
+    if (gui && gui->levelingSystem) gui->levelingSystem->CheckPlayerLevelProgress();
+    if (manager) manager->IncrementTask();
+    if (gameObject().activeInHierarchy()) StartCoroutine(FinishSequence(IsLastTask));
+    isDone = true;
+    LogMissionComplete();
+}
+
+void TaskScript::SkipTask() {
+    if (buildingZone) {
+        FastSkip();
+    } else {
+        ProgressManager::AddStars(taskReward);
+    }
+    if (gameObject().activeInHierarchy()) StartCoroutine(FinishSequence(true));
+}
+
+void TaskScript::FastSkip() {
+    // A zone task's zone would stand built here; building zones do not build yet.
+}
+
+void TaskScript::AssignTaskNumber(int i, int add) {
+    taskNumber = i;
+    tondrelTaskNumber = i + add;
+}
+
+bool TaskScript::IfObjectiveDone() {
+    // Zones do not report a built state yet, so no task counts as already done.
+    return false;
+}
+
+engine::Sequence TaskScript::FinishSequence(bool skip) {
+    TaskUIManager* manager = taskUIManager_ ? taskUIManager_.get() : TaskUIManager::instance.get();
+    if (myAnim) myAnim->SetBool("use", true);
+    // Skipping: one frame, then every later step at once.
+    if (skip) {
+        co_await engine::NextFrame();
+    } else {
+        co_await engine::Seconds(0.65f);
+    }
+    if (showOpenedAreaOnComplete && manager && targetArea) {
+        manager->ShowNewArea(&targetArea->transform());
+        if (!skip) co_await engine::Seconds(0.55f);
+    }
+    if (manager && manager->taskAnimator) manager->taskAnimator->Play("TaskComplete");
+    if (GUIManager* gui = guiManager_.get()) gui->CheckHaptic();
+    if (SoundManager* sound = soundManager_.get()) sound->RandomizeSfx2(sound->reward);
+    if (!skip) co_await engine::Seconds(0.55f);
+    if (nextTask) {
+        nextTask->gameObject().SetActive(true);
+    } else if (manager) {
+        if (manager->taskHolder) manager->taskHolder->SetActive(false);
+        if (manager->skipBtn) manager->skipBtn->SetActive(false);
+    }
+    if (!skip) co_await engine::Seconds(1.0f);
+    ScenesController* scenes = ScenesController::instance.get();
+    if (IsLastTask && !PrestigeLevelManager::IsPrestige() && scenes && !scenes->IsCurrentSceneEvent()) {
+        if (!scenes->TryOpenLevel() && manager) manager->ComingSoon();
+    }
+    OnComplete.Invoke();
+    gameObject().SetActive(false);
+}
+
+void TaskScript::LogMissionStart() {
+    int missionID = AnalyticController::GetMissionID();
+    AnalyticsParameters map = AnalyticController::GetMissionParams(buildingZone ? buildingZone->totalPrice : 0);
+    map.Set("upgradesAvailable", GetActiveBuildingZoneCount());
+    map.Set("cashstackAmount", GetCashStackAmount());
+    map.Set("replayNumber", PrestigeLevelManager::GetLevel());
+    map.Set("sc_balance", EconomicManager::GetCashAmount());
+    map.Set("hc_balance", EconomicManager::gemsAmount());
+    map.Set("missionID", missionID);
+    map.Set("missionName", taskString);
+    map.Set("customerSatisfaction", 0);
+    parameters = map;
+    AnalyticController::MissionStarted(map);
+}
+
+void TaskScript::LogMissionComplete() {
+    AnalyticsParameters map;
+    map.Set("sc_balance", EconomicManager::GetCashAmount());
+    map.Set("hc_balance", EconomicManager::gemsAmount());
+    map.Set("cinemaName", SaveLoadSystem::GetCinemaNameCur(-1));
+    map.Set("missionID", AnalyticController::GetMissionID());
+    map.Set("replayNumber", PrestigeLevelManager::GetLevel());
+    map.Set("missionName", taskString);
+    map.Set("customerSatisfaction", 0);
+    parameters = map;
+    AnalyticController::MissionComplete(map);
+}
+
+int TaskScript::GetActiveBuildingZoneCount() {
+    return static_cast<int>(engine::FindObjectsOfType<BuildingZone>(false).size());
+}
+
+// Cash stacks come with their own feature; until then the level holds none.
+int TaskScript::GetCashStackAmount() { return 0; }

@@ -1,0 +1,113 @@
+#include "game/ui/ButtonVASK.h"
+
+#include "game/events/GC_Reward_Holder.h"
+#include "game/state/AnalyticController.h"
+#include "game/state/SoundManager.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/PurchaserVASK.h"
+#include "game/ui/UniversalProjectile.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/kit/PublisherKit.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+std::string ButtonVASK::itemId() const { return TypeIAPExtensions::ToStringValue(iapId); }
+
+std::string ButtonVASK::originalID() const { return TypeIAPExtensions::ToStringValue(originalIapID); }
+
+bool ButtonVASK::IsOriginalPriceUsed() const { return static_cast<bool>(originalPriceText); }
+
+void ButtonVASK::Start() { StartCoroutine(JoinRegistryNextFrame()); }
+
+engine::Sequence ButtonVASK::JoinRegistryNextFrame() {
+    co_await engine::NextFrame();
+    if (PurchaserVASK* purchaser = PurchaserVASK::instance.get()) purchaser->AddButtonClick(*this);
+    PurchaserVASK::UpdatePriceForItem(*this);
+}
+
+void ButtonVASK::DestroyRewardCells() {
+    for (const engine::Ref<GC_Reward_Holder>& ref : gC_Reward_Holders) {
+        if (GC_Reward_Holder* cell = ref.get()) engine::Object::Destroy(&cell->gameObject());
+    }
+    gC_Reward_Holders.clear();
+}
+
+void ButtonVASK::Init() {
+    DestroyRewardCells();
+    // The collectibles event's and the festival's purchase records join here with the live
+    // events: until then no event is current, so an event pack shows no cells.
+    engine::Debug::Log("[ButtonVask] iapId " + itemId());
+    PurchaserVASK::UpdatePriceForItem(*this);
+}
+
+void ButtonVASK::OnClick() {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx2(sound->buttonClick);
+    if (GUIManager* gui = GUIManager::instance.get()) {
+        gui->CheckHaptic();
+        gui->ShowLoadingIAPUI();
+    }
+    engine::Ref<ButtonVASK> self(this);
+    engine::PublisherKit::Instance().Purchase(itemId(), [self](const engine::PurchaseResult& result) {
+        if (ButtonVASK* button = self.get()) {
+            button->OnItemPurchaseResult(result);
+            return;
+        }
+        // The button went with its level: the flag and the panel still follow the result.
+        if (PurchaserVASK* purchaser = PurchaserVASK::instance.get()) purchaser->playerPurchaseCompleted = result.success();
+        if (GUIManager* gui = GUIManager::instance.get()) gui->HideLoadingIAPUI();
+    });
+    if (PurchaserVASK* purchaser = PurchaserVASK::instance.get()) purchaser->playerPurchaseStarted = true;
+    AnalyticController::IapTransaction_Set(shopSources, buttonName, itemId(), AnalyticsArg(_offerType).Text(),
+                                           sourceButtonToShop, productName);
+    // The "popupAction" report of an event pack joins here with the collectibles event.
+}
+
+void ButtonVASK::OnItemPurchaseResult(const engine::PurchaseResult& result) {
+    if (result.success()) {
+        if (IsShowProjectiles) {
+            for (const engine::Ref<GC_Reward_Holder>& ref : gC_Reward_Holders) {
+                const GC_Reward_Holder* cell = ref.get();
+                if (UniversalProjectile* icons = cell ? cell->projectile.get() : nullptr) icons->_ShowProjectiles();
+            }
+        }
+        OnPurchaseSuccess.Invoke();
+    }
+    if (PurchaserVASK* purchaser = PurchaserVASK::instance.get()) purchaser->playerPurchaseCompleted = result.success();
+    if (GUIManager* gui = GUIManager::instance.get()) gui->HideLoadingIAPUI();
+    if (result.status == engine::PurchaseStatus::Failed) {
+        if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx2(sound->fail);
+    }
+}
+
+void ButtonVASK::UpdatePrice(const std::string& itemPrice, const std::string& originalItemPrice) {
+    if (!_priceText || !_buyButton) {
+        engine::Button* found = GetComponentInChildren<engine::Button>(false);
+        if (!found) {
+            engine::Debug::LogError(gameObject().name() + " does not have Button component in children");
+            return;
+        }
+        _buyButton = engine::Ref<engine::Button>(found);
+        _priceText = engine::Ref<engine::Text>(found->gameObject().GetComponentInChildren<engine::Text>(false));
+    }
+    if (!clickAttached_) {
+        // Once: however many refreshes run, one tap makes one purchase request.
+        clickAttached_ = true;
+        engine::Ref<ButtonVASK> self(this);
+        _buyButton->onClick.AddListener([self] {
+            if (ButtonVASK* button = self.get()) button->OnClick();
+        });
+    }
+    _itemPrice = itemPrice;
+    if (engine::Text* label = _priceText.get()) {
+        label->SetText(_itemPrice);
+    } else {
+        const engine::Transform* parent = transform().parent();
+        const engine::Transform* grandparent = parent ? parent->parent() : nullptr;
+        engine::Debug::Log((grandparent ? grandparent->gameObject().name() : gameObject().name()) + " has missing price text");
+    }
+    if (!originalItemPrice.empty()) {
+        if (engine::Text* original = originalPriceText.get()) original->SetText(originalItemPrice);
+    }
+}

@@ -1,0 +1,179 @@
+#include "game/ui/ScreensTypes.h"
+
+#include "game/player/CharacterReferences.h"
+#include "game/player/MonoWheel.h"
+#include "game/player/PlayerStats.h"
+#include "game/state/CurrencyData.h"
+#include "game/state/RemoteControlParameters.h"
+#include "game/ui/BannerManager.h"
+#include "game/ui/ButtonVASK.h"
+#include "game/ui/CheckAds.h"
+#include "game/ui/GamePauseManager.h"
+#include "game/ui/IAPData.h"
+#include "game/ui/IAP_Activator.h"
+#include "game/ui/IAP_UI.h"
+#include "game/ui/IdIAP.h"
+#include "game/ui/InterstitialAdvManager.h"
+#include "game/ui/PopUp.h"
+#include "game/ui/PurchaserVASK.h"
+#include "game/ui/RewardedAdsManager.h"
+#include "game/ui/RewardedAdvManager.h"
+#include "game/ui/RewardedAdvTrigger.h"
+#include "game/ui/RewardedAdvType.h"
+#include "game/ui/ShopUIManager.h"
+#include "game/ui/UniversalProjectile.h"
+#include "game/venue/IAPStaffUpgrades.h"
+#include "platform/level/TypeRegistry.h"
+#include "platform/present/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using engine::TypeRegistry;
+
+namespace {
+
+void RegisterAdverts() {
+    TypeRegistry::Component<GamePauseManager>("GamePauseManager")
+        .Method("PauseGame", &GamePauseManager::PauseGame)
+        .Method("ResumeGame", &GamePauseManager::ResumeGame);
+    TypeRegistry::Component<RewardedAdvTrigger>("RewardedAdvTrigger")
+        .Field("RewardedAdsType", &RewardedAdvTrigger::RewardedAdsType)
+        .Field("OnShowSuccess", &RewardedAdvTrigger::OnShowSuccess)
+        .Field("OnShowFailed", &RewardedAdvTrigger::OnShowFailed)
+        .Method("ShowResult", &RewardedAdvTrigger::ShowResult)
+        .Method("ShowSuccess", &RewardedAdvTrigger::ShowSuccess)
+        .Method("ShowFailed", &RewardedAdvTrigger::ShowFailed);
+    TypeRegistry::Component<RewardedAdvManager>("RewardedAdvManager")
+        .Method("RewardedAdvResult", &RewardedAdvManager::RewardedAdvResult);
+    TypeRegistry::Component<RewardedAdsManager>("RewardedAdsManager");
+    TypeRegistry::Component<CheckAds>("CheckAds")
+        .Field("inactiveAdsButton", &CheckAds::inactiveAdsButton)
+        .Field("adsButton", &CheckAds::adsButton)
+        .Method("CheckIfAdsReady", &CheckAds::CheckIfAdsReady);
+    TypeRegistry::Component<InterstitialAdvManager>("InterstitialAdvManager");
+    TypeRegistry::Component<BannerManager>("BannerManager")
+        .Field("DebugRemoveBanners", &BannerManager::DebugRemoveBanners)
+        .Method("_HideBanner", &BannerManager::_HideBanner);
+}
+
+void RegisterStore() {
+    TypeRegistry::Record<CurrencyBonus>("CurrencyBonus")
+        .Field("type", &CurrencyBonus::type)
+        .Field("amount", &CurrencyBonus::amount);
+    TypeRegistry::Asset<IAPData>("IAPData")
+        .Field("idIAP", &IAPData::idIAP)
+        .Field("currencyBonuses", &IAPData::currencyBonuses)
+        .Field("iapBonuses", &IAPData::iapBonuses);
+    TypeRegistry::Record<IAP_UIEntry>("IAP_UIEntry")
+        .Field("type", &IAP_UIEntry::type)
+        .Field("amountText", &IAP_UIEntry::amountText);
+    TypeRegistry::Component<IAP_UI>("IAP_UI").Field("iapData", &IAP_UI::iapData).Field("entries", &IAP_UI::entries);
+
+    TypeRegistry::Component<UniversalProjectile>("UniversalProjectile")
+        .Field("data", &UniversalProjectile::data)
+        .Field("amount", &UniversalProjectile::amount)
+        .Field("startPos", &UniversalProjectile::startPos)
+        .Field("targetPos", &UniversalProjectile::targetPos)
+        .Method("_ShowProjectiles", &UniversalProjectile::_ShowProjectiles);
+    TypeRegistry::Component<PopUp>("PopUp").Field("offerType", &PopUp::offerType);
+    TypeRegistry::Component<ShopUIManager>("ShopUIManager")
+        .Field("shopUIHolder", &ShopUIManager::shopUIHolder)
+        .Field("noAdsPack", &ShopUIManager::noAdsPack)
+        .Field("speedPack", &ShopUIManager::speedPack)
+        .Field("helpersCapacityPack", &ShopUIManager::helpersCapacityPack)
+        .Field("helpersSpeedPack", &ShopUIManager::helpersSpeedPack)
+        .Field("premiumPack", &ShopUIManager::premiumPack)
+        .Field("starterPack", &ShopUIManager::starterPack)
+        .Method("CloseShopUI", &ShopUIManager::CloseShopUI)
+        .Method("RefreshShopUI", &ShopUIManager::RefreshShopUI);
+
+    TypeRegistry::Component<ButtonVASK>("ButtonVASK")
+        .Field("iapId", &ButtonVASK::iapId)
+        .Field("originalIapID", &ButtonVASK::originalIapID)
+        .Field("originalPriceText", &ButtonVASK::originalPriceText)
+        .Field("productName", &ButtonVASK::productName)
+        .Field("_buyButton", &ButtonVASK::_buyButton)
+        .Field("_priceText", &ButtonVASK::_priceText)
+        .Field("_offerType", &ButtonVASK::_offerType)
+        .Field("shopSources", &ButtonVASK::shopSources)
+        .Field("buttonName", &ButtonVASK::buttonName)
+        .Field("sourceButtonToShop", &ButtonVASK::sourceButtonToShop)
+        .Field("IsShowProjectiles", &ButtonVASK::IsShowProjectiles)
+        .Field("rewardIconNumber", &ButtonVASK::rewardIconNumber)
+        .Field("gC_Reward_Holders_Parent", &ButtonVASK::gC_Reward_Holders_Parent)
+        .Field("gC_Reward_Addtional_Holders_Parent", &ButtonVASK::gC_Reward_Addtional_Holders_Parent)
+        .Field("OnPurchaseSuccess", &ButtonVASK::OnPurchaseSuccess)
+        .Method("Init", &ButtonVASK::Init)
+        .Method("OnClick", &ButtonVASK::OnClick);
+    TypeRegistry::Component<PurchaserVASK>("PurchaserVASK")
+        .Field("showLogs", &PurchaserVASK::showLogs)
+        .Method("RestorePurchases", &PurchaserVASK::RestorePurchases)
+        .Method("UpdatePrice", &PurchaserVASK::UpdatePrice)
+        .Method("UpdateSceneReferences", &PurchaserVASK::UpdateSceneReferences)
+        .Method("GiveReward", &PurchaserVASK::GiveReward);
+    TypeRegistry::Component<IAP_Activator>("IAP_Activator")
+        .Field("bonusCapacity", &IAP_Activator::bonusCapacity)
+        .Field("bonusSpeed", &IAP_Activator::bonusSpeed)
+        .Field("incomeMultiplier", &IAP_Activator::incomeMultiplier)
+        .Field("incomeBonusDuration", &IAP_Activator::incomeBonusDuration)
+        .Field("incomeBonusDelay", &IAP_Activator::incomeBonusDelay)
+        .Field("horseStickSpeed", &IAP_Activator::horseStickSpeed)
+        .Field("IAPDatas", &IAP_Activator::IAPDatas)
+        .Field("remoteControlParameters", &IAP_Activator::remoteControlParameters)
+        .Field("staffUpgrades", &IAP_Activator::staffUpgrades)
+        .Field("playerStats", &IAP_Activator::playerStats)
+        .Field("monowheel", &IAP_Activator::monowheel)
+        .Field("charRefs", &IAP_Activator::charRefs)
+        .Field("incomeBonusButton", &IAP_Activator::incomeBonusButton)
+        .Field("incomeBonusAnimator", &IAP_Activator::incomeBonusAnimator)
+        .Field("usageImage", &IAP_Activator::usageImage)
+        .Field("rechargeImage", &IAP_Activator::rechargeImage)
+        .Field("usageSlider", &IAP_Activator::usageSlider)
+        .Field("rechargeSlider", &IAP_Activator::rechargeSlider)
+        .Field("usageText", &IAP_Activator::usageText)
+        .Field("rechargeText", &IAP_Activator::rechargeText)
+        .Field("gemsProjectiles", &IAP_Activator::gemsProjectiles)
+        .Field("couponProjectiles", &IAP_Activator::couponProjectiles)
+        .Field("OnPremiumPackPurchase", &IAP_Activator::OnPremiumPackPurchase)
+        .Field("OnNoAdsPurchase", &IAP_Activator::OnNoAdsPurchase)
+        .Field("OnHelpersCapacityPurchase", &IAP_Activator::OnHelpersCapacityPurchase)
+        .Field("OnHelpersSpeedPurchase", &IAP_Activator::OnHelpersSpeedPurchase)
+        .Field("OnIncomeIncreasePurchase", &IAP_Activator::OnIncomeIncreasePurchase)
+        .Field("OnHorsePurchase", &IAP_Activator::OnHorsePurchase)
+        .Field("OnEventPassPurchase", &IAP_Activator::OnEventPassPurchase)
+        .Field("OnStarterPackPurchase", &IAP_Activator::OnStarterPackPurchase)
+        .Field("OnBillionerPackPurchase", &IAP_Activator::OnBillionerPackPurchase)
+        .Method("PurchaseRemoveAds", &IAP_Activator::PurchaseRemoveAds)
+        .Method("PurchaseRemoveAdsOnly", &IAP_Activator::PurchaseRemoveAdsOnly)
+        .Method("PurchaseGems", &IAP_Activator::PurchaseGems)
+        .Method("PurchaseCoupons", &IAP_Activator::PurchaseCoupons)
+        .Method("PurchaseHorseStick", &IAP_Activator::PurchaseHorseStick)
+        .Method("PurchasePremiumPack", &IAP_Activator::PurchasePremiumPack)
+        .Method("PurchaseCapacityAI", &IAP_Activator::PurchaseCapacityAI)
+        .Method("PurchaseSpeedAI", &IAP_Activator::PurchaseSpeedAI)
+        .Method("PurchaseIncomeBonus", &IAP_Activator::PurchaseIncomeBonus)
+        .Method("PurchaseStarterPack", &IAP_Activator::PurchaseStarterPack)
+        .Method("PurchaseBillionerPack", &IAP_Activator::PurchaseBillionerPack)
+        .Method("PurchaseSeasonPass", &IAP_Activator::PurchaseSeasonPass)
+        .Method("PurchaseOfflineIncomeCollectionTime", &IAP_Activator::PurchaseOfflineIncomeCollectionTime)
+        .Method("PurchaseLazyPack", &IAP_Activator::PurchaseLazyPack)
+        .Method("PurchaseCollectiblesOffer", &IAP_Activator::PurchaseCollectiblesOffer)
+        .Method("PurchaseCollectiblesVidOffer", &IAP_Activator::PurchaseCollectiblesVidOffer)
+        .Method("LoadPuchases", &IAP_Activator::LoadPuchases)
+        .Method("ApplyHorseStick", &IAP_Activator::ApplyHorseStick)
+        .Method("SetGemsPricesFromRemoteControl", &IAP_Activator::SetGemsPricesFromRemoteControl)
+        .Method("_AddBonusToCashTriggers", &IAP_Activator::_AddBonusToCashTriggers)
+        .Method("BoostIncomeMultiplier", &IAP_Activator::BoostIncomeMultiplier);
+}
+
+} // namespace
+
+void RegisterScreensTypes() {
+    RegisterRewardedAdvType();
+    RegisterIdIAP();
+    TypeRegistry::Enum<IAPBonus>("IAPBonus", {{"NoAds", 0}, {"HorseStick", 1}, {"FastStaff", 2}, {"StrongStaff", 3}});
+    RegisterAdverts();
+    RegisterStore();
+}

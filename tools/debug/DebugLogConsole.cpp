@@ -1,0 +1,27 @@
+#include "tools/debug/DebugLogConsole.h"
+
+#include <algorithm>
+
+namespace Other::VelmoraDebug {
+
+DebugLogConsole::DebugLogConsole() : capture_(std::make_unique<engine::LogCapture>()) {}
+
+const std::deque<engine::LogEntry>& DebugLogConsole::Lines() {
+    Collect();
+    return lines_;
+}
+
+void DebugLogConsole::Update() {
+    Collect();
+}
+
+void DebugLogConsole::Collect() {
+    for (const engine::LogEntry& entry : capture_->Entries())
+        lines_.push_back(entry);
+    capture_->Clear();
+    const size_t keep = static_cast<size_t>(std::max(1, maxLines));
+    while (lines_.size() > keep)
+        lines_.pop_front();
+}
+
+} // namespace Other::VelmoraDebug

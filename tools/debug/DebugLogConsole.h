@@ -1,0 +1,32 @@
+#pragma once
+// The on-screen log console that developers and testers switch on: it keeps the latest engine
+// log lines for the window to show. The debug menu only needs to find one in the level and to
+// create one from a template.
+
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+namespace Other::VelmoraDebug {
+
+class DebugLogConsole : public engine::MonoBehaviour {
+public:
+    int32_t maxLines = 200; // older lines are dropped [Limit: >= 1]
+
+    DebugLogConsole();
+
+    // The kept lines, oldest first (lines logged since the last frame included).
+    const std::deque<engine::LogEntry>& Lines();
+
+    void Update() override;
+
+private:
+    void Collect();
+    std::unique_ptr<engine::LogCapture> capture_;
+    std::deque<engine::LogEntry> lines_;
+};
+
+} // namespace Other::VelmoraDebug
