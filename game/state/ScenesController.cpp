@@ -250,10 +250,12 @@ void ScenesController::UpdatePlayOrder() {
     bool listed = std::any_of(order.begin(), order.end(), [&](const auto& s) { return s.get() == current; });
     if (current && !listed) order.push_back(engine::Ref<SceneData>(current));
 
+    // A chain holds maxTaskNumber - minTaskNumber tasks, so mission numbers run on without a gap
+    // from one cinema to the next.
     sceneOffset = 1;
     for (const auto& s : order) {
         if (s.get() == current) break;
-        sceneOffset += s->maxTaskNumber - s->minTaskNumber + 1;
+        sceneOffset += s->maxTaskNumber - s->minTaskNumber;
     }
     opensWithPriority = order;
 

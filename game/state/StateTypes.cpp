@@ -9,7 +9,6 @@
 #include "game/state/SceneTimer.h"
 #include "game/state/ScenesController.h"
 #include "game/state/ScenesInit.h"
-#include "game/state/TaskUIManager.h"
 #include "game/venue/CelebrityCatalog.h"
 #include "platform/level/TypeRegistry.h"
 
@@ -38,7 +37,6 @@ void RegisterStateTypes() {
         .Field("materialReplacementPairs", &SceneData::materialReplacementPairs)
         .Field("previewSprite", &SceneData::previewSprite);
 
-    TypeRegistry::Component<EndLevelDecorationSwitcher>("EndLevelDecorationSwitcher");
     // The controller publishes itself before anything of the level reads it.
     TypeRegistry::Component<ScenesController>("ScenesController")
         .Field("remoteControlParameters", &ScenesController::remoteControlParameters)
@@ -62,7 +60,6 @@ void RegisterStateTypes() {
     TypeRegistry::Component<ScenesInit>("ScenesInit").Field("_LoadSceneTimer", &ScenesInit::_LoadSceneTimer);
     TypeRegistry::Component<SceneTimer>("SceneTimer");
     TypeRegistry::Component<InSessionChecker>("InSessionChecker");
-    TypeRegistry::Component<TaskUIManager>("TaskUIManager").Field("totalTaskCount", &TaskUIManager::totalTaskCount);
     TypeRegistry::Asset<FilmFestivalData>("FilmFestivalData").Field("prefix", &FilmFestivalData::prefix);
     TypeRegistry::Component<FilmFestivalManager>("FilmFestivalManager")
         .Field("filmFestivalData", &FilmFestivalManager::filmFestivalData);

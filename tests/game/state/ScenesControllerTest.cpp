@@ -56,10 +56,10 @@ TEST(ScenesController, PlayOrderGivesTheMissionOffset) {
     PlayerPrefs::SetString("OpenScenes", R"({"sceneNames":["Level_1","Unknown"]})");
     PlayerPrefs::SetInt("current_tondrel_task_numberLevel_2", 30);
     world.EnterLevel("Level_2");
-    // Level_1 (tasks 1..24) before Level_2: 1 + 24 = 25; the current cinema is appended.
-    EXPECT_EQ(Controller().sceneOffset, 25);
+    // Level_1 (23 tasks: 1..24) before Level_2: 1 + 23 = 24; the current cinema is appended.
+    EXPECT_EQ(Controller().sceneOffset, 24);
     EXPECT_EQ(PlayerPrefs::GetString("OpenScenes", ""), R"({"sceneNames":["Level_1","Level_2"]})");
-    EXPECT_EQ(Controller().GetMissionID(), 30 + 25 - 24);
+    EXPECT_EQ(Controller().GetMissionID(), 30 + 24 - 24) << "the mission number is the global task number";
 }
 
 TEST(ScenesController, EventLevelLookupsAndCash) {

@@ -1,0 +1,341 @@
+// The task chain on a three-task fixture level: stars, the finish timings, the next cinema
+// opened by priority, a reload in the middle of the chain; and the rebuild of a finished cinema.
+
+#include "game/state/PrestigeLevelManager.h"
+#include "game/state/ProgressManager.h"
+#include "game/state/SaveLoadSystem.h"
+#include "game/state/ScenesController.h"
+#include "game/state/TaskScript.h"
+#include "game/state/TaskTypes.h"
+#include "game/state/TaskUIManager.h"
+#include "platform/core/Find.h"
+#include "platform/core/GameObject.h"
+#include "platform/present/RenderSettings.h"
+#include "tests/game/state/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::PlayerPrefs;
+
+// The chain's types must win over any earlier, smaller registration of the same names.
+class TaskTypesEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        engine::RegisterPlatformTypes();
+        RegisterTaskTypes();
+    }
+};
+const auto* const kTaskTypes = ::testing::AddGlobalTestEnvironment(new TaskTypesEnvironment);
+
+// Three cinemas of three tasks each ([min, max) = [1,4), [4,7), [7,10)).
+void LoadChainAssets(const std::string& priorities) {
+    gametest::GameWorld::LoadAsset(R"({"type": "RemoteControlParameters", "name": "ChainPriorities", "fields": {"LevelsPriority": [)" +
+                                   priorities + "]}}");
+    const char* cash[] = {"greenCash", "blueCash", "pinkCash"};
+    for (int i = 0; i < 3; ++i) {
+        std::string n = std::to_string(i + 1);
+        gametest::GameWorld::LoadAsset(R"({"type": "SceneData", "name": "Chain_)" + n + R"(", "fields": {"sceneName": "Level_)" + n +
+                                       R"(", "description": "Cinema )" + n + R"(", "sceneCash": ")" + cash[i] +
+                                       R"(", "minTaskNumber": )" + std::to_string(1 + 3 * i) +
+                                       R"(, "maxTaskNumber": )" + std::to_string(4 + 3 * i) +
+                                       R"(, "ambientData": {"colorNormal": [1, 1, 1, 1], "colorPrestige": [0.2, 0.4, 0.6, 1]}}})");
+    }
+    gametest::GameWorld::LoadAsset(R"({"type": "CurrencyData", "name": "ChainGreen", "fields": {"type": "greenCash",
+        "IsCashCurrency": true, "savePref": "currency_greencash", "startAmount": 50}})");
+}
+
+std::string Task(const std::string& id, int reward, int target) {
+    return R"(, {"id": ")" + id + R"(", "name": ")" + id + R"(", "parent": "holder", "active": false,
+        "components": [{"type": "TaskScript", "fields": {"taskReward": )" + std::to_string(reward) +
+           R"(, "amountToCompleteTask": )" + std::to_string(target) + R"(, "taskString": ")" + id + R"("}}]})";
+}
+
+// A cinema level: records, save cycle, wallet, prestige manager with one look-dependent object,
+// and a chain of three tasks with one holder child that is no task.
+std::string ChainLevel() {
+    return R"({"objects": [
+      {"id": "scenes", "name": "Scenes", "components": [{"type": "ScenesController", "fields": {
+         "remoteControlParameters": {"$asset": "ChainPriorities"},
+         "scenesData": [{"$asset": "Chain_1"}, {"$asset": "Chain_2"}, {"$asset": "Chain_3"}]}}]},
+      {"id": "save", "name": "SaveLoadSystem", "components": [{"type": "SaveLoadSystem"}]},
+      {"id": "currencies", "name": "Currencies", "components": [{"type": "CurrencyDataManager", "fields": {
+         "currencyDatas": [{"$asset": "ChainGreen"}]}}]},
+      {"id": "prestige", "name": "Prestige", "components": [{"type": "PrestigeLevelManager"}]},
+      {"id": "normalOnly", "name": "NormalOnly"},
+      {"id": "rebuiltOnly", "name": "RebuiltOnly", "components": [{"type": "PrestigeLevelObject", "fields": {
+         "objectsToDisable": [{"$ref": "normalOnly"}]}}]},
+      {"id": "bar", "name": "TaskBar"},
+      {"id": "tasks", "name": "Tasks", "components": [{"type": "TaskUIManager", "fields": {
+         "tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"}}}]},
+      {"id": "holder", "name": "Holder"})" +
+           Task("t0", 1, 2) + Task("t1", 2, 1) +
+           R"(, {"id": "note", "name": "note", "parent": "holder", "active": false})" + Task("t2", 3, 1) + "]}";
+}
+
+class TaskChainTest : public ::testing::Test {
+protected:
+    void SetUp() override { Build("0, 50, 80"); }
+
+    void Build(const std::string& priorities) {
+        LoadChainAssets(priorities);
+        for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, ChainLevel());
+        ProgressManager::starsAmount = 0;
+        ProgressManager::playerLevel = 1;
+    }
+
+    TaskScript* TaskAt(int i) const {
+        TaskUIManager* chain = TaskUIManager::instance.get();
+        if (!chain || i >= static_cast<int>(chain->allTasks.size())) return nullptr;
+        return chain->allTasks[static_cast<size_t>(i)].get();
+    }
+    bool Active(int i) const { return TaskAt(i) && TaskAt(i)->gameObject().activeSelf(); }
+    void StepSeconds(float seconds) {
+        int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        for (int f = 0; f < frames; ++f) world.engine.Step(1 / 60.f);
+    }
+
+    gametest::GameWorld world;
+};
+
+TEST_F(TaskChainTest, ChainOfTasksOnlyStartsAtFirstTask) {
+    world.EnterLevel("Level_1");
+    TaskUIManager* chain = TaskUIManager::instance.get();
+    ASSERT_NE(chain, nullptr);
+    // The holder's child without a task is no task.
+    EXPECT_EQ(chain->totalTaskCount, 3);
+    ASSERT_EQ(chain->allTasks.size(), 3u);
+    EXPECT_EQ(TaskAt(2)->gameObject().name(), "t2");
+    EXPECT_TRUE(TaskAt(2)->IsLastTask);
+    EXPECT_EQ(TaskAt(1)->tondrelTaskNumber, 2);
+    EXPECT_TRUE(Active(0));
+    EXPECT_FALSE(Active(1));
+    StepSeconds(0.1f);
+    EXPECT_EQ(chain->tondrelMainTaskNumber, 1);
+    EXPECT_TRUE(chain->taskHolder->activeSelf());
+}
+
+TEST_F(TaskChainTest, FinishedTaskAwardsStarsAndMovesOnWithItsTimings) {
+    world.EnterLevel("Level_1");
+    TaskUIManager* chain = TaskUIManager::instance.get();
+    std::vector<int> notices;
+    chain->OnTaskNumberChanged.AddListener([&](int n) { notices.push_back(n); });
+
+    TaskAt(0)->CheckIfDone(1);
+    EXPECT_EQ(chain->currentTaskNumber(), 0);
+    EXPECT_EQ(ProgressManager::starsAmount, 0);
+    TaskAt(0)->CheckIfDone(2);
+    EXPECT_EQ(chain->currentTaskNumber(), 1);
+    EXPECT_EQ(notices, std::vector<int>{1});
+    EXPECT_EQ(ProgressManager::starsAmount, 1);
+    // Later reports change nothing but the bar.
+    TaskAt(0)->CheckIfDone(2);
+    TaskAt(0)->CheckIfDone(5);
+    EXPECT_EQ(chain->currentTaskNumber(), 1);
+    EXPECT_EQ(ProgressManager::starsAmount, 1);
+
+    StepSeconds(1.15f);
+    EXPECT_FALSE(Active(1));
+    StepSeconds(0.1f); // 1.25 s: the successor is on
+    EXPECT_TRUE(Active(1));
+    EXPECT_TRUE(Active(0));
+    StepSeconds(0.9f); // 2.15 s
+    EXPECT_TRUE(Active(0));
+    EXPECT_EQ(chain->tondrelMainTaskNumber, 2); // shown by now
+    StepSeconds(0.1f); // 2.25 s: the finished task has ended itself
+    EXPECT_FALSE(Active(0));
+    EXPECT_EQ(notices, std::vector<int>{1});
+}
+
+TEST_F(TaskChainTest, LastTaskOpensCinemaOfHighestPriorityAtOnce) {
+    world.EnterLevel("Level_1");
+    TaskUIManager* chain = TaskUIManager::instance.get();
+    TaskAt(0)->CheckIfDone(2);
+    StepSeconds(1.3f);
+    TaskAt(1)->CheckIfDone(1);
+    StepSeconds(1.3f);
+    ASSERT_TRUE(Active(2));
+    EXPECT_FALSE(PlayerPrefs::HasKey("EnabledCinema_3"));
+    TaskAt(2)->CheckIfDone(1);
+    EXPECT_EQ(chain->currentTaskNumber(), chain->totalTaskCount);
+    EXPECT_EQ(ProgressManager::starsAmount, 6);
+    world.engine.Step(1 / 60.f);
+    world.engine.Step(1 / 60.f);
+    EXPECT_FALSE(Active(2));
+    EXPECT_FALSE(chain->taskHolder->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("EnabledCinema_3", 0), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("EnabledCinema_2"));
+}
+
+TEST_F(TaskChainTest, ReloadMidChainResumesAtCurrentTask) {
+    world.EnterLevel("Level_1");
+    TaskAt(0)->CheckIfDone(2);
+    StepSeconds(2.5f);
+    ASSERT_TRUE(Active(1));
+    SaveLoadSystem::instance->TrySave();
+    EXPECT_EQ(PlayerPrefs::GetInt("current_task_number", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("current_tondrel_task_number", -1), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("total_task_performed", -1), 3);
+
+    ProgressManager::starsAmount = 0;
+    world.EnterLevel("Level_1");
+    TaskUIManager* chain = TaskUIManager::instance.get();
+    EXPECT_EQ(chain->currentTaskNumber(), 1);
+    EXPECT_EQ(ProgressManager::starsAmount, 1);
+    EXPECT_FALSE(Active(0));
+    EXPECT_TRUE(Active(1));
+    EXPECT_FALSE(Active(2));
+    TaskAt(1)->CheckIfDone(1);
+    StepSeconds(1.3f);
+    EXPECT_TRUE(Active(2));
+}
+
+TEST_F(TaskChainTest, FinishedChainActivatesNoTaskAfterLoad) {
+    PlayerPrefs::SetInt("current_task_number", 3);
+    world.EnterLevel("Level_1");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Active(i)) << i;
+    EXPECT_FALSE(TaskUIManager::instance->taskHolder->activeSelf());
+    EXPECT_EQ(TaskUIManager::instance->TondrelMainTaskNumber(), 1);
+}
+
+// The next cinema by priority: the first cinema's priority is forced to the top, equal
+// priorities keep list order, priority 0 never opens.
+struct OpenCase {
+    const char* priorities;
+    std::vector<int> alreadyOpen;
+    int expectedOpened; // 0: none
+};
+
+class NextCinemaTest : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(NextCinemaTest, LastTaskOpensByPriority) {
+    const OpenCase& c = GetParam();
+    gametest::GameWorld world;
+    LoadChainAssets(c.priorities);
+    for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, ChainLevel());
+    for (int id : c.alreadyOpen) PlayerPrefs::SetInt("EnabledCinema_" + std::to_string(id), 1);
+    PlayerPrefs::SetInt("current_task_number", 2);
+    PlayerPrefs::SetInt("current_tondrel_task_number", 3);
+    world.EnterLevel("Level_1");
+    engine::LogCapture logs;
+    TaskUIManager::instance->allTasks[2]->CheckIfDone(1);
+    world.engine.Step(1 / 60.f);
+    world.engine.Step(1 / 60.f);
+    for (int id = 2; id <= 3; ++id) {
+        bool wasOpen = std::find(c.alreadyOpen.begin(), c.alreadyOpen.end(), id) != c.alreadyOpen.end();
+        EXPECT_EQ(PlayerPrefs::GetInt("EnabledCinema_" + std::to_string(id), 0) == 1, wasOpen || id == c.expectedOpened) << id;
+    }
+    if (c.expectedOpened == 0) {
+        EXPECT_TRUE(logs.Contains("[ScenesController] all scenes opened, nothing to open next"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Priorities, NextCinemaTest,
+                         ::testing::Values(OpenCase{"0, 50, 80", {}, 3}, OpenCase{"0, 50, 80", {3}, 2},
+                                           OpenCase{"0, 50, 50", {}, 2}, OpenCase{"0, 0, 80", {3}, 0},
+                                           OpenCase{"0, 0, 0", {}, 0}));
+
+// The rebuild offer: the cinema's own chain and every chain must be done; a rebuilt cinema
+// counts as done whatever its new cycle's number.
+struct OfferCase {
+    int tasks1, tasks2, tasks3;
+    int rebuilt2, rebuilt3;
+    bool offered;
+};
+
+class RebuildOfferTest : public ::testing::TestWithParam<OfferCase> {};
+
+TEST_P(RebuildOfferTest, CheckToShow) {
+    const OfferCase& c = GetParam();
+    gametest::GameWorld world;
+    LoadChainAssets("0, 50, 80");
+    for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, ChainLevel());
+    PlayerPrefs::SetInt("PrestigeLevel2", c.rebuilt2);
+    PlayerPrefs::SetInt("PrestigeLevel3", c.rebuilt3);
+    PlayerPrefs::SetInt("current_task_number", c.tasks1);
+    PlayerPrefs::SetInt("current_task_number" + SaveLoadSystem::GetSceneID(2), c.tasks2);
+    PlayerPrefs::SetInt("current_task_number" + SaveLoadSystem::GetSceneID(3), c.tasks3);
+    world.EnterLevel("Level_1");
+    auto* prestige = engine::FindObjectOfType<PrestigeLevelManager>();
+    ASSERT_NE(prestige, nullptr);
+    EXPECT_EQ(prestige->CheckToShow(1), c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, RebuildOfferTest,
+                         ::testing::Values(OfferCase{3, 3, 3, 0, 0, true}, OfferCase{3, 3, 2, 0, 0, false},
+                                           OfferCase{2, 3, 3, 0, 0, false}, OfferCase{3, 0, 1, 1, 1, true},
+                                           OfferCase{3, 0, 0, 0, 0, false}));
+
+TEST_F(TaskChainTest, RebuildStartsCinemaUnderNewKeysWithRebuiltLook) {
+    for (int id = 2; id <= 3; ++id) PlayerPrefs::SetInt("current_task_number" + SaveLoadSystem::GetSceneID(id), 3);
+    world.EnterLevel("Level_1");
+    // Finish the running cinema's chain through its tasks.
+    TaskAt(0)->CheckIfDone(2);
+    StepSeconds(1.3f);
+    TaskAt(1)->CheckIfDone(1);
+    StepSeconds(1.3f);
+    TaskAt(2)->CheckIfDone(1);
+    StepSeconds(0.1f);
+    PlayerPrefs::SetInt("currency_greencash", 999);
+    auto* prestige = engine::FindObjectOfType<PrestigeLevelManager>();
+    ASSERT_NE(prestige, nullptr);
+    EXPECT_FALSE(PrestigeLevelManager::ShouldReplacement());
+    ASSERT_TRUE(prestige->CheckToShow(1));
+    SaveLoadSystem::instance->TrySave();
+    ASSERT_EQ(PlayerPrefs::GetInt("current_task_number", -1), 3);
+
+    prestige->Upgrade();
+    EXPECT_EQ(PlayerPrefs::GetInt("PrestigeLevel1", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("currency_greencash", 0), 50);
+    world.engine.Step(1 / 60.f);
+    world.engine.Step(1 / 60.f);
+    world.engine.RunRealSeconds(0.7f);
+
+    EXPECT_EQ(SaveLoadSystem::GetSceneID(), "Rebuild_Level1_1");
+    EXPECT_TRUE(PrestigeLevelManager::IsPrestige());
+    TaskUIManager* chain = TaskUIManager::instance.get();
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->currentTaskNumber(), 0);
+    EXPECT_TRUE(Active(0));
+    // The economy alone was saved into the new cycle; the old cycle's keys stay.
+    EXPECT_FALSE(PlayerPrefs::HasKey("current_task_numberRebuild_Level1_1"));
+    EXPECT_EQ(PlayerPrefs::GetInt("current_task_number", -1), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("currency_greencash", 0), 50);
+    SaveLoadSystem::instance->TrySave();
+    EXPECT_EQ(PlayerPrefs::GetInt("current_task_numberRebuild_Level1_1", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("current_task_number", -1), 3);
+
+    // The rebuilt look.
+    engine::GameObject* rebuiltOnly = nullptr;
+    engine::GameObject* normalOnly = nullptr;
+    for (auto& object : world.engine.world().objects()) {
+        if (object->name() == "RebuiltOnly") rebuiltOnly = object.get();
+        if (object->name() == "NormalOnly") normalOnly = object.get();
+    }
+    ASSERT_TRUE(rebuiltOnly && normalOnly);
+    EXPECT_TRUE(rebuiltOnly->activeSelf());
+    EXPECT_FALSE(normalOnly->activeSelf());
+    EXPECT_NEAR(engine::RenderSettings::ambientLight.r, 0.2f, 0.01f);
+    EXPECT_NEAR(engine::RenderSettings::ambientLight.b, 0.6f, 0.01f);
+    // A rebuilt cinema's last task opens nothing.
+    EXPECT_TRUE(PrestigeLevelManager::ShouldReplacement());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaskChainTest, ReportsToInactiveTaskAreIgnored) {
+    world.EnterLevel("Level_1");
+    TaskAt(1)->CheckIfDone(1);
+    EXPECT_FALSE(TaskAt(1)->isDone);
+    EXPECT_EQ(TaskUIManager::instance->currentTaskNumber(), 0);
+    EXPECT_EQ(ProgressManager::starsAmount, 0);
+}
+
+} // namespace
