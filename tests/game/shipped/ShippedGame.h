@@ -1,0 +1,60 @@
+#pragma once
+// Boots the shipped data the way `cinema` does (real levels, assets, templates and the local kit),
+// with the save and logs in a fresh temporary folder.
+
+#include "game/GameTypes.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/kit/LocalKit.h"
+#include "platform/kit/PublisherKit.h"
+#include "platform/level/AssetDatabase.h"
+#include "platform/level/PlatformTypes.h"
+#include "platform/level/SceneManager.h"
+#include "platform/level/TemplateLibrary.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace shippedtest {
+
+class ShippedGame {
+public:
+    explicit ShippedGame(const std::string& saveName = "run") {
+        save = std::filesystem::temp_directory_path() / ("cinema-shipped-" + std::to_string(::getpid())) / saveName;
+        std::filesystem::create_directories(save);
+        engine::Debug::SetEcho(false);
+        engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
+        engine::Files::SetPersistentDataPath(save.string());
+        engine::RegisterPlatformTypes();
+        RegisterGameTypes();
+        engine::PlayerPrefs::Open((save / "prefs.db").string());
+        engine::PublisherKit::SetInstance(engine::LocalKit::FromDataFolder());
+        const std::string data = engine::Files::DataPath();
+        engine::AssetDatabase::LoadFolder(data + "/assets");
+        engine::TemplateLibrary::Clear();
+        engine::TemplateLibrary::SetFolder(data + "/templates");
+        engine::SceneManager::LoadBuildList(data + "/levels");
+        engine::SceneManager::LoadScene(0);
+    }
+    ~ShippedGame() {
+        engine.Quit();
+        engine::PlayerPrefs::Close();
+        engine::PublisherKit::SetInstance(nullptr);
+        engine::Debug::SetEcho(true);
+    }
+    // Runs until the first cinema has loaded its saved state.
+    void EnterFirstCinema() {
+        engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Level_1"; }, 60 * 8);
+        engine.RunRealSeconds(1.0f);
+    }
+
+    engine::Engine engine;
+    std::filesystem::path save;
+};
+
+} // namespace shippedtest
