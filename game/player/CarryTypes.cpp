@@ -49,12 +49,9 @@ void RegisterEnums() {
     TypeRegistry::Enum<Interactions::State>("Interactions.State", {{"emptyHands", 0}, {"carryItem", 1}});
 }
 
-// Classes of other subsystems in the least form the carry mechanic calls.
+// Classes of the venue and the live events in the least form the carry mechanic calls. Their own
+// registrations, once they exist, must run first (the first registration of a name stays).
 void RegisterNeighbours() {
-    TypeRegistry::Component<TaskScript>("TaskScript")
-        .Field("amountToCompleteTask", &TaskScript::amountToCompleteTask)
-        .Field("isDone", &TaskScript::isDone)
-        .Method("CheckIfDone", &TaskScript::CheckIfDone);
     TypeRegistry::Component<CinemaHallController>("CinemaHallController");
     TypeRegistry::Component<StaffAI>("StaffAI");
     TypeRegistry::Component<GlassesKeeperAI>("GlassesKeeperAI");

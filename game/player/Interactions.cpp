@@ -305,9 +305,29 @@ void Interactions::CheckEmptyHands() {
 
 // ---- stations ----
 
+const Interactions::StationParts& Interactions::PartsOf(GameObject& station) {
+    for (const StationParts& parts : stationParts_) {
+        if (parts.object == station.handle()) return parts;
+    }
+    StationParts& parts = stationParts_[nextPartsSlot_];
+    nextPartsSlot_ = (nextPartsSlot_ + 1) % stationParts_.size();
+    parts.object = station.handle();
+    parts.giver = engine::Ref<ItemGiver>(station.GetComponent<ItemGiver>());
+    parts.receiver = engine::Ref<ItemReceiver>(station.GetComponent<ItemReceiver>());
+    parts.trash = engine::Ref<Trash>(station.GetComponent<Trash>());
+    parts.zone = engine::Ref<CleaningZone>(station.GetComponent<CleaningZone>());
+    return parts;
+}
+
+void Interactions::ForgetParts(const GameObject& station) {
+    for (StationParts& parts : stationParts_) {
+        if (parts.object == station.handle()) parts = StationParts{};
+    }
+}
+
 void Interactions::OnTriggerStay(engine::Collider& other) {
-    GameObject& station = other.gameObject();
-    ItemGiver* giver = itemGiver ? nullptr : station.GetComponent<ItemGiver>();
+    const StationParts& parts = PartsOf(other.gameObject());
+    ItemGiver* giver = itemGiver ? nullptr : parts.giver.get();
     if (giver) {
         if (isPlayer) {
             if (giver->itemType != currentCarryType) {
@@ -324,7 +344,7 @@ void Interactions::OnTriggerStay(engine::Collider& other) {
         giver->projectileTarget = stackPos;
         return;
     }
-    ItemReceiver* receiver = (!itemReceiver && isCarrying()) ? station.GetComponent<ItemReceiver>() : nullptr;
+    ItemReceiver* receiver = (!itemReceiver && isCarrying()) ? parts.receiver.get() : nullptr;
     if (receiver) {
         if (isPlayer) currentItemType = receiver->itemType;
         if (receiver->itemType == currentCarryType) {
@@ -334,18 +354,20 @@ void Interactions::OnTriggerStay(engine::Collider& other) {
         return;
     }
     if (!trash) {
-        if (Trash* bin = station.GetComponent<Trash>()) {
+        if (Trash* bin = parts.trash.get()) {
             trash = engine::Ref<Trash>(bin);
             return;
         }
     }
     if (!cleaningZone) {
-        if (CleaningZone* zone = station.GetComponent<CleaningZone>()) cleaningZone = engine::Ref<CleaningZone>(zone);
+        if (CleaningZone* zone = parts.zone.get()) cleaningZone = engine::Ref<CleaningZone>(zone);
     }
 }
 
 void Interactions::OnTriggerExit(engine::Collider& other) {
     GameObject& station = other.gameObject();
+    // A fresh look at the next contact, should the object have changed meanwhile.
+    ForgetParts(station);
     if (station.GetComponent<ItemGiver>()) {
         if (itemGiver) ResetCounters();
         itemGiver.Reset();

@@ -18,6 +18,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/present/Animator.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -163,6 +164,18 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
+    // The station parts of an object the carrier touches, looked up once per contact: contacts
+    // report every physics step and a component search is the costly part of each.
+    struct StationParts {
+        engine::Handle object;
+        engine::Ref<ItemGiver> giver;
+        engine::Ref<ItemReceiver> receiver;
+        engine::Ref<Trash> trash;
+        engine::Ref<CleaningZone> zone;
+    };
+    const StationParts& PartsOf(engine::GameObject& station);
+    void ForgetParts(const engine::GameObject& station);
+
     // One timed action: grows `timer` while `condition` holds, fires once past `delay`.
     bool Tick(float& timer, float delay, bool condition, float dt);
     void PlayActionFeedback();
@@ -180,4 +193,7 @@ private:
     // the object destroyed.
     void ReturnToPool(engine::GameObject* item);
     void PlaceOnStack(engine::GameObject& item);
+
+    std::array<StationParts, 2> stationParts_; // a carrier stands in one or two volumes at a time
+    size_t nextPartsSlot_ = 0;
 };

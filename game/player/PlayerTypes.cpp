@@ -25,12 +25,6 @@ namespace {
 void RegisterMovement() {
     TypeRegistry::Component<CharacterReferences>("CharacterReferences");
     TypeRegistry::Component<Character_UI>("Character_UI");
-    TypeRegistry::Component<Interactions>("Interactions")
-        .Field("isPlayer", &Interactions::isPlayer)
-        .Field("body", &Interactions::body)
-        .Field("stackPos", &Interactions::stackPos)
-        .Field("animator", &Interactions::animator)
-        .Field("maxCarryCapacity", &Interactions::maxCarryCapacity);
     TypeRegistry::Component<PlayerController>("PlayerController")
         .Field("myCharRef", &PlayerController::myCharRef)
         .Field("myAnim", &PlayerController::myAnim)
@@ -116,7 +110,6 @@ void RegisterCamera() {
 
 void RegisterStats() {
     TypeRegistry::Enum<UpgradeType>("UpgradeType", {{"speed", 0}, {"capacity", 1}, {"profits", 2}});
-    TypeRegistry::Component<CashGenerator>("CashGenerator").Field("multiplier", &CashGenerator::multiplier);
     TypeRegistry::Component<PlayerStats>("PlayerStats")
         .Field("speed", &PlayerStats::speed)
         .Field("capacity", &PlayerStats::capacity)

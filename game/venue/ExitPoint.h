@@ -1,0 +1,12 @@
+#pragma once
+// A trigger volume at an exit: whatever enters it, except the object named "Player", goes back to
+// its pool. The test is on the name, not the tag.
+
+#include "platform/core/Component.h"
+
+class ExitPoint : public engine::MonoBehaviour {
+public:
+    void OnTriggerEnter(engine::Collider& other) override;
+    // The shared rule of exit volumes.
+    static void TakeBack(engine::GameObject& object);
+};

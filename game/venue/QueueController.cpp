@@ -1,0 +1,186 @@
+#include "game/venue/QueueController.h"
+
+#include "game/player/CashGenerator.h"
+#include "game/player/ItemReceiver.h"
+#include "game/player/ProjectilePool.h"
+#include "game/state/TaskScript.h"
+#include "game/venue/ClientAIController.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/time/Time.h"
+
+bool QueueController::CheckFreeSlotInQueue() const {
+    if (needItems && (!itemReceiver || itemReceiver->curAmount <= 0)) return false;
+    if (GetCountFreeSeats() <= 0) return false;
+    return purchased;
+}
+
+QueueSlot QueueController::GetSlot(int index) const {
+    QueueSlot slot;
+    if (manualPositioning) {
+        if (index >= 0 && index < static_cast<int>(manualPositionsInQueue.size()) && manualPositionsInQueue[index]) {
+            const engine::Transform& t = *manualPositionsInQueue[index];
+            return {t.position(), t.eulerAngles()};
+        }
+        engine::Debug::LogWarning("[QueueController] " + gameObject().name() + " has no hand-placed slot " +
+                                  std::to_string(index) + "; using a computed one.");
+    }
+    const engine::Transform* first = firstPositionInQueue.get();
+    if (!first) first = &transform();
+    const engine::Vector3 local = first->localPosition() - engine::Vector3(0, 0, stepPositionsInQueue * index);
+    const engine::Transform* parent = first->parent();
+    slot.position = parent ? parent->TransformPoint(local) : local;
+    slot.eulerAngles = first->eulerAngles();
+    return slot;
+}
+
+bool QueueController::AddClientsToQueue(engine::GameObject* client) {
+    if (!client || !CheckFreeSlotInQueue()) return false;
+    clientsQueue.emplace_back(client);
+    if (auto* ai = client->GetComponent<ClientAIController>()) ai->SetQueueController(this);
+    return true;
+}
+
+bool QueueController::IsFirstClientReady() const {
+    if (clientsQueue.empty() || !clientsQueue.front()) return false;
+    const auto* ai = clientsQueue.front()->GetComponent<ClientAIController>();
+    return ai && ai->ReadyToNextStateInQueue(GetFirstPositionInQueue());
+}
+
+engine::GameObject* QueueController::RemoveClientsFromQueue() {
+    if (clientsQueue.empty() || !purchased) return nullptr;
+    engine::GameObject* head = clientsQueue.front().get();
+    if (!head) { // destroyed behind our back: drop it and let the line move up
+        clientsQueue.erase(clientsQueue.begin());
+        RebuildQueue();
+        return nullptr;
+    }
+    auto* ai = head->GetComponent<ClientAIController>();
+    if (!ai || !ai->ReadyToNextStateInQueue(GetFirstPositionInQueue())) return nullptr;
+    clientsQueue.erase(clientsQueue.begin());
+    OnWorkSuccessful.Invoke();
+    AddCashToStack(head);
+    isWorkStart = false;
+    if (cashTargetPos) {
+        const engine::Vector3 from = GetFirstPositionInQueue();
+        for (int n = 0; n < 3; ++n) StartCoroutine(FlyCash(n, from));
+    }
+    if (myTask && myTask->gameObject().activeInHierarchy()) {
+        ++clientAmount;
+        myTask->CheckIfDone(clientAmount);
+    }
+    RebuildQueue();
+    return head;
+}
+
+engine::Sequence QueueController::FlyCash(int index, engine::Vector3 from) {
+    if (index > 0) co_await engine::Seconds(static_cast<float>(index) / 17.0f);
+    if (cashTargetPos) ProjectilePool::Fly(ProjectileType::Cash, from, cashTargetPos.get());
+}
+
+void QueueController::RemoveClientFromQueue(engine::GameObject* client) {
+    for (auto it = clientsQueue.begin(); it != clientsQueue.end(); ++it) {
+        if (it->get() != client) continue;
+        clientsQueue.erase(it);
+        if (client) client->SetActive(false);
+        RebuildQueue();
+        return;
+    }
+}
+
+int QueueController::GetPositionInQueue(const engine::GameObject* client) const {
+    for (size_t i = 0; i < clientsQueue.size(); ++i)
+        if (clientsQueue[i].get() == client) return static_cast<int>(i);
+    return -1;
+}
+
+engine::GameObject* QueueController::GetClientByIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(clientsQueue.size())) return nullptr;
+    return clientsQueue[index].get();
+}
+
+void QueueController::RebuildQueue() {
+    for (size_t i = 0; i < clientsQueue.size(); ++i) {
+        engine::GameObject* client = clientsQueue[i].get();
+        if (!client) continue;
+        auto* ai = client->GetComponent<ClientAIController>();
+        if (!ai) continue;
+        const QueueSlot slot = GetSlot(static_cast<int>(i));
+        ai->RebuildInQueue(slot.position, delayRebuildPositionsInQueue * static_cast<float>(i), slot.eulerAngles.y);
+    }
+}
+
+void QueueController::AddCashToStack(engine::GameObject* client) {
+    if (!client || !cashTargetPos) return;
+    // Visitors have no mood link yet, so the plain reward is paid.
+    if (auto* generator = cashTargetPos->GetComponent<CashGenerator>()) generator->_AddCash();
+}
+
+void QueueController::PlayerPurchase() {
+    purchased = true;
+    purchasedBase = true;
+    OnPurchased.Invoke();
+    progress = 0.0f;
+}
+
+void QueueController::AddManagerAI() {
+    managerAI = true;
+    inWork = true;
+    OnAddManagerAI.Invoke();
+    OnManagerAIStartWork.Invoke();
+}
+
+void QueueController::PlayerStartWork() {
+    inWork = true;
+    OnPlayerStartWork.Invoke();
+}
+
+void QueueController::PlayerStopWork() {
+    inWork = false;
+    OnPlayerEndWork.Invoke();
+}
+
+void QueueController::Start() {
+    clientAmount = 0;
+    if (purchased) PlayerPurchase();
+    if (managerAI) AddManagerAI();
+    StartCoroutine(WorkLoop());
+    if (myTask && interactiveZone) myTask->transform().SetPosition(interactiveZone->position());
+}
+
+engine::Sequence QueueController::WorkLoop() {
+    for (;;) {
+        OnCheckWork.Invoke();
+        if (inWork && purchased) {
+            if (!clientsQueue.empty() && IsFirstClientReady() && nextAreaIsReady) {
+                SetUI(true);
+                const float duration = delayManagerWork;
+                float timer = duration;
+                progress = 1.0f;
+                bool animated = false;
+                while (timer > 0.0f && inWork) {
+                    if (!isWorkStart) {
+                        OnWorkStart.Invoke();
+                        isWorkStart = true;
+                    }
+                    progress = duration > 0.0f ? 1.0f - timer / duration : 1.0f;
+                    timer -= engine::Time::deltaTime;
+                    if (!animated && timer <= delayAnimationBeforeOnWorkSuccessful) {
+                        animated = true;
+                        OnAnimationStart.Invoke();
+                        if (animationStartProjectilePoint && animationType != ProjectileType::None && firstPositionInQueue)
+                            ProjectilePool::Fly(animationType, animationStartProjectilePoint->position(),
+                                                firstPositionInQueue.get());
+                    }
+                    co_await engine::NextFrame();
+                }
+                if (inWork) OnWork.Invoke(); // the strategy (wired in the level) hands the head on
+                progress = 0.0f;
+            } else if (clientsQueue.empty() || !nextAreaIsReady) {
+                SetUI(false);
+            }
+        }
+        co_await engine::NextFrame();
+    }
+}
