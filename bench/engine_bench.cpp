@@ -13,7 +13,7 @@
 
 namespace {
 
-class Ticker : public engine::MonoBehaviour {
+class Ticker : public engine::Behaviour {
 public:
     int ticks = 0;
     float value = 0.0f;

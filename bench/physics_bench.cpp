@@ -21,7 +21,7 @@ namespace {
 using namespace engine;
 
 // Counts hooks the way a pad's script would look at them.
-class HookCounter : public MonoBehaviour {
+class HookCounter : public Behaviour {
 public:
     int64_t hooks = 0;
     void OnTriggerEnter(Collider& other) override { hooks += other.CompareTag("Player"); }

@@ -7,7 +7,7 @@
 
 enum class ItemType : int32_t;
 
-class DailyEventTracker : public engine::MonoBehaviour {
+class DailyEventTracker : public engine::Behaviour {
 public:
     // Every new tracker takes the place.
     static inline engine::Ref<DailyEventTracker> instance;

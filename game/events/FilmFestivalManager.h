@@ -12,7 +12,7 @@ public:
     std::string prefix = "FilmFestivalEvent";
 };
 
-class FilmFestivalManager : public engine::MonoBehaviour {
+class FilmFestivalManager : public engine::Behaviour {
 public:
     static inline engine::Ref<FilmFestivalManager> instance;
     engine::Ref<FilmFestivalData> filmFestivalData;

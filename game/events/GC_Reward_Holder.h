@@ -11,7 +11,7 @@ class Image;
 class Text;
 } // namespace engine
 
-class GC_Reward_Holder : public engine::MonoBehaviour {
+class GC_Reward_Holder : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<engine::Image> rewardIcon;

@@ -11,7 +11,7 @@
 
 class DebugManager;
 
-class BuildingZone : public engine::MonoBehaviour {
+class BuildingZone : public engine::Behaviour {
 public:
     // ---- level data ----
     int32_t totalPrice = 0;            // base price in level cash

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-class CameraControl : public engine::MonoBehaviour {
+class CameraControl : public engine::Behaviour {
 public:
     // The first rig created in the level (one destroyed with an earlier level counts as none).
     static inline engine::Ref<CameraControl> instance;

@@ -9,7 +9,7 @@
 class CameraControl;
 class PlayerController;
 
-class CameraFocus : public engine::MonoBehaviour {
+class CameraFocus : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<CameraControl> cameraControl;

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
-class CameraFollow : public engine::MonoBehaviour {
+class CameraFollow : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<engine::Transform> target;

@@ -5,7 +5,7 @@
 #include "game/player/ProjectileType.h"
 #include "platform/core/Component.h"
 
-class CarryObject : public engine::MonoBehaviour {
+class CarryObject : public engine::Behaviour {
 public:
     ProjectileType type = ProjectileType::None;
 };

@@ -17,7 +17,7 @@ class Animator;
 class Text;
 } // namespace engine
 
-class CashGenerator : public engine::MonoBehaviour {
+class CashGenerator : public engine::Behaviour {
 public:
     // Where the mood bubble sits above the generator.
     static constexpr float kBubbleHeight = 2.0f;

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Instance.h"
 
-class CharacterReferences : public engine::MonoBehaviour {
+class CharacterReferences : public engine::Behaviour {
 public:
     // The last one created in the level wins.
     static inline engine::Ref<CharacterReferences> instance;

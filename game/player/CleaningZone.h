@@ -12,7 +12,7 @@
 
 class TaskScript;
 
-class CleaningZone : public engine::MonoBehaviour {
+class CleaningZone : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<engine::Transform> LookAtTarget;

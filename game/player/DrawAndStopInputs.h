@@ -6,7 +6,7 @@
 
 class NavmeshPathDraw;
 
-class DrawAndStopInputs : public engine::MonoBehaviour {
+class DrawAndStopInputs : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<engine::Transform> destinationTransform; // the node the line leads to, or none

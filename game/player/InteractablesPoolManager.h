@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-class InteractablesPoolManager : public engine::MonoBehaviour {
+class InteractablesPoolManager : public engine::Behaviour {
 public:
     using Templates = std::vector<engine::Ref<engine::GameObject>>;
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class InteractionAnimations : public engine::MonoBehaviour {
+class InteractionAnimations : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::Animator>> animators;
 

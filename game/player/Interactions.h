@@ -35,7 +35,7 @@ class SoundManager;
 class StaffAI;
 class Trash;
 
-class Interactions : public engine::MonoBehaviour {
+class Interactions : public engine::Behaviour {
 public:
     enum class State : int32_t { emptyHands = 0, carryItem = 1 };
 

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 
-class InteractionsUI : public engine::MonoBehaviour {
+class InteractionsUI : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> progressUI;
 

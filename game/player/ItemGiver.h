@@ -18,7 +18,7 @@
 
 class TaskScript;
 
-class ItemGiver : public engine::MonoBehaviour, public ISavable {
+class ItemGiver : public engine::Behaviour, public ISavable {
 public:
     static constexpr const char* PREFIX = "ItemGiver_";
     static constexpr const char* SUFFIX_ACTIVE = "_isActive";

@@ -20,7 +20,7 @@
 
 class TaskScript;
 
-class ItemReceiver : public engine::MonoBehaviour, public ISavable {
+class ItemReceiver : public engine::Behaviour, public ISavable {
 public:
     static constexpr const char* PREFIX = "ItemReceiver_";
     static constexpr const char* SUFFIX_STAGE = "_CurAmount"; // not used

@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 
-class MonoWheel : public engine::MonoBehaviour {
+class MonoWheel : public engine::Behaviour {
 public:
     bool wheelDisabled = false;
 

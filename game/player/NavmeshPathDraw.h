@@ -9,7 +9,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/present/LineRenderer.h"
 
-class NavmeshPathDraw : public engine::MonoBehaviour {
+class NavmeshPathDraw : public engine::Behaviour {
 public:
     // The material given to a line without one.
     static constexpr const char* kLineMaterial = "material/path_mat";

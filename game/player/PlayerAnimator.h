@@ -9,7 +9,7 @@
 
 class Interactions;
 
-class PlayerAnimator : public engine::MonoBehaviour {
+class PlayerAnimator : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<engine::Animator> animator;

@@ -27,7 +27,7 @@ class Character_UI;
 class DrawAndStopInputs;
 class PlayerStats;
 
-class PlayerController : public engine::MonoBehaviour {
+class PlayerController : public engine::Behaviour {
 public:
     // The last one created in the level wins.
     static inline engine::Ref<PlayerController> instance;

@@ -20,7 +20,7 @@ class Interactions;
 class PlayerController;
 class RemoteControlParameters;
 
-class PlayerStats : public engine::MonoBehaviour, public ISavable {
+class PlayerStats : public engine::Behaviour, public ISavable {
 public:
     static constexpr const char* PREFIX = "PlayerStats_";
     static constexpr const char* SUFFIX_SPEED = "_Speed";

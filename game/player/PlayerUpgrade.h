@@ -13,7 +13,7 @@ class PlayerController;
 
 enum class UpgradeType { speed = 0, capacity = 1, profits = 2 };
 
-class PlayerUpgrade : public engine::MonoBehaviour {
+class PlayerUpgrade : public engine::Behaviour {
 public:
     // ---- level data ----
     UpgradeType upgradeType = UpgradeType::speed;

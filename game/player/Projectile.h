@@ -8,7 +8,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/physics/Rigidbody.h"
 
-class Projectile : public engine::MonoBehaviour {
+class Projectile : public engine::Behaviour {
 public:
     // Both pushes draw their strength uniformly from this range each step.
     static constexpr float kMinForce = 8.0f;

@@ -22,7 +22,7 @@ struct ProjectileTypePrefabPair {
     int32_t poolSize = 0;
 };
 
-class ProjectilePool : public engine::MonoBehaviour {
+class ProjectilePool : public engine::Behaviour {
 public:
     // The last pool created wins.
     static inline engine::Ref<ProjectilePool> Instance;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-class SoftBag : public engine::MonoBehaviour, public ISavable {
+class SoftBag : public engine::Behaviour, public ISavable {
 public:
     static constexpr const char* PREFIX = "Booster_";
     static constexpr const char* SUFFIX = "_SoftBag";

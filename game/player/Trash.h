@@ -10,7 +10,7 @@
 
 class TaskScript;
 
-class Trash : public engine::MonoBehaviour {
+class Trash : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::EventSlot OnThrowAway;

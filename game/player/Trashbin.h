@@ -17,7 +17,7 @@
 class CinemaHallController;
 class ItemGiver;
 
-class Trashbin : public engine::MonoBehaviour, public ISavable {
+class Trashbin : public engine::Behaviour, public ISavable {
 public:
     static constexpr const char* PREFIX = "Trashbin_";
     static constexpr const char* SUFFIX_ACTIVE = "_isActive";

@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/level/EventSlot.h"
 
-class TriggerPlayer : public engine::MonoBehaviour {
+class TriggerPlayer : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<engine::Transform> LookAtTarget; // optional

@@ -5,7 +5,7 @@
 #include "game/state/AnalyticsTypes.h"
 #include "platform/core/Component.h"
 
-class AdsCelebrityCallAnalytics : public engine::MonoBehaviour {
+class AdsCelebrityCallAnalytics : public engine::Behaviour {
 public:
     PopupEntryPoint popupEntryPoint = PopupEntryPoint::mainUI; // read by no operation
 

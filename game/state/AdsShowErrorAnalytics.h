@@ -4,7 +4,7 @@
 #include "game/state/AnalyticsTypes.h"
 #include "platform/core/Component.h"
 
-class AdsShowErrorAnalytics : public engine::MonoBehaviour {
+class AdsShowErrorAnalytics : public engine::Behaviour {
 public:
     PopupEntryPoint popupEntryPoint = PopupEntryPoint::mainUI;
 

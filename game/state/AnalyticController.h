@@ -25,7 +25,7 @@
 // Carried goods; defined with the carrying of the player.
 enum class ItemType : int32_t;
 
-class AnalyticController : public engine::MonoBehaviour {
+class AnalyticController : public engine::Behaviour {
 public:
     // The last facade object created; no operation reads it.
     static inline engine::Ref<AnalyticController> instance;

@@ -21,7 +21,7 @@ class GUIManager;
 class PlayerController;
 class SoundManager;
 
-class CashStack : public engine::MonoBehaviour, public ISavable {
+class CashStack : public engine::Behaviour, public ISavable {
 public:
     static constexpr const char* PREFIX = "CashStack_";
     // Flying copies launched at a player pick-up, one every kCopyInterval seconds of game time.

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class CurrencyDataManager : public engine::MonoBehaviour {
+class CurrencyDataManager : public engine::Behaviour {
 public:
     // The last one created wins.
     static inline engine::Ref<CurrencyDataManager> instance;

@@ -10,7 +10,7 @@ namespace engine {
 class Transform;
 }
 
-class EndLevelDecorationSwitcher : public engine::MonoBehaviour {
+class EndLevelDecorationSwitcher : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<engine::Transform> _previewSpawnPoint;

@@ -3,7 +3,7 @@
 
 #include "platform/core/Component.h"
 
-class InSessionChecker : public engine::MonoBehaviour {
+class InSessionChecker : public engine::Behaviour {
 public:
     static inline engine::Ref<InSessionChecker> _instance;
     bool _isInSession = false;

@@ -11,7 +11,7 @@
 
 class GUIManager;
 
-class LevelingSystem : public engine::MonoBehaviour {
+class LevelingSystem : public engine::Behaviour {
 public:
     // The first one created in the level stays.
     static inline engine::Ref<LevelingSystem> instance;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class OfflineIncomeScript : public engine::MonoBehaviour {
+class OfflineIncomeScript : public engine::Behaviour {
 public:
     // The last one to run wins.
     static inline engine::Ref<OfflineIncomeScript> instance;

@@ -15,7 +15,7 @@ namespace engine {
 class Button;
 }
 
-class PrestigeLevelManager : public engine::MonoBehaviour {
+class PrestigeLevelManager : public engine::Behaviour {
 public:
     static constexpr const char* SAVE_KEY = "PrestigeLevel";
     // The current cinema's counter; valid once the level's manager has first run. While the map's
@@ -70,7 +70,7 @@ private:
 
 // A level object that belongs to the rebuilt look; objectsToDisable are the normal look's objects
 // of the same spot.
-class PrestigeLevelObject : public engine::MonoBehaviour {
+class PrestigeLevelObject : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> objectsToDisable;
 

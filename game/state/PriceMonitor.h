@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class PriceMonitor : public engine::MonoBehaviour {
+class PriceMonitor : public engine::Behaviour {
 public:
     // The last one created wins.
     static inline engine::Ref<PriceMonitor> instance;

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-class RemoteScriptableObjectsController : public engine::MonoBehaviour {
+class RemoteScriptableObjectsController : public engine::Behaviour {
 public:
     engine::Ref<RemoteScriptableObjectsConfig> _config;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class SaveLoadSystem : public engine::MonoBehaviour {
+class SaveLoadSystem : public engine::Behaviour {
 public:
     static inline engine::Ref<SaveLoadSystem> instance;
 

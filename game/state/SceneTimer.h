@@ -3,7 +3,7 @@
 
 #include "platform/core/Component.h"
 
-class SceneTimer : public engine::MonoBehaviour {
+class SceneTimer : public engine::Behaviour {
 public:
     static constexpr const char* PREF = "sceneTime_";
     float sceneTime = 0.0f;

@@ -12,7 +12,7 @@
 class RemoteControlParameters;
 class EndLevelDecorationSwitcher;
 
-class ScenesController : public engine::MonoBehaviour {
+class ScenesController : public engine::Behaviour {
 public:
     static inline engine::Ref<ScenesController> instance;
     static constexpr const char* SCENE_OPEN_PREF = "EnabledCinema_";

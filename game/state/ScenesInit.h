@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
-class ScenesInit : public engine::MonoBehaviour {
+class ScenesInit : public engine::Behaviour {
 public:
     static constexpr const char* SAVE_PREF_ACTIVECINEMA = "ActiveCinema";
     // Success flag of the last remote notice (the developer read-out shows it).

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-class SoundManager : public engine::MonoBehaviour {
+class SoundManager : public engine::Behaviour {
 public:
     using Clips = std::vector<engine::Ref<engine::AudioClip>>;
 

@@ -20,7 +20,7 @@ class GUIManager;
 class SoundManager;
 class TaskUIManager;
 
-class TaskScript : public engine::MonoBehaviour {
+class TaskScript : public engine::Behaviour {
 public:
     // ---- assigned by the manager ----
     int32_t taskNumber = 0;        // 0-based position in the chain

@@ -18,7 +18,7 @@ class Transform;
 class SaveLoadSystem;
 class TaskScript;
 
-class TaskUIManager : public engine::MonoBehaviour, public ISavable {
+class TaskUIManager : public engine::Behaviour, public ISavable {
 public:
     static inline engine::Ref<TaskUIManager> instance;
     static constexpr const char* currentTaskStr = "current_task_number";

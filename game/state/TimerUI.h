@@ -5,7 +5,7 @@
 #include "platform/present/Animator.h"
 #include "platform/ui/Text.h"
 
-class TimerUI : public engine::MonoBehaviour {
+class TimerUI : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> timerText;
     engine::Ref<engine::Animator> myAnim; // optional

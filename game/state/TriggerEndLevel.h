@@ -6,7 +6,7 @@
 
 enum class EndLevelType { Regular = 0, Prestige = 1, FilmFestival = 2 };
 
-class TriggerEndLevel : public engine::MonoBehaviour {
+class TriggerEndLevel : public engine::Behaviour {
 public:
     // The last one created wins.
     static inline engine::Ref<TriggerEndLevel> instance;
@@ -22,7 +22,7 @@ public:
 };
 
 // A gem purchase opens the next cinema itself; the level's hook does nothing.
-class OpenNextCinemaForGems : public engine::MonoBehaviour {
+class OpenNextCinemaForGems : public engine::Behaviour {
 public:
     void _Open() {}
 };

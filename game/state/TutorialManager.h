@@ -21,7 +21,7 @@ struct TutorialStep {
     void ResetStep();
 };
 
-class TutorialManager : public engine::MonoBehaviour {
+class TutorialManager : public engine::Behaviour {
 public:
     // A second manager while a live one exists destroys its own object.
     static inline engine::Ref<TutorialManager> Instance;

@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 
-class BannerManager : public engine::MonoBehaviour {
+class BannerManager : public engine::Behaviour {
 public:
     // The last manager created wins.
     static inline engine::Ref<BannerManager> instance;

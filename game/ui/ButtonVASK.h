@@ -24,7 +24,7 @@ class Text;
 struct PurchaseResult;
 } // namespace engine
 
-class ButtonVASK : public engine::MonoBehaviour {
+class ButtonVASK : public engine::Behaviour {
 public:
     // ---- level data ----
     IdIAP iapId = IdIAP::mq_remove_ads;

@@ -4,4 +4,4 @@
 
 #include "platform/core/Component.h"
 
-class Character_UI : public engine::MonoBehaviour {};
+class Character_UI : public engine::Behaviour {};

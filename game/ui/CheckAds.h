@@ -12,7 +12,7 @@ class Image;
 class PublisherKit;
 } // namespace engine
 
-class CheckAds : public engine::MonoBehaviour {
+class CheckAds : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<engine::Image> inactiveAdsButton; // its object is the overlay

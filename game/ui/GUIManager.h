@@ -8,7 +8,7 @@
 
 class LevelingSystem;
 
-class GUIManager : public engine::MonoBehaviour {
+class GUIManager : public engine::Behaviour {
 public:
     // The first hub created in the level stays.
     static inline engine::Ref<GUIManager> instance;

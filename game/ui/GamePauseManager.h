@@ -8,7 +8,7 @@
 
 #include "platform/core/Component.h"
 
-class GamePauseManager : public engine::MonoBehaviour {
+class GamePauseManager : public engine::Behaviour {
 public:
     // The first manager created in the level stays.
     static inline engine::Ref<GamePauseManager> instance;

@@ -39,7 +39,7 @@ class Image;
 class Text;
 } // namespace engine
 
-class IAP_Activator : public engine::MonoBehaviour {
+class IAP_Activator : public engine::Behaviour {
 public:
     // The last one created wins.
     static inline engine::Ref<IAP_Activator> instance;

@@ -18,7 +18,7 @@ struct IAP_UIEntry {
     engine::Ref<engine::Text> amountText;
 };
 
-class IAP_UI : public engine::MonoBehaviour {
+class IAP_UI : public engine::Behaviour {
 public:
     engine::Ref<IAPData> iapData;
     std::vector<IAP_UIEntry> entries;

@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 
-class InterstitialAdvManager : public engine::MonoBehaviour {
+class InterstitialAdvManager : public engine::Behaviour {
 public:
     // The last manager created wins.
     static inline engine::Ref<InterstitialAdvManager> instance;

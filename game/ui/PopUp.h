@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/services/TimeSpan.h"
 
-class PopUp : public engine::MonoBehaviour {
+class PopUp : public engine::Behaviour {
 public:
     // ---- level data ----
     OfferType offerType = OfferType::premiumPackOffer;

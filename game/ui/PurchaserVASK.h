@@ -31,7 +31,7 @@ struct PurchaseResult;
 struct Scene;
 } // namespace engine
 
-class PurchaserVASK : public engine::MonoBehaviour {
+class PurchaserVASK : public engine::Behaviour {
 public:
     static inline engine::Ref<PurchaserVASK> instance;
 

@@ -3,4 +3,4 @@
 
 #include "platform/core/Component.h"
 
-class RewardedAdsManager : public engine::MonoBehaviour {};
+class RewardedAdsManager : public engine::Behaviour {};

@@ -19,7 +19,7 @@
 class DebugManager;
 class RewardedAdvTrigger;
 
-class RewardedAdvManager : public engine::MonoBehaviour {
+class RewardedAdvManager : public engine::Behaviour {
 public:
     // The last manager created wins.
     static inline engine::Ref<RewardedAdvManager> instance;

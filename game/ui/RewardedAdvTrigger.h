@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/level/EventSlot.h"
 
-class RewardedAdvTrigger : public engine::MonoBehaviour {
+class RewardedAdvTrigger : public engine::Behaviour {
 public:
     // ---- level data ----
     RewardedAdvType RewardedAdsType = RewardedAdvType::Empty;

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
-class ShopUIManager : public engine::MonoBehaviour {
+class ShopUIManager : public engine::Behaviour {
 public:
     // The first shop manager created in the level stays.
     static inline engine::Ref<ShopUIManager> instance;

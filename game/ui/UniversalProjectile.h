@@ -12,7 +12,7 @@ namespace engine {
 class RectTransform;
 }
 
-class UniversalProjectile : public engine::MonoBehaviour {
+class UniversalProjectile : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<CurrencyData> data;

@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 
-class CelebrityCatalog : public engine::MonoBehaviour {
+class CelebrityCatalog : public engine::Behaviour {
 public:
     static inline engine::Ref<CelebrityCatalog> instance;
 

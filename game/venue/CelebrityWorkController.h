@@ -6,7 +6,7 @@
 
 class SoftBag;
 
-class CelebrityWorkController : public engine::MonoBehaviour {
+class CelebrityWorkController : public engine::Behaviour {
 public:
     // The last controller created wins.
     static inline engine::Ref<CelebrityWorkController> instance;

@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 
-class CinemaHallController : public engine::MonoBehaviour {
+class CinemaHallController : public engine::Behaviour {
 public:
     // Whether the hall counts as cleaned.
     bool Cleaned() const { return cleaned_; }

@@ -14,7 +14,7 @@ class NavMeshAgent;
 }
 class QueueController;
 
-class ClientAIController : public engine::MonoBehaviour, public IResettable {
+class ClientAIController : public engine::Behaviour, public IResettable {
 public:
     // ---- level data (the character template) ----
     NPCType npcType = NPCType::Client;

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/time/Sequence.h"
 
-class ClientsCreator : public engine::MonoBehaviour {
+class ClientsCreator : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<engine::Transform> clientStartPosition;
@@ -20,7 +20,7 @@ private:
 
 // Spawns car visitors every 2.5..5 s while the outdoor ticket desks have room.
 class OutdoorTicketsQueueManager;
-class ClientsCarCreator : public engine::MonoBehaviour {
+class ClientsCarCreator : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> clientCarStartPosition;
     engine::Ref<OutdoorTicketsQueueManager> queueManager;
@@ -33,4 +33,4 @@ private:
 };
 
 // Marks the coffee spawn area in level data; no behaviour.
-class ClientsCoffeeCreator : public engine::MonoBehaviour {};
+class ClientsCoffeeCreator : public engine::Behaviour {};

@@ -6,7 +6,7 @@
 
 class ExitPoint;
 
-class ClientsExitController : public engine::MonoBehaviour {
+class ClientsExitController : public engine::Behaviour {
 public:
     static inline engine::Ref<ClientsExitController> instance; // the last one created wins
 

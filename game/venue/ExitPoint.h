@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 
-class ExitPoint : public engine::MonoBehaviour {
+class ExitPoint : public engine::Behaviour {
 public:
     void OnTriggerEnter(engine::Collider& other) override;
     // The shared rule of exit volumes.

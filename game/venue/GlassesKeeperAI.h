@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
-class GlassesKeeperAI : public engine::MonoBehaviour {
+class GlassesKeeperAI : public engine::Behaviour {
 public:
     // ---- state ----
     engine::Vector3 pos;      // position at the previous frame

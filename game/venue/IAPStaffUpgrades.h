@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class IAPStaffUpgrades : public engine::MonoBehaviour {
+class IAPStaffUpgrades : public engine::Behaviour {
 public:
     // Every carrier under the component carries `bonusCapacity` more.
     void ApplyBonusCapacity(int32_t bonusCapacity);

@@ -12,7 +12,7 @@
 #include <map>
 #include <vector>
 
-class NPCPoolManagerSequencial : public engine::MonoBehaviour {
+class NPCPoolManagerSequencial : public engine::Behaviour {
 public:
     static inline engine::Ref<NPCPoolManagerSequencial> instance; // the last one created wins
 

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
-class PostermanAI : public engine::MonoBehaviour {
+class PostermanAI : public engine::Behaviour {
 public:
     // ---- state ----
     engine::Vector3 pos;      // position at the previous frame

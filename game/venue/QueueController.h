@@ -15,7 +15,7 @@
 class ItemReceiver;
 class TaskScript;
 
-class QueueController : public engine::MonoBehaviour {
+class QueueController : public engine::Behaviour {
 public:
     // ---- level data ----
     bool purchased = false;     // open and serving

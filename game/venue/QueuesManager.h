@@ -17,7 +17,7 @@ struct QueueSlot {
     engine::Vector3 eulerAngles;
 };
 
-class QueuesManager : public engine::MonoBehaviour {
+class QueuesManager : public engine::Behaviour {
 public:
     // ---- level data ----
     std::vector<engine::Ref<QueueController>> queueControllers;

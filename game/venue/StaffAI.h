@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 
-class StaffAI : public engine::MonoBehaviour {
+class StaffAI : public engine::Behaviour {
 public:
     // ---- state ----
     engine::Vector3 pos;      // position at the previous frame

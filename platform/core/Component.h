@@ -115,9 +115,6 @@ private:
     bool enabled_ = true;
 };
 
-// The game's scripts (every game component derives from this).
-class MonoBehaviour : public Behaviour {};
-
 template <class T>
 Component::InvokeKey Component::KeyOf(void (T::*method)()) {
     static_assert(sizeof(method) <= sizeof(InvokeKey), "member pointer too large");

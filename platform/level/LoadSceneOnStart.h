@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class LoadSceneOnStart : public MonoBehaviour {
+class LoadSceneOnStart : public Behaviour {
 public:
     int buildIndex = 1;
     float delaySeconds = 0.0f;

@@ -1,6 +1,6 @@
 #pragma once
 // Pointer events and the handler interfaces components implement to receive them:
-//   class TabButton : public engine::MonoBehaviour, public engine::IPointerClickHandler { ... };
+//   class TabButton : public engine::Behaviour, public engine::IPointerClickHandler { ... };
 // The event system sends each event to the nearest object, from the topmost hit upwards, that has
 // an active and enabled component implementing the interface; every such component on that
 // object receives it, and no object above does.

@@ -18,7 +18,6 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextMeshProUGUI.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 
@@ -123,7 +122,6 @@ void RegisterUiTypes() {
         .Field("font", &Text::font)
         .Field("lineSpacing", &Text::lineSpacing)
         .Method("SetText", &Text::SetText);
-    TypeRegistry::Component<TextMeshProUGUI>("TextMeshProUGUI").Base<Text>("Text");
     // What the player works. Private members with invariants are set raw by level data and
     // brought into range when the widget wakes.
     TypeRegistry::Component<Selectable>("Selectable")

@@ -34,7 +34,7 @@
 namespace windowtest {
 
 // Counts frames and walks its object along +x at 1 m/s of game time.
-class Mover : public engine::MonoBehaviour {
+class Mover : public engine::Behaviour {
 public:
     int updates = 0;
     int fixedUpdates = 0;
@@ -46,7 +46,7 @@ public:
 };
 
 // Records the application events it receives, in order.
-class AppEvents : public engine::MonoBehaviour {
+class AppEvents : public engine::Behaviour {
 public:
     std::vector<std::string> seen;
     void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }

@@ -12,7 +12,7 @@
 
 namespace Other::VelmoraDebug {
 
-class DebugLogConsole : public engine::MonoBehaviour {
+class DebugLogConsole : public engine::Behaviour {
 public:
     int32_t maxLines = 200; // older lines are dropped [Limit: >= 1]
 

@@ -61,7 +61,7 @@ struct DebugNotice {
     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
 };
 
-class DebugManager : public engine::MonoBehaviour {
+class DebugManager : public engine::Behaviour {
 public:
     // The first manager of a level wins.
     static inline engine::Ref<DebugManager> instance;

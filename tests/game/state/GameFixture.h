@@ -26,7 +26,7 @@
 namespace gametest {
 
 // A savable part with one number under "TestPart_<name><suffix>".
-class TestSavable : public engine::MonoBehaviour, public ISavable {
+class TestSavable : public engine::Behaviour, public ISavable {
 public:
     int32_t value = 0;
     int loads = 0;

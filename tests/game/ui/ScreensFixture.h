@@ -19,7 +19,7 @@
 namespace screenstest {
 
 // Records the labels that wired events pass, in order, for the whole test.
-class TestEventLog : public engine::MonoBehaviour {
+class TestEventLog : public engine::Behaviour {
 public:
     static inline std::vector<std::string> notes;
     void Note(std::string label) { notes.push_back(std::move(label)); }

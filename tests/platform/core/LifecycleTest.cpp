@@ -160,7 +160,7 @@ TEST_F(Lifecycle, ComponentLookupsSeeInactiveOnlyWhenAsked) {
 
 // ---- static instance policies ----
 
-class Manager : public MonoBehaviour {
+class Manager : public Behaviour {
 public:
     static inline Ref<Manager> instance;
     static inline InstancePolicy policy = InstancePolicy::FirstWins;

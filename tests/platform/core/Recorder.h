@@ -19,7 +19,7 @@ inline std::vector<std::string>& Journal() {
     return journal;
 }
 
-class Recorder : public engine::MonoBehaviour {
+class Recorder : public engine::Behaviour {
 public:
     std::string label;
     void Awake() override { Note("Awake"); }
@@ -32,7 +32,7 @@ public:
 };
 
 // Creates a child object during its first Update.
-class Spawner : public engine::MonoBehaviour {
+class Spawner : public engine::Behaviour {
 public:
     bool spawned = false;
     void Update() override {

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 // Runs the sequence a test picks and records how far it got.
-class Runner : public MonoBehaviour {
+class Runner : public Behaviour {
 public:
     int step = 0;
     float resumedAt = -1.0f;

@@ -23,7 +23,7 @@ struct Slot {
     int seats = 0;
 };
 
-class Fixture : public MonoBehaviour {
+class Fixture : public Behaviour {
 public:
     int count = 0;
     float speed = 1.0f;

@@ -15,7 +15,7 @@ using enginetest::Journal;
 
 namespace {
 
-class Keeper : public MonoBehaviour {
+class Keeper : public Behaviour {
 public:
     void Awake() override { Object::DontDestroyOnLoad(gameObject()); }
 };
@@ -101,7 +101,7 @@ TEST_F(Levels, BuildListAnswersNamesAndPaths) {
     EXPECT_EQ(SceneManager::GetScenePathByBuildIndex(1), (dir / "Level_1.json").string());
 }
 
-class Holder : public MonoBehaviour {
+class Holder : public Behaviour {
 public:
     Ref<GameObject> inside;
     Ref<GameObject> outside;

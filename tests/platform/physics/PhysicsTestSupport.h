@@ -44,7 +44,7 @@ inline std::ostream& operator<<(std::ostream& os, const Seen& s) {
     return os << s.hook << " " << s.other << " @" << s.frame;
 }
 
-class TriggerRecorder : public MonoBehaviour {
+class TriggerRecorder : public Behaviour {
 public:
     std::vector<Seen> seen;
 

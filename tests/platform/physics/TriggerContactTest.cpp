@@ -14,7 +14,7 @@ namespace physics_test {
 namespace {
 
 // A pad that reacts to the player only, the way the game's pads filter their contacts.
-class PlayerOnlyPad : public MonoBehaviour {
+class PlayerOnlyPad : public Behaviour {
 public:
     int enters = 0, stays = 0, exits = 0;
     void OnTriggerEnter(Collider& other) override { enters += other.CompareTag("Player"); }
@@ -23,7 +23,7 @@ public:
 };
 
 // An exit that hands every entering object back to its pool, which deactivates it.
-class DeactivateOnEnter : public MonoBehaviour {
+class DeactivateOnEnter : public Behaviour {
 public:
     void OnTriggerEnter(Collider& other) override { other.gameObject().SetActive(false); }
 };

@@ -220,7 +220,7 @@ TEST_F(UiClick, ButtonShowsItsStateOnItsImage) {
 }
 
 // A handler that switches its own window off during the click does not upset the routing.
-class Closer : public MonoBehaviour, public IPointerClickHandler {
+class Closer : public Behaviour, public IPointerClickHandler {
 public:
     int clicks = 0;
     void OnPointerClick(PointerEventData&) override {

@@ -21,7 +21,7 @@
 namespace uitest {
 
 // Counts the calls the level data wires to it.
-class UiCounter : public engine::MonoBehaviour {
+class UiCounter : public engine::Behaviour {
 public:
     int ok = 0;
     int panel = 0;

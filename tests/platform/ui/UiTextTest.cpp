@@ -4,7 +4,6 @@
 
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextMeshProUGUI.h"
 
 using namespace engine;
 
@@ -72,14 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class UiLabel : public uitest::UiTest {};
 
-TEST_F(UiLabel, EitherNameBuildsALabelThatCodeFindsAsText) {
+TEST_F(UiLabel, LabelStyleIsTheBaseOfItsRunsAndMarkupIsTextWithRichTextOff) {
     Load(uitest::CanvasJson() + "," +
          uitest::RectJson("a", "canvas", "",
-                          R"({"type": "TextMeshProUGUI", "fields": {"text": "<b>+5</b> gems", "color": "#FFFF00", "fontStyle": "Italic"}})") +
+                          R"({"type": "Text", "fields": {"text": "<b>+5</b> gems", "color": "#FFFF00", "fontStyle": "Italic"}})") +
          "," + uitest::RectJson("b", "canvas", "", R"({"type": "Text", "fields": {"text": "<b>x</b>", "richText": false}})"));
     Text* a = Obj("a").GetComponent<Text>();
     ASSERT_NE(a, nullptr);
-    EXPECT_NE(dynamic_cast<TextMeshProUGUI*>(a), nullptr);
     EXPECT_EQ(a->PlainText(), "+5 gems");
     std::vector<TextRun> runs = a->Runs();
     ASSERT_EQ(runs.size(), 2u);

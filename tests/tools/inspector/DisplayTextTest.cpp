@@ -44,9 +44,9 @@ public:
     int count;
 };
 
-class Plain : public engine::MonoBehaviour {};
+class Plain : public engine::Behaviour {};
 
-class NamedPart : public engine::MonoBehaviour, public Glavinor::IGotName {
+class NamedPart : public engine::Behaviour, public Glavinor::IGotName {
 public:
     std::string NameForTESK() const override { return label; }
     void SetNameForTESK(const std::string& n) override { label = n; }
