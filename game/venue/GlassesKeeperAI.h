@@ -2,18 +2,10 @@
 // The brain of the glasses keeper. So far only its measured movement, which its carrying
 // component asks before it works; the walking, states and saving grow here.
 
-#include "platform/core/Component.h"
-#include "platform/math/Vector3.h"
+#include "game/venue/MeasuredMover.h"
 
-class GlassesKeeperAI : public engine::Behaviour {
+class GlassesKeeperAI : public MeasuredMover {
 public:
-    // ---- state ----
-    engine::Vector3 pos;      // position at the previous frame
-    engine::Vector3 velocity; // measured, units per second
-
     // True when the measured speed exceeds 0.1.
-    bool IsMoving() const { return velocity.magnitude() > 0.1f; }
-
-    void Start() override;
-    void Update() override;
+    bool IsMoving() const { return SpeedAbove(0.1f); }
 };

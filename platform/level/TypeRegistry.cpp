@@ -96,11 +96,14 @@ TypeInfo* TypeRegistry::Add(const std::string& name, TypeCategory category, std:
     info.type = type;
     r.byName[name] = &info;
     r.byType.emplace(type, &info);
-    World::SetComponentDescriber([](engine::Component& c) {
-        if (const TypeInfo* i = TypeRegistry::Find(std::type_index(typeid(c)))) {
-            TypeRegistry::Describe(c, *i);
-        }
-    });
+    // The world asks the registry for names and execution orders; hooked once, at the first type.
+    if (r.types.size() == 1) {
+        World::SetComponentDescriber([](engine::Component& c) {
+            if (const TypeInfo* i = TypeRegistry::Find(std::type_index(typeid(c)))) {
+                TypeRegistry::Describe(c, *i);
+            }
+        });
+    }
     return &info;
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/core/Debug.h"
 
+#include "tests/platform/support/ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,33 +15,7 @@
 namespace engine {
 namespace {
 
-// Sets an environment variable for one test (null removes it) and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using enginetest::ScopedEnv;
 
 TEST(DeviceTest, EscapeDataStringKeepsOnlyUnreservedCharacters) {
     struct Case {

@@ -1,11 +1,11 @@
-#include "game/venue/GlassesKeeperAI.h"
+#include "game/venue/MeasuredMover.h"
 
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
 
-void GlassesKeeperAI::Start() { pos = transform().position(); }
+void MeasuredMover::Start() { pos = transform().position(); }
 
-void GlassesKeeperAI::Update() {
+void MeasuredMover::Update() {
     const engine::Vector3 now = transform().position();
     const float dt = engine::Time::deltaTime;
     // A paused frame keeps the last measure.
