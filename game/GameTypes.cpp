@@ -6,8 +6,14 @@
 #include "game/state/TaskTypes.h"
 #include "game/player/CarryTypes.h"
 #include "game/player/CashTypes.h"
+#include "game/player/BuildTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/ui/HudTypes.h"
+#include "game/ui/LocaleTypes.h"
+#include "game/ui/PaymentTypes.h"
 #include "game/ui/ScreensTypes.h"
+#include "game/venue/ShowTypes.h"
+#include "game/venue/TransferTypes.h"
 #include "game/venue/VenueTypes.h"
 #include "tools/debug/DebugTypes.h"
 
@@ -18,9 +24,15 @@ void RegisterGameTypes() {
     RegisterTaskTypes();
     RegisterStateTypes();
     RegisterCashTypes();
+    RegisterLocaleTypes();
+    RegisterHudTypes();
     RegisterPlayerTypes();
+    RegisterBuildTypes();
     RegisterVenueTypes();
+    RegisterShowTypes();
+    RegisterTransferTypes();
     RegisterScreensTypes();
+    RegisterPaymentTypes();
     RegisterDebugTypes();
     // Last: its least forms of other subsystems' classes give way to their real registrations.
     RegisterCarryTypes();

@@ -4,7 +4,6 @@
 #include "game/state/CurrencyDataManager.h"
 #include "game/state/LevelingSystem.h"
 #include "game/state/SoundManager.h"
-#include "game/ui/GUIManager.h"
 #include "platform/level/TypeRegistry.h"
 
 #include <initializer_list>
@@ -97,10 +96,4 @@ void RegisterEconomyTypes() {
         .Field("fail", &SoundManager::fail)
         .Field("lowPitchRange", &SoundManager::lowPitchRange)
         .Field("highPitchRange", &SoundManager::highPitchRange);
-
-    TypeRegistry::Component<GUIManager>("GUIManager")
-        .Field("levelingSystem", &GUIManager::levelingSystem)
-        .Field("progressBarFillImage", &GUIManager::progressBarFillImage)
-        .Field("loadingIAPPanel", &GUIManager::loadingIAPPanel)
-        .Method("UpdateStarsBar", &GUIManager::UpdateStarsBar);
 }

@@ -1,4 +1,5 @@
 #include "game/state/EconomyTypes.h"
+#include "game/ui/HudTypes.h"
 #include "game/state/LevelingSystem.h"
 #include "game/state/ProgressManager.h"
 #include "game/ui/GUIManager.h"
@@ -43,6 +44,7 @@ protected:
     void SetUp() override {
         engine::RegisterPlatformTypes();
         RegisterEconomyTypes();
+        RegisterHudTypes();
         engine::PlayerPrefs::OpenInMemory();
         engine::PlayerPrefs::DeleteAll();
         ProgressLog::Clear();

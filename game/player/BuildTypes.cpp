@@ -1,0 +1,5 @@
+#include "game/player/BuildTypes.h"
+
+#include "platform/level/TypeRegistry.h"
+
+void RegisterBuildTypes() {}

@@ -1,0 +1,5 @@
+#include "game/ui/LocaleTypes.h"
+
+#include "platform/level/TypeRegistry.h"
+
+void RegisterLocaleTypes() {}

@@ -1,0 +1,5 @@
+#include "game/ui/PaymentTypes.h"
+
+#include "platform/level/TypeRegistry.h"
+
+void RegisterPaymentTypes() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the payment button, exchange and finish offer types that level data can name. Idempotent.
+void RegisterPaymentTypes();

@@ -1,0 +1,5 @@
+#include "game/venue/ShowTypes.h"
+
+#include "platform/level/TypeRegistry.h"
+
+void RegisterShowTypes() {}

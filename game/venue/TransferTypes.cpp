@@ -1,0 +1,5 @@
+#include "game/venue/TransferTypes.h"
+
+#include "platform/level/TypeRegistry.h"
+
+void RegisterTransferTypes() {}
