@@ -24,7 +24,6 @@ namespace {
 
 void RegisterMovement() {
     TypeRegistry::Component<CharacterReferences>("CharacterReferences");
-    TypeRegistry::Component<Character_UI>("Character_UI");
     TypeRegistry::Component<PlayerController>("PlayerController")
         .Field("myCharRef", &PlayerController::myCharRef)
         .Field("myAnim", &PlayerController::myAnim)

@@ -33,6 +33,7 @@ void TaskScript::Start() {
     }
     if (IfObjectiveDone()) return;
     OnStartTask.Invoke();
+    if (BuildingZone* zone = buildingZone.get()) zone->_UnlockBZ();
     CheckIfDone(0);
 }
 
@@ -76,7 +77,7 @@ void TaskScript::SkipTask() {
 }
 
 void TaskScript::FastSkip() {
-    // A zone task's zone would stand built here; building zones do not build yet.
+    if (BuildingZone* zone = buildingZone.get()) zone->Build(true);
 }
 
 void TaskScript::AssignTaskNumber(int i, int add) {
@@ -85,8 +86,10 @@ void TaskScript::AssignTaskNumber(int i, int add) {
 }
 
 bool TaskScript::IfObjectiveDone() {
-    // Zones do not report a built state yet, so no task counts as already done.
-    return false;
+    BuildingZone* zone = buildingZone.get();
+    if (!zone || (!zone->IsBuildingBuilt() && zone->curLevel <= 0)) return false;
+    SkipTask();
+    return true;
 }
 
 engine::Sequence TaskScript::FinishSequence(bool skip) {
@@ -114,7 +117,9 @@ engine::Sequence TaskScript::FinishSequence(bool skip) {
     }
     if (!skip) co_await engine::Seconds(1.0f);
     ScenesController* scenes = ScenesController::instance.get();
-    if (IsLastTask && !PrestigeLevelManager::IsPrestige() && scenes && !scenes->IsCurrentSceneEvent()) {
+    const bool boughtWithGems = buildingZone && buildingZone->isPurchasedWithGems;
+    if (IsLastTask && !PrestigeLevelManager::IsPrestige() && scenes && !scenes->IsCurrentSceneEvent() &&
+        !boughtWithGems) {
         if (!scenes->TryOpenLevel() && manager) manager->ComingSoon();
     }
     OnComplete.Invoke();

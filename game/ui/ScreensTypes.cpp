@@ -71,12 +71,6 @@ void RegisterStore() {
         .Field("amountText", &IAP_UIEntry::amountText);
     TypeRegistry::Component<IAP_UI>("IAP_UI").Field("iapData", &IAP_UI::iapData).Field("entries", &IAP_UI::entries);
 
-    TypeRegistry::Component<UniversalProjectile>("UniversalProjectile")
-        .Field("data", &UniversalProjectile::data)
-        .Field("amount", &UniversalProjectile::amount)
-        .Field("startPos", &UniversalProjectile::startPos)
-        .Field("targetPos", &UniversalProjectile::targetPos)
-        .Method("_ShowProjectiles", &UniversalProjectile::_ShowProjectiles);
     TypeRegistry::Component<PopUp>("PopUp").Field("offerType", &PopUp::offerType);
     TypeRegistry::Component<ShopUIManager>("ShopUIManager")
         .Field("shopUIHolder", &ShopUIManager::shopUIHolder)

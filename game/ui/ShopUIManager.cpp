@@ -5,6 +5,7 @@
 #include "game/ui/GUIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 void ShopUIManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins); }
 
@@ -27,3 +28,10 @@ void ShopUIManager::RefreshShopUI() {
     window->SetActive(false);
     window->SetActive(true);
 }
+
+void ShopUIManager::_EnableShop() {
+    engine::PlayerPrefs::SetInt(EnabledShopButtonKey, 1);
+    engine::PlayerPrefs::Save();
+}
+
+void ShopUIManager::CheckToOpenShop() { isShopActive = engine::PlayerPrefs::HasKey(EnabledShopButtonKey); }

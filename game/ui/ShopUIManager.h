@@ -21,7 +21,17 @@ public:
     engine::Ref<engine::GameObject> premiumPack;
     engine::Ref<engine::GameObject> starterPack;
 
+    static constexpr const char* EnabledShopButtonKey = "EnabledShopButton";
+
+    // ---- state ----
+    bool isShopActive = false; // the shop button shows (the shop has been unlocked)
+
     void Awake() override;
+
+    // Unlocks the shop: writes EnabledShopButtonKey = 1 and flushes the store; nothing else.
+    void _EnableShop();
+    // isShopActive := whether EnabledShopButtonKey exists.
+    void CheckToOpenShop();
 
     // Closing after a purchase: click feedback, the window hidden, OnCloseShopUI, then the
     // "popupAction" event (shop, auto, automatic, close).

@@ -1,6 +1,7 @@
 #pragma once
-// A flying-icon emitter started from level data or by a grant. So far its settings and the start
-// call; the flights themselves come with the flying icons of the screen.
+// A flying-icon emitter started from level data or by a grant: `amount` icons of its currency fly
+// from its start rectangle (its own when unset) to its target rectangle (the currency's counter
+// when unset) through ProjectilesUI.
 
 #include "platform/core/Component.h"
 
@@ -20,6 +21,9 @@ public:
     engine::Ref<engine::RectTransform> startPos;  // empty: the component's own rectangle
     engine::Ref<engine::RectTransform> targetPos; // empty: the currency's default landing point
 
-    // Starts `amount` icons of the currency from startPos towards targetPos.
+    void Init(CurrencyData* record, engine::RectTransform* target);
+    void Init(CurrencyData* record);
+
+    // Nothing without a currency record, a ProjectilesUI, or a rectangle to start from.
     void _ShowProjectiles();
 };

@@ -1,5 +1,11 @@
 #include "game/venue/ClientAIController.h"
 
+#include "game/events/DailyEventTracker.h"
+#include "game/player/CameraControl.h"
+#include "game/player/CarryObject.h"
+#include "game/player/PlayerController.h"
+#include "game/state/SaveLoadSystem.h"
+#include "game/venue/CelebrityWorkController.h"
 #include "game/venue/ClientsExitController.h"
 #include "game/venue/NPCPoolManagerSequencial.h"
 #include "game/venue/QueueController.h"
@@ -9,10 +15,44 @@
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/present/Animator.h"
+#include "platform/present/Camera.h"
 #include "platform/services/Random.h"
 #include "platform/time/Time.h"
 
 engine::NavMeshAgent* ClientAIController::Agent() const { return GetComponent<engine::NavMeshAgent>(); }
+
+namespace {
+engine::Transform* FindDeepChild(engine::Transform& parent, const std::string& name) {
+    if (parent.gameObject().name() == name) return &parent;
+    for (engine::Transform* child : parent.children())
+        if (engine::Transform* found = FindDeepChild(*child, name)) return found;
+    return nullptr;
+}
+
+bool IsDrink(ProjectileType type) {
+    switch (type) {
+    case ProjectileType::Coffee:
+    case ProjectileType::Coffee2:
+    case ProjectileType::Coffee3:
+    case ProjectileType::Coconut:
+    case ProjectileType::Coconut2:
+    case ProjectileType::Coconut3: return true;
+    default: return false;
+    }
+}
+} // namespace
+
+engine::Animator* ClientAIController::GetAnimator() const { return animator.get(); }
+
+void ClientAIController::Awake() {
+    if (auto* anim = GetComponentInChildren<engine::Animator>(true)) animator = engine::Ref<engine::Animator>(anim);
+    if (auto* agent = Agent()) startAgentRadius = agent->radius;
+    InitCarryObjects();
+    if (glassesObjects.empty()) AssignGlassesObjects();
+}
 
 void ClientAIController::Start() {
     if (!started_) {
@@ -20,6 +60,17 @@ void ClientAIController::Start() {
         speedMove += engine::Random::Range(-0.2f, 0.2f);
     }
     if (auto* agent = Agent()) agent->speed = speedMove;
+    player = PlayerController::instance;
+    cameraControl = CameraControl::instance;
+    EnableCarryObject(ProjectileType::None);
+    if (auto* body = GetComponent<engine::Collider>()) curCollider = engine::Ref<engine::Collider>(body);
+    if (npcType == NPCType::ClientCar) {
+        for (auto* box : GetComponents<engine::BoxCollider>()) {
+            if (static_cast<engine::Collider*>(box) == curCollider.get()) continue;
+            myBoxCollider = engine::Ref<engine::BoxCollider>(box);
+            break;
+        }
+    }
     pos = transform().position();
 }
 
@@ -29,7 +80,110 @@ void ClientAIController::Update() {
     // A paused frame (dt 0) keeps the last measure instead of dividing by zero.
     if (dt > 0.0f) velocity = (now - pos) / dt;
     pos = now;
+    if (engine::Animator* anim = animator.get(); anim && anim->isActiveAndEnabled()) anim->SetFloat("Speed", velocity.magnitude());
+    TryTeleportOutOfView();
 }
+
+bool ClientAIController::IsOutOfView(const engine::Vector3& worldPosition, engine::Vector3* viewport) {
+    CameraControl* control = CameraControl::instance.get();
+    engine::Camera* camera = control ? control->brainCamera.get() : nullptr;
+    if (!camera) return false;
+    const engine::Vector3 v = camera->WorldToViewportPoint(worldPosition);
+    if (viewport) *viewport = v;
+    return v.x < 0.0f || v.x > 1.0f || v.y < 0.0f || v.y > 1.0f || v.z < 0.0f;
+}
+
+void ClientAIController::TryTeleportOutOfView() {
+    if (curClientState != ClientState::WalkToCelebrityQueue || isTeleported) return;
+    CelebrityWorkController* work = CelebrityWorkController::instance.get();
+    engine::Transform* point = work ? work->teleportTransform.get() : nullptr;
+    if (!point) return;
+    isTeleportOutOfView = IsOutOfView(point->position(), &teleportViewportPosition);
+    isCurrentOutOfView = IsOutOfView(transform().position(), &currentViewportPosition);
+    if (!isTeleportOutOfView || !isCurrentOutOfView) return;
+    engine::NavMeshAgent* agent = Agent();
+    if (!agent || !agent->isActiveAndEnabled()) return;
+    agent->Warp(point->position());
+    SetClientDestination(destinationCurrent, 0.0f, destinationAngleCurrent);
+    isTeleported = true;
+}
+
+void ClientAIController::OnTriggerEnter(engine::Collider& other) {
+    const engine::GameObject& go = other.gameObject();
+    if (go.CompareTag("Player")) {
+        PlayerController* p = player ? player.get() : PlayerController::instance.get();
+        if (!p || p->curMoveSpeed() <= 1.0f) return;
+        if (animator) animator->SetTrigger("hit");
+        if (DailyEventTracker* tracker = DailyEventTracker::instance.get()) tracker->IncrementTask(DailyTaskType::PushedClients, 1);
+    } else if (go.CompareTag("LoudPeople")) {
+        if (animator) animator->SetTrigger("hit");
+    } else if (go.CompareTag("Door")) {
+        if (curClientState == ClientState::WalkToExit && gameObject().activeInHierarchy()) StartCoroutine(HideClient());
+    }
+}
+
+// ---- carrying and glasses ----
+
+void ClientAIController::SetAnimBool(const char* name, bool value) {
+    if (animator) animator->SetBool(name, value);
+}
+
+void ClientAIController::SetCarryState(ProjectileType type, bool status) {
+    carryType = type;
+    if (type == ProjectileType::None) {
+        SetAnimBool("Carry", false);
+        SetAnimBool("Drink", false);
+    } else if (IsDrink(type)) {
+        SetAnimBool("Carry", status);
+        SetAnimBool("Drink", status);
+    } else {
+        SetAnimBool("Carry", status);
+        SetAnimBool("Drink", false);
+    }
+    EnableCarryObject(type);
+}
+
+void ClientAIController::SetCarryState(ProjectileType type, bool carryStatus, bool drinkStatus) {
+    SetAnimBool("Carry", carryStatus);
+    SetAnimBool("Drink", drinkStatus);
+    EnableCarryObject(type);
+}
+
+void ClientAIController::EnableCarryObject(ProjectileType type) {
+    for (const auto& visual : carryObjects)
+        if (CarryObject* c = visual.get()) c->gameObject().SetActive(c->type == type);
+}
+
+void ClientAIController::InitCarryObjects() {
+    carryObjects.clear();
+    for (CarryObject* c : GetComponentsInChildren<CarryObject>(true)) carryObjects.emplace_back(c);
+}
+
+void ClientAIController::SetGlassesType(GlassesType type) {
+    glassesType = type;
+    switch (type) {
+    case GlassesType::Romantic: SetGlassesRomantic(); break;
+    case GlassesType::Horror: SetGlassesHorror(); break;
+    case GlassesType::Action3D: SetGlassesAction3D(); break;
+    case GlassesType::ActionVR: SetGlassesActionVR(); break;
+    default: SetGlassesNone(); break;
+    }
+}
+
+void ClientAIController::EnableGlassesObject(int index) {
+    for (size_t i = 0; i < glassesObjects.size(); ++i)
+        if (engine::GameObject* g = glassesObjects[i].get()) g->SetActive(static_cast<int>(i) == index);
+}
+
+void ClientAIController::AssignGlassesObjects() {
+    glassesObjects.clear();
+    engine::Transform* root = FindDeepChild(transform(), "GLASSES");
+    glassesObject = root ? engine::Ref<engine::GameObject>(&root->gameObject()) : engine::Ref<engine::GameObject>();
+    if (!root) return;
+    for (engine::Transform* child : root->children()) glassesObjects.emplace_back(&child->gameObject());
+}
+
+bool ClientAIController::IsSitting() const { return animator ? animator->GetBool("Sit") : seated_; }
 
 void ClientAIController::SetClientState(ClientState state) {
     curClientState = state;
@@ -48,6 +202,20 @@ bool ClientAIController::TakeQueueSlot(QueuesManager* manager, bool turnOnArriva
     return true;
 }
 
+void ClientAIController::StandUpAndWalkTo(const QueueSlot& slot) {
+    if (auto* agent = Agent()) {
+        agent->SetEnabled(true);
+        agent->SetIsStopped(false);
+    }
+    isAgentStopped = false;
+    SetAnimBool("Sit", false);
+    SetAnimBool("Carry", false);
+    seated_ = false;
+    if (curCollider) curCollider->SetEnabled(true);
+    SetClientDestination(slot.position, 0.0f, slot.eulerAngles.y);
+    SetCarryState(ProjectileType::None, false, false);
+}
+
 void ClientAIController::SetHandleState() {
     switch (curClientState) {
     case ClientState::WalkToTickets:
@@ -62,37 +230,62 @@ void ClientAIController::SetHandleState() {
     case ClientState::WalkToRestroomQueue:
         if (!TakeQueueSlot(RestroomQueueManager::instance.get(), false)) GoToExit();
         break;
-    case ClientState::WalkToCelebrityQueue:
-        if (TakeQueueSlot(CelebrityQueueManager::instance.get(), false)) {
-            if (gameObject().activeInHierarchy()) StartCoroutine(WaitAndTurn(1.0f));
-        } else {
+    case ClientState::WalkToCelebrityQueue: {
+        CelebrityQueueManager* celeb = CelebrityQueueManager::instance.get();
+        const auto slot = celeb ? celeb->GetFreePositionInQueues(&gameObject()) : std::nullopt;
+        if (!slot) {
             GoToExit();
+            break;
         }
+        StandUpAndWalkTo(*slot);
+        if (gameObject().activeInHierarchy()) StartCoroutine(WaitAndTurn(1.0f));
         break;
+    }
     case ClientState::WalkToPhotoboothsQueue:
-        if (!TakeQueueSlot(PhotoboothsQueueManager::instance.get(), false)) GoToExit();
+    case ClientState::WalkToCoffeeQueue: {
+        QueuesManager* manager = curClientState == ClientState::WalkToCoffeeQueue
+                                     ? static_cast<QueuesManager*>(CoffeeQueueManager::instance.get())
+                                     : static_cast<QueuesManager*>(PhotoboothsQueueManager::instance.get());
+        const auto slot = manager ? manager->GetFreePositionInQueues(&gameObject()) : std::nullopt;
+        carryType = ProjectileType::None;
+        if (!slot) {
+            SetCarryState(ProjectileType::None, false, false);
+            GoToExit();
+            break;
+        }
+        StandUpAndWalkTo(*slot);
         break;
-    case ClientState::WalkToCoffeeQueue:
-        if (!TakeQueueSlot(CoffeeQueueManager::instance.get(), false)) GoToExit();
-        break;
+    }
     case ClientState::WalkToExitWithTips:
     case ClientState::WalkToExit:
-        if (auto* agent = Agent()) {
-            agent->SetEnabled(true);
-            agent->SetIsStopped(false);
-        }
-        isAgentStopped = false;
+        EnterExitWalk();
         if (curClientState == ClientState::WalkToExit && gameObject().activeInHierarchy()) StartCoroutine(HideClient());
         break;
     case ClientState::ToTickets_Outdoor:
-        if (gameObject().activeInHierarchy()) StartCoroutine(ArrivalSequence());
+        if (gameObject().activeInHierarchy()) StartCoroutine(OutdoorTicketsSequence());
         break;
     case ClientState::WalkToCinemaHall:
-        // Halls hand out seats once they exist; until then the visitor walks to its recorded seat.
-        SetClientDestination(CurSitPosition, 0.0f, destinationAngleCurrent);
+        if (gameObject().activeInHierarchy()) StartCoroutine(SeatSequence());
         break;
     default: break; // waiting states, and places that do not exist yet
     }
+}
+
+void ClientAIController::EnterExitWalk() {
+    if (auto* agent = Agent()) {
+        agent->SetEnabled(true);
+        if (npcType == NPCType::ClientCar) agent->radius = smallAgentRadius;
+        agent->SetIsStopped(false);
+    }
+    if (npcType == NPCType::ClientCar && myBoxCollider) myBoxCollider->SetEnabled(false);
+    isAgentStopped = false;
+    SetAnimBool("Sit", false);
+    SetAnimBool("Carry", false);
+    SetAnimBool("isHug", false);
+    seated_ = false;
+    if (curCollider) curCollider->SetEnabled(true);
+    SetCarryState(ProjectileType::None, false, false);
+    carryType = ProjectileType::None;
 }
 
 void ClientAIController::GoToExit() {
@@ -166,6 +359,26 @@ engine::Sequence ClientAIController::ArrivalSequence() {
     co_await RotateToAngle(destinationAngleCurrent, 1.0f);
 }
 
+bool ClientAIController::IsAgentReady() const {
+    const engine::NavMeshAgent* agent = Agent();
+    return agent && agent->isActiveAndEnabled() && agent->isOnNavMesh();
+}
+
+engine::Sequence ClientAIController::OutdoorTicketsSequence() {
+    // The car spawner sets the slot just before; the wait lets the drive begin.
+    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(0.5f);
+    if (engine::NavMeshAgent* agent = Agent()) {
+        agent->SetEnabled(true);
+        agent->SetIsStopped(false);
+    }
+    isAgentStopped = false;
+    co_await engine::Until(this, &ClientAIController::IsAgentReady);
+    co_await engine::Until(this, &ClientAIController::HasArrived);
+    const engine::NavMeshAgent* agent = Agent();
+    if (agent && !agent->pathPending()) co_await RotateToAngle(destinationAngleCurrent, 1.0f);
+}
+
 engine::Sequence ClientAIController::WaitAndTurn(float seconds) {
     co_await engine::Seconds(seconds);
     co_await engine::Until(this, &ClientAIController::HasArrived);
@@ -191,13 +404,75 @@ engine::Sequence ClientAIController::RotateToAngle(float targetYaw, float speed)
     }
 }
 
+bool ClientAIController::IsWalkingToSeat() const {
+    const engine::NavMeshAgent* agent = Agent();
+    if (!agent || !agent->isActiveAndEnabled() || !agent->isOnNavMesh()) return false;
+    return agent->pathPending() || (agent->hasPath() && agent->remainingDistance() > agent->stoppingDistance);
+}
+
+engine::Sequence ClientAIController::SeatSequence() {
+    co_await engine::NextFrame();
+    const engine::Vector3 d = CurSitPosition - destinationCurrent;
+    if (d.sqrMagnitude() >= 1e-10f) SetClientDestination(CurSitPosition, 0.0f, destinationAngleCurrent);
+    while (IsWalkingToSeat()) co_await engine::NextFrame();
+    if (curClientState != ClientState::WalkToCinemaHall) co_return;
+
+    if (engine::NavMeshAgent* agent = Agent()) {
+        agent->Warp(destinationCurrent);
+        agent->SetIsStopped(true);
+        agent->SetEnabled(false);
+    }
+    isAgentStopped = true;
+    const engine::Quaternion fromRotation = transform().rotation();
+    const engine::Vector3 fromPosition = transform().position();
+    const engine::Quaternion toRotation = engine::Quaternion::Euler(0.0f, destinationAngleCurrent, 0.0f);
+    const float height = npcType == NPCType::ClientCar ? 0.0f : kSitHeight;
+    const engine::Vector3 toPosition(destinationCurrent.x, height, destinationCurrent.z);
+    float elapsed = 0.0f;
+    while (elapsed < 0.5f) {
+        elapsed += engine::Time::deltaTime;
+        const float t = engine::Mathf::Clamp01(elapsed / 0.5f);
+        transform().SetRotation(engine::Quaternion::Slerp(fromRotation, toRotation, t));
+        transform().SetPosition(engine::Vector3::Lerp(fromPosition, toPosition, t));
+        co_await engine::NextFrame();
+    }
+    transform().SetRotation(toRotation);
+    transform().SetPosition(toPosition);
+
+    const std::string scene = SaveLoadSystem::GetSceneID();
+    const int sitIndex = npcType == NPCType::ClientVIP && (scene == "Level_2" || scene == "Level_3") ? 2 : engine::Random::Range(0, 2);
+    if (animator) {
+        animator->SetInteger("SitIndex", sitIndex);
+        animator->SetBool("Sit", true);
+    }
+    seated_ = true;
+    if (curCollider) curCollider->SetEnabled(false);
+    SetClientState(ClientState::InCinemaWait);
+}
+
 engine::Sequence ClientAIController::HideClient() {
-    // The off-screen test needs the gameplay camera, which visitors do not see yet: exit volumes
-    // take them back meanwhile.
     co_await engine::Seconds(0.2f);
+    // On screen: stays; a door volume or the exit volume asks again.
+    if (!IsOutOfView(transform().position())) co_return;
+    isTeleported = false;
+    if (NPCPoolManagerSequencial* pool = NPCPoolManagerSequencial::instance.get())
+        pool->ReturnObjectToPool(&gameObject());
+    else
+        gameObject().SetActive(false);
 }
 
 void ClientAIController::Reset() {
+    InitCarryObjects();
+    if (animator) {
+        animator->SetFloat("Speed", 0.0f);
+        animator->SetBool("Sit", false);
+        animator->SetBool("Carry", false);
+        animator->SetBool("Drink", false);
+    }
+    seated_ = false;
+    if (auto* agent = Agent()) agent->radius = startAgentRadius;
+    if (myBoxCollider) myBoxCollider->SetEnabled(true);
+    isTeleported = false;
     isAgentStopped = false;
     if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
         agent->SetIsStopped(true);
@@ -206,15 +481,21 @@ void ClientAIController::Reset() {
     }
     pos = transform().position();
     velocity = engine::Vector3::zero;
-    if (npcType != NPCType::Client) return; // VIP and car spawners set the state themselves
-    if (CelebrityQueueManager* celeb = CelebrityQueueManager::instance.get(); celeb && celeb->CheckFreeSlotInQueues()) {
-        SetClientState(ClientState::WalkToCelebrityQueue);
-        if (auto* agent = Agent()) agent->speed = 1.1f * speedMove;
-    } else if (CoffeeQueueManager* coffee = CoffeeQueueManager::instance.get(); coffee && coffee->CheckFreeSlotInQueues()) {
-        SetClientState(ClientState::WalkToCoffeeQueue);
-    } else {
-        SetClientState(ClientState::WalkToTickets);
+    if (npcType == NPCType::Client) { // VIP and car spawners set the state themselves
+        if (CelebrityQueueManager* celeb = CelebrityQueueManager::instance.get(); celeb && celeb->CheckFreeSlotInQueues()) {
+            SetClientState(ClientState::WalkToCelebrityQueue);
+            if (auto* agent = Agent()) agent->speed = 1.1f * speedMove;
+        } else if (CoffeeQueueManager* coffee = CoffeeQueueManager::instance.get(); coffee && coffee->CheckFreeSlotInQueues()) {
+            SetClientState(ClientState::WalkToCoffeeQueue);
+        } else {
+            SetClientState(ClientState::WalkToTickets);
+        }
     }
+    if (curCollider) curCollider->SetEnabled(true);
+    carryType = ProjectileType::None;
+    EnableCarryObject(ProjectileType::None);
+    glassesType = GlassesType::None;
+    SetGlassesNone();
 }
 
 void ClientAIController::SetQueueController(QueueController* queue) { QueueCur = queue; }

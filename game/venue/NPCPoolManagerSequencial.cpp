@@ -1,20 +1,13 @@
 #include "game/venue/NPCPoolManagerSequencial.h"
 
 #include "game/venue/IResettable.h"
+#include "game/venue/SpawnPoint.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
 #include "platform/level/Instantiate.h"
 #include "platform/nav/NavMesh.h"
-
-namespace {
-std::string PositionText(const engine::Vector3& p) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
-    return buf;
-}
-} // namespace
 
 void NPCPoolManagerSequencial::Awake() {
     engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
@@ -43,8 +36,10 @@ engine::GameObject* NPCPoolManagerSequencial::CreateFromNextPrefab(NPCType type,
                                                                  const engine::Quaternion& rotation) {
     const auto* prefabs = GetPrefabArrayByType(type);
     if (!prefabs || prefabs->empty()) {
-        engine::Debug::LogWarning("[NPCPoolManager] No template for character type " +
-                                  std::to_string(static_cast<int>(type)) + ".");
+        // Spawners ask several times a second: say it once per type.
+        if (warnedNoTemplate_.insert(type).second)
+            engine::Debug::LogWarning("[NPCPoolManager] No template for character type " +
+                                      std::to_string(static_cast<int>(type)) + ".");
         return nullptr;
     }
     int& index = nextPrefabIndex[type];
@@ -77,8 +72,8 @@ engine::GameObject* NPCPoolManagerSequencial::GetObjectFromPool(NPCType type, co
 bool NPCPoolManagerSequencial::Prepare(engine::GameObject& character, const engine::Vector3& position,
                                        const engine::Quaternion& rotation) {
     engine::NavMeshHit hit;
-    if (!engine::NavMesh::SamplePosition(position, hit, 2.0f, engine::NavMesh::AllAreas)) {
-        engine::Debug::LogWarning("[NPCPoolManager] Failed to place agent near " + PositionText(position) +
+    if (!engine::NavMesh::SamplePosition(position, hit, SpawnPoint::kMeshRadius, engine::NavMesh::AllAreas)) {
+        engine::Debug::LogWarning("[NPCPoolManager] Failed to place agent near " + SpawnPoint::PositionText(position) +
                                   " — no NavMesh nearby.");
         character.SetActive(false);
         return false;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 class NPCPoolManagerSequencial : public engine::Behaviour {
@@ -38,4 +39,6 @@ public:
 private:
     engine::GameObject* CreateFromNextPrefab(NPCType type, const engine::Vector3& position, const engine::Quaternion& rotation);
     bool Prepare(engine::GameObject& character, const engine::Vector3& position, const engine::Quaternion& rotation);
+
+    std::set<NPCType> warnedNoTemplate_;
 };

@@ -4,11 +4,16 @@
 #include "game/player/ItemReceiver.h"
 #include "game/player/ProjectilePool.h"
 #include "game/state/TaskScript.h"
+#include "game/ui/BusyUI.h"
+#include "game/ui/GUIManager.h"
 #include "game/venue/ClientAIController.h"
+#include "game/venue/QueueNavigator.h"
+#include "game/venue/QueueTransferType.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Image.h"
 
 bool QueueController::CheckFreeSlotInQueue() const {
     if (needItems && (!itemReceiver || itemReceiver->curAmount <= 0)) return false;
@@ -121,7 +126,80 @@ void QueueController::PlayerPurchase() {
     purchased = true;
     purchasedBase = true;
     OnPurchased.Invoke();
-    progress = 0.0f;
+    SetProgress(0.0f);
+    if (isBarQueue && !nextAreaIsReady && busyUI) {
+        busyUI->SetupBusyViewUI(BusyTypes::CinemaHallBusy);
+        if (engine::GameObject* sign = BusySignObject()) sign->SetActive(true);
+    }
+}
+
+void QueueController::SetUI(bool state) {
+    if (interactionUI) interactionUI->SetActive(state);
+}
+
+void QueueController::SetProgress(float fill) {
+    progress = fill;
+    if (progressUI) progressUI->SetFillAmount(fill);
+}
+
+engine::GameObject* QueueController::BusySignObject() const {
+    if (!busyUI) return nullptr;
+    engine::GameObject& sign = busyUI->gameObject();
+    if (&sign != &gameObject()) return &sign;
+    static bool warned = false; // once per run: the check runs every frame
+    if (!warned) {
+        warned = true;
+        engine::Debug::LogWarning("[QueueController] " + gameObject().name() +
+                                  ": the busy sign sits on the counter's own object; it is never switched off.");
+    }
+    return nullptr;
+}
+
+void QueueController::SetNextAreaReady(bool status, BusyTypes type) {
+    if (status == nextAreaIsReady) return;
+    nextAreaIsReady = status;
+    if (!busyUI) return;
+    busyUI->SetupBusyViewUI(type);
+    if (!purchased) return;
+    if (engine::GameObject* sign = BusySignObject()) sign->SetActive(!status);
+    SetUI(status);
+}
+
+void QueueController::SetNextAreaReady(BusyTypes type) {
+    if (busyUI) busyUI->SetupBusyViewUI(type);
+}
+
+void QueueController::IsTransferClientPossible() {
+    if (queueTransfer) QueueNavigator::IsTransferClientPossible(queueTransfer->transferType, *this, debugMode);
+}
+
+void QueueController::TransferClient() {
+    if (queueTransfer) QueueNavigator::TransferClient(queueTransfer->transferType, *this, debugMode);
+}
+
+void QueueController::GettingAnimationPlay() {
+    if (!animationStartProjectilePoint || animationType == ProjectileType::None || !firstPositionInQueue) return;
+    ProjectilePool::Fly(animationType, animationStartProjectilePoint->position(), firstPositionInQueue.get());
+}
+
+void QueueController::_ChangeProjectiles(int level) {
+    if (level != 2 && level != 3) {
+        engine::Debug::LogError(" Change projectile should be level 2 or 3");
+        return;
+    }
+    // Each base product is followed by its variants 2 and 3 in the enumeration.
+    static constexpr ProjectileType kBase[] = {ProjectileType::Hotdog,  ProjectileType::Drink,    ProjectileType::Popcorn,
+                                               ProjectileType::Coffee,  ProjectileType::Coconut,  ProjectileType::Smoothie,
+                                               ProjectileType::Icecream, ProjectileType::Burger,  ProjectileType::Corn,
+                                               ProjectileType::BBQ,     ProjectileType::Lemonade, ProjectileType::Beer,
+                                               ProjectileType::Chocolate};
+    const auto current = static_cast<int32_t>(animationType);
+    for (ProjectileType base : kBase) {
+        const auto b = static_cast<int32_t>(base);
+        if (level == 2 && current == b) animationType = static_cast<ProjectileType>(b + 1);
+        if (level == 3 && current == b + 1) animationType = static_cast<ProjectileType>(b + 2);
+        if (current == b || current == b + 1) return;
+    }
 }
 
 void QueueController::AddManagerAI() {
@@ -152,31 +230,34 @@ void QueueController::Start() {
 engine::Sequence QueueController::WorkLoop() {
     for (;;) {
         OnCheckWork.Invoke();
+        IsTransferClientPossible();
         if (inWork && purchased) {
             if (!clientsQueue.empty() && IsFirstClientReady() && nextAreaIsReady) {
                 SetUI(true);
                 const float duration = delayManagerWork;
                 float timer = duration;
-                progress = 1.0f;
+                SetProgress(1.0f);
                 bool animated = false;
                 while (timer > 0.0f && inWork) {
                     if (!isWorkStart) {
                         OnWorkStart.Invoke();
                         isWorkStart = true;
                     }
-                    progress = duration > 0.0f ? 1.0f - timer / duration : 1.0f;
+                    SetProgress(duration > 0.0f ? 1.0f - timer / duration : 1.0f);
                     timer -= engine::Time::deltaTime;
                     if (!animated && timer <= delayAnimationBeforeOnWorkSuccessful) {
                         animated = true;
                         OnAnimationStart.Invoke();
-                        if (animationStartProjectilePoint && animationType != ProjectileType::None && firstPositionInQueue)
-                            ProjectilePool::Fly(animationType, animationStartProjectilePoint->position(),
-                                                firstPositionInQueue.get());
+                        GettingAnimationPlay();
                     }
                     co_await engine::NextFrame();
                 }
-                if (inWork) OnWork.Invoke(); // the strategy (wired in the level) hands the head on
-                progress = 0.0f;
+                if (inWork) {
+                    if (!managerAI && GUIManager::instance) GUIManager::instance->CheckHaptic();
+                    OnWork.Invoke();
+                    TransferClient();
+                }
+                SetProgress(0.0f);
             } else if (clientsQueue.empty() || !nextAreaIsReady) {
                 SetUI(false);
             }

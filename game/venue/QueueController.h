@@ -1,13 +1,19 @@
 #pragma once
 // One counter with its line: the ordered visitors in front of it, their slots, the work timer that
 // runs while the player or a staff member works it, and the serve step that pays for the head
-// visitor, flies its cash and moves the line up.
+// visitor, flies its cash and moves the line up. Its transfer strategy (queueTransfer) says every
+// frame whether the next area can take the head visitor and hands it on when a service ends.
 
 #include "game/player/ProjectileType.h"
+#include "game/ui/BusyUI.h"
+#include "game/venue/BusyTypes.h"
+#include "game/venue/CinemaHallController.h"
+#include "game/venue/QueueTransferType.h"
 #include "game/venue/QueuesManager.h"
 #include "platform/core/Component.h"
 #include "platform/level/EventSlot.h"
 #include "platform/time/Sequence.h"
+#include "platform/ui/Image.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,26 +30,37 @@ public:
     int32_t clientsQueueMaxCount = 5;
     bool needItems = false;
     engine::Ref<ItemReceiver> itemReceiver;
-    bool debugMode = false;
+    engine::Ref<QueueTransferType> queueTransfer; // none: the counter never hands on by itself
+    bool debugMode = false; // the strategy writes coloured log lines
     engine::Ref<engine::Transform> firstPositionInQueue;
     float stepPositionsInQueue = 0.1f;
     float delayRebuildPositionsInQueue = 0.5f;
     bool manualPositioning = false;
     std::vector<engine::Ref<engine::Transform>> manualPositionsInQueue;
+    engine::Ref<engine::GameObject> interactionUI; // shown while the counter can work
+    engine::Ref<engine::Image> progressUI;         // the work timer's fill
     float delayManagerWork = 2.0f; // seconds of one service
+    engine::Ref<BusyUI> busyUI;    // the busy sign with the reason the next area cannot take anyone
+    bool IsConcreteCinemaHall = false; // feeds the listed halls instead of all halls
+    std::vector<engine::Ref<CinemaHallController>> interactionCinemaHalls;
+    bool IsConcreteQueue = false; // feeds the listed bars instead of the whole bar group
+    std::vector<engine::Ref<QueueController>> interactionQueueControllers;
     engine::Ref<TaskScript> myTask;
     engine::Ref<engine::Transform> interactiveZone;
     engine::Ref<engine::Transform> cashTargetPos; // cash stack that is paid and where cash flies
     ProjectileType animationType = ProjectileType::None;
     engine::Ref<engine::Transform> animationStartProjectilePoint;
     float delayAnimationBeforeOnWorkSuccessful = 0.5f;
+    bool isBarQueue = false; // opens showing the busy sign (CinemaHallBusy) while the next area is not ready
     engine::EventSlot OnPurchased, OnAddManagerAI, OnPlayerStartWork, OnPlayerEndWork, OnManagerAIStartWork,
         OnCheckWork, OnWorkStart, OnWork, OnWorkSuccessful, OnAnimationStart;
 
     // ---- state ----
     std::vector<engine::Ref<engine::GameObject>> clientsQueue; // head first
     bool inWork = false;
-    bool nextAreaIsReady = true; // no strategy yet: the next area always counts as ready
+    // The strategy's last answer. Starts true, so a counter without a strategy (or whose level data
+    // sets it) works, and a first "not ready" shows the busy sign.
+    bool nextAreaIsReady = true;
     int32_t clientAmount = 0;    // served since the level started (not saved)
     bool isWorkStart = false;
     float progress = 0.0f;       // work timer's fill, 0..1
@@ -76,11 +93,45 @@ public:
     void AddManagerAI();
     void PlayerStartWork();
     void PlayerStopWork();
-    void SetUI(bool) {}
+    // Shows or hides interactionUI when there is one.
+    void SetUI(bool state);
+
+    // A change of readiness: stores it; with a busy sign, sets its reason to `type` and, while the
+    // counter is purchased, shows the sign exactly when not ready and interactionUI exactly when
+    // ready. The same status as now changes nothing, not even the reason.
+    void SetNextAreaReady(bool status, BusyTypes type);
+    // Stores the status only (level data that decides readiness itself binds this).
+    void SetNextAreaReady(bool status) { nextAreaIsReady = status; }
+    // Sets the busy sign's reason only (when there is a sign).
+    void SetNextAreaReady(BusyTypes type);
+    // Readiness check and hand-on through the strategy named by queueTransfer; without one nothing.
+    void IsTransferClientPossible();
+    void TransferClient();
+    // The product flies from animationStartProjectilePoint to slot 0 (when both are set and
+    // animationType is not None; an empty pool flies nothing).
+    void GettingAnimationPlay();
+    // A building zone's upgrade: level 2 turns a base product into its variant 2, level 3 a
+    // variant 2 into its variant 3; other products stay. Other levels: an error line, no change.
+    void _ChangeProjectiles(int level);
+
+    // ---- properties ----
+    bool Purchased() const { return purchased; }
+    void Purchased(bool value) { purchased = value; }
+    bool PurchasedBase() const { return purchasedBase; }
+    float SetDelayManagerWork() const { return delayManagerWork; }
+    void SetDelayManagerWork(float seconds) { delayManagerWork = seconds; }
+    const std::vector<engine::Ref<CinemaHallController>>& InteractionCinemaHalls() const { return interactionCinemaHalls; }
+    const std::vector<engine::Ref<QueueController>>& InteractionQueueControllers() const {
+        return interactionQueueControllers;
+    }
+    void SetupClientAIPose() {}
 
     void Start() override;
 
 private:
+    void SetProgress(float fill);
+    // The busy sign's object, unless that is the counter's own object (bad level data).
+    engine::GameObject* BusySignObject() const;
     engine::Sequence WorkLoop();
     engine::Sequence FlyCash(int index, engine::Vector3 from);
 };

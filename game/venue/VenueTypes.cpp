@@ -1,10 +1,17 @@
 #include "game/venue/VenueTypes.h"
 
+#include "game/venue/TransferTypes.h"
+
 #include "game/player/ItemReceiver.h"
 #include "game/state/TaskScript.h"
+#include "game/venue/CelebrityData.h"
+#include "game/venue/CelebrityID.h"
+#include "game/venue/CelebrityPoolManager.h"
+#include "game/venue/CinemaHallController.h"
 #include "game/venue/ClientAIController.h"
 #include "game/venue/ClientsCreator.h"
 #include "game/venue/ClientsExitController.h"
+#include "game/venue/ClientsVIPCreator.h"
 #include "game/venue/ExitPoint.h"
 #include "game/venue/NPCPoolManagerSequencial.h"
 #include "game/venue/QueueController.h"
@@ -21,6 +28,8 @@ void RegisterManager(const char* name) {
 
 void RegisterVenueTypes() {
     using engine::TypeRegistry;
+    // The counters' fields name the transfer enums and assets.
+    RegisterTransferTypes();
     TypeRegistry::Enum<NPCType>("NPCType", {{"Client", 0}, {"Paparazzi", 1}, {"ClientVIP", 2}, {"ClientCar", 3}});
     TypeRegistry::Enum<ClientState>(
         "ClientState",
@@ -35,7 +44,16 @@ void RegisterVenueTypes() {
     TypeRegistry::Component<ClientAIController>("ClientAIController")
         .Field("npcType", &ClientAIController::npcType)
         .Field("speedMove", &ClientAIController::speedMove)
-        .Method("SetClientState", &ClientAIController::SetClientState);
+        .Field("smallAgentRadius", &ClientAIController::smallAgentRadius)
+        .Field("glassesObjects", &ClientAIController::glassesObjects)
+        .Method("SetClientState", &ClientAIController::SetClientState)
+        .Method("SetGlassesType", &ClientAIController::SetGlassesType)
+        .Method("SetGlassesNone", &ClientAIController::SetGlassesNone)
+        .Method("SetGlassesRomantic", &ClientAIController::SetGlassesRomantic)
+        .Method("SetGlassesHorror", &ClientAIController::SetGlassesHorror)
+        .Method("SetGlassesAction3D", &ClientAIController::SetGlassesAction3D)
+        .Method("SetGlassesActionVR", &ClientAIController::SetGlassesActionVR)
+        .Method("AssignGlassesObjects", &ClientAIController::AssignGlassesObjects);
 
     TypeRegistry::Component<QueueController>("QueueController")
         .Field("purchased", &QueueController::purchased)
@@ -70,6 +88,22 @@ void RegisterVenueTypes() {
         .Method("AddManagerAI", &QueueController::AddManagerAI)
         .Method("PlayerStartWork", &QueueController::PlayerStartWork)
         .Method("PlayerStopWork", &QueueController::PlayerStopWork)
+        .Field("purchasedBase", &QueueController::purchasedBase)
+        .Field("queueTransfer", &QueueController::queueTransfer)
+        .Field("interactionUI", &QueueController::interactionUI)
+        .Field("progressUI", &QueueController::progressUI)
+        .Field("busyUI", &QueueController::busyUI)
+        .Field("IsConcreteCinemaHall", &QueueController::IsConcreteCinemaHall)
+        .Field("interactionCinemaHalls", &QueueController::interactionCinemaHalls)
+        .Field("IsConcreteQueue", &QueueController::IsConcreteQueue)
+        .Field("interactionQueueControllers", &QueueController::interactionQueueControllers)
+        .Field("isBarQueue", &QueueController::isBarQueue)
+        .Method("SetUI", &QueueController::SetUI)
+        .Method("SetNextAreaReady", static_cast<void (QueueController::*)(bool)>(&QueueController::SetNextAreaReady))
+        .Method("IsTransferClientPossible", &QueueController::IsTransferClientPossible)
+        .Method("TransferClient", &QueueController::TransferClient)
+        .Method("GettingAnimationPlay", &QueueController::GettingAnimationPlay)
+        .Method("_ChangeProjectiles", &QueueController::_ChangeProjectiles)
         .Method("RebuildQueue", &QueueController::RebuildQueue);
 
     TypeRegistry::Component<QueuesManager>("QueuesManager").Field("queueControllers", &QueuesManager::queueControllers);
@@ -92,9 +126,15 @@ void RegisterVenueTypes() {
     TypeRegistry::Component<ClientsCarCreator>("ClientsCarCreator")
         .Field("clientCarStartPosition", &ClientsCarCreator::clientCarStartPosition)
         .Field("queueManager", &ClientsCarCreator::queueManager);
+    TypeRegistry::Component<ClientsVIPCreator>("ClientsVIPCreator")
+        .Field("clientVIPStartPosition", &ClientsVIPCreator::clientVIPStartPosition)
+        .Field("cinemaHallVIP", &ClientsVIPCreator::cinemaHallVIP);
     TypeRegistry::Component<ClientsCoffeeCreator>("ClientsCoffeeCreator");
     TypeRegistry::Component<ClientsExitController>("ClientsExitController")
         .Field("clientExitPosition", &ClientsExitController::clientExitPosition)
         .Field("carExitPosition", &ClientsExitController::carExitPosition);
     TypeRegistry::Component<ExitPoint>("ExitPoint");
+    TypeRegistry::Asset<CelebrityData>("CelebrityData").Field("name", &CelebrityData::name);
+    TypeRegistry::Component<CelebrityID>("CelebrityID").Field("data", &CelebrityID::data);
+    TypeRegistry::Component<CelebrityPoolManager>("CelebrityPoolManager");
 }

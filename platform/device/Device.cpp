@@ -176,7 +176,6 @@ std::string Device::MailtoLink(std::string_view address, std::string_view subjec
 void Device::Reset() {
     internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     orientation = ScreenOrientation::Portrait;
-    sleepTimeout = SleepTimeout::SystemSetting;
     g_language.reset();
 }
 

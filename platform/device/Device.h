@@ -24,12 +24,6 @@ enum class ScreenOrientation {
     AutoRotation = 5,
 };
 
-// Values of Device::sleepTimeout besides a number of seconds.
-struct SleepTimeout {
-    static constexpr int NeverSleep = -1;
-    static constexpr int SystemSetting = -2;
-};
-
 const char* NetworkReachabilityName(NetworkReachability reachability);
 const char* ScreenOrientationName(ScreenOrientation orientation);
 
@@ -37,8 +31,6 @@ class Device {
 public:
     static inline NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     static inline ScreenOrientation orientation = ScreenOrientation::Portrait;
-    // Seconds of inactivity before the screen sleeps, or a SleepTimeout value.
-    static inline int sleepTimeout = SleepTimeout::SystemSetting;
 
     // The device language: the one set by SetLanguage, else the one of the environment's locale
     // (LocaleFromEnvironment).

@@ -4,7 +4,14 @@
 
 namespace Other::VelmoraDebug {
 
-DebugLogConsole::DebugLogConsole() : capture_(std::make_unique<engine::LogCapture>()) {}
+void DebugLogConsole::Awake() {
+    if (!capture_) capture_ = std::make_unique<engine::LogCapture>();
+}
+
+void DebugLogConsole::OnDestroy() {
+    Collect();
+    capture_.reset();
+}
 
 const std::deque<engine::LogEntry>& DebugLogConsole::Lines() {
     Collect();
@@ -16,6 +23,7 @@ void DebugLogConsole::Update() {
 }
 
 void DebugLogConsole::Collect() {
+    if (!capture_) return;
     for (const engine::LogEntry& entry : capture_->Entries())
         lines_.push_back(entry);
     capture_->Clear();

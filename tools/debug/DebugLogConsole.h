@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen log console that developers and testers switch on: it keeps the latest engine
 // log lines for the window to show. The debug menu only needs to find one in the level and to
-// create one from a template.
+// create one from a template. It listens to the log from the moment it wakes in the world until
+// it is destroyed; a template copy kept outside the world listens to nothing.
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
@@ -16,12 +17,12 @@ class DebugLogConsole : public engine::Behaviour {
 public:
     int32_t maxLines = 200; // older lines are dropped [Limit: >= 1]
 
-    DebugLogConsole();
-
     // The kept lines, oldest first (lines logged since the last frame included).
     const std::deque<engine::LogEntry>& Lines();
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Collect();

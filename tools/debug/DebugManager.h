@@ -4,8 +4,9 @@
 // The switches come from the settings asset (`_consoleSettings`) at the moment they are read:
 //   if (DebugManager::instance && DebugManager::instance->RemoveRewardedAds) ...
 // The menu is a panel of the level's UI whose controls call the handlers below (bound in the
-// level data); a window or a test may also list and run them by name (Actions, Run) and read the
-// state the menu shows (readouts, CurrentNotice). The user debug mode, switched by a hidden series
+// level data; the shipped panel with its manager is data/templates/DebugPanel.json); a window or
+// a test may also list and run them by name (Actions, Run) and read the state the menu shows
+// (readouts, CurrentNotice). The user debug mode, switched by a hidden series
 // of taps, lets a tester on a release build carry a debug id that analytics add to every event
 // as "UserDebug"; it survives restarts through the preference store.
 //

@@ -4,10 +4,12 @@
 #include "tools/debug/DebugConsoleSO.h"
 #include "tools/debug/DebugLogConsole.h"
 #include "tools/debug/DebugManager.h"
+#include "tools/debug/DebugPanel.h"
 
 using engine::TypeRegistry;
 using Other::VelmoraDebug::DebugConsoleSO;
 using Other::VelmoraDebug::DebugLogConsole;
+using Other::VelmoraDebug::DebugPanel;
 
 void RegisterDebugTypes() {
     TypeRegistry::Asset<DebugConsoleSO>("DebugConsoleSO")
@@ -60,4 +62,11 @@ void RegisterDebugTypes() {
         .Method("GetToLevelEnd", &DebugManager::GetToLevelEnd)
         .Method("_EnableDebugMode", &DebugManager::_EnableDebugMode)
         .Method("RunHiddenObjects", &DebugManager::RunHiddenObjects);
+
+    TypeRegistry::Component<DebugPanel>("DebugPanel")
+        .Field("manager", &DebugPanel::manager)
+        .Field("noticeLabel", &DebugPanel::noticeLabel)
+        .Field("consoleLabel", &DebugPanel::consoleLabel)
+        .Field("consoleLines", &DebugPanel::consoleLines)
+        .Method("StepTaskNumber", &DebugPanel::StepTaskNumber);
 }

@@ -182,8 +182,9 @@ TEST_F(Progress, EachLevelGainedNotifiesThenRaisesOnLevelUpThenRefreshesTheStarB
     });
     ProgressManager::AddStars(17);
     leveling.CheckPlayerLevelProgress();
-    // The bar's fill is computed with the maximum held before each refresh.
-    EXPECT_EQ(seen, (std::vector<std::string>{"level 2", "levelUp, bar 0.000000 of 5.000000", "level 3",
+    // The bar's fill is computed with the maximum held before each refresh; the hub has already
+    // refreshed it once when the stars changed.
+    EXPECT_EQ(seen, (std::vector<std::string>{"level 2", "levelUp, bar 3.400000 of 5.000000", "level 3",
                                               "levelUp, bar 2.400000 of 10.000000"}));
     EXPECT_FLOAT_EQ(hub->progressBarFillAmount, 0.2f);
     EXPECT_FLOAT_EQ(hub->_MaxProgress, 20.0f);

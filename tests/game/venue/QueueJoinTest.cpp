@@ -20,6 +20,7 @@ const JoinCase kCases[] = {
     {"NotBoughtNeverChosen", 3, 2, false, -1, -1, "DeskB"},
     {"CelebrityQueueWithRoom", 3, 3, true, 2, 2, "Celebrity"},
     {"CoffeeQueueWithRoom", 3, 3, true, 0, 2, "Coffee"},
+    {"CelebrityAndCoffeeFullGoToTickets", 2, 3, true, 0, 0, "DeskB"},
     {"NoSlotAnywhereGoesToExit", 0, 0, true, -1, 0, "exit"},
 };
 

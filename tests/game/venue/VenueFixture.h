@@ -24,6 +24,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,8 +82,10 @@ protected:
         return exit;
     }
 
-    NPCPoolManagerSequencial& Pool() {
-        GameObject& tpl = GameObject::Create("VisitorTemplate");
+    // A switched-off character template of `type`: agent, kinematic body, box collider and a
+    // visitor brain walking at 3 m/s.
+    GameObject& CharacterTemplate(const std::string& name, NPCType type) {
+        GameObject& tpl = GameObject::Create(name);
         tpl.SetActive(false);
         auto& agent = tpl.AddComponent<engine::NavMeshAgent>();
         agent.radius = 0.3f;
@@ -90,18 +94,56 @@ protected:
         body.isKinematic = true;
         body.useGravity = false;
         tpl.AddComponent<engine::BoxCollider>().size = Vector3(0.5f, 1.8f, 0.5f);
-        tpl.AddComponent<ClientAIController>().speedMove = 3.0f;
+        auto& ai = tpl.AddComponent<ClientAIController>();
+        ai.speedMove = 3.0f;
+        ai.npcType = type;
+        return tpl;
+    }
+
+    // A character pool over the given templates of each type (empty lists allowed), with its cap.
+    NPCPoolManagerSequencial& PoolOf(const std::vector<GameObject*>& clients, const std::vector<GameObject*>& vips = {},
+                                     const std::vector<GameObject*>& cars = {}, int maxPoolSize = 30) {
         GameObject& go = GameObject::Create("PoolManager");
         go.SetActive(false); // fields first, then Awake makes the pools
         auto& pool = go.AddComponent<NPCPoolManagerSequencial>();
-        pool.clientPrefabs.emplace_back(&tpl);
+        pool.maxPoolSize = maxPoolSize;
+        for (GameObject* t : clients) pool.clientPrefabs.emplace_back(t);
+        for (GameObject* t : vips) pool.clientVIPPrefabs.emplace_back(t);
+        for (GameObject* t : cars) pool.clientCarPrefabs.emplace_back(t);
         go.SetActive(true);
         return pool;
     }
 
+    // A point in the level (spawn points, exits).
+    engine::Transform& Point(const std::string& name, const Vector3& at) {
+        GameObject& go = GameObject::Create(name);
+        go.transform().SetPosition(at);
+        return go.transform();
+    }
+
+    // Steps frames until `done` holds (tested after each frame) or `maxFrames` ran.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            engine_.Step(kFrame);
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    NPCPoolManagerSequencial& Pool() { return PoolOf({&CharacterTemplate("VisitorTemplate", NPCType::Client)}); }
+
     int ActiveClients(const NPCPoolManagerSequencial& pool) const {
         int n = 0;
         auto it = pool.pools.find(NPCType::Client);
+        if (it == pool.pools.end()) return 0;
+        for (const auto& c : it->second)
+            if (c && c->activeSelf()) ++n;
+        return n;
+    }
+
+    int ActiveOf(const NPCPoolManagerSequencial& pool, NPCType type) const {
+        int n = 0;
+        auto it = pool.pools.find(type);
         if (it == pool.pools.end()) return 0;
         for (const auto& c : it->second)
             if (c && c->activeSelf()) ++n;

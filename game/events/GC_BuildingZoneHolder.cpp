@@ -1,0 +1,9 @@
+#include "game/events/GC_BuildingZoneHolder.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+void GC_BuildingZoneHolder::SetHolder(const std::string& sprite, int32_t count) {
+    if (engine::Image* icon = image.get()) icon->sprite = sprite;
+    if (engine::Text* label = text.get()) label->SetText(std::to_string(count));
+}

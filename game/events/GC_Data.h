@@ -1,0 +1,19 @@
+#pragma once
+// One collectibles event's data. So far what the building zones read: the event's name and the
+// currency record of its item; the schedules and rewards grow here.
+
+#include "game/events/GC_EventNames.h"
+#include "platform/level/Asset.h"
+
+class CurrencyData;
+
+// The pass part of an event's data.
+struct GC_Data_Pass {
+    engine::Ref<CurrencyData> item; // the currency record of the event's item
+};
+
+class GC_Data : public engine::Asset {
+public:
+    GC_EventNames eventName = GC_EventNames::None;
+    GC_Data_Pass gcDataPass;
+};

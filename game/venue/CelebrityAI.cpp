@@ -1,0 +1,9 @@
+#include "game/venue/CelebrityAI.h"
+
+#include "game/venue/CelebrityAIController.h"
+#include "platform/core/GameObject.h"
+
+void CelebrityAI::OnDisable() {
+    CelebrityAIController* controller = CelebrityAIController::instance.get();
+    if (controller && controller->celebrityCurrent.get() == &gameObject()) controller->celebrityCurrent = {};
+}
