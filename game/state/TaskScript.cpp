@@ -3,6 +3,7 @@
 #include "game/player/BuildingZone.h"
 #include "game/player/CameraControl.h"
 #include "game/state/AnalyticController.h"
+#include "game/state/CashStack.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/LevelingSystem.h"
 #include "game/state/PrestigeLevelManager.h"
@@ -17,6 +18,9 @@
 #include "platform/present/Animator.h"
 #include "platform/time/Sequence.h"
 #include "tools/debug/DebugManager.h"
+
+#include <algorithm>
+#include <climits>
 
 void TaskScript::Start() {
     soundManager_ = SoundManager::instance;
@@ -59,12 +63,17 @@ void TaskScript::CheckIfDone(int count) {
     if (manager) manager->UpdateTaskBar(count, amountToCompleteTask);
     if (count < amountToCompleteTask || isDone) return;
     ProgressManager::AddStars(taskReward);
-    GUIManager* gui = guiManager_ ? guiManager_.get() : GUIManager::instance.get();
+    GUIManager* gui = Hub();
     if (gui && gui->levelingSystem) gui->levelingSystem->CheckPlayerLevelProgress();
     if (manager) manager->IncrementTask();
     if (gameObject().activeInHierarchy()) StartCoroutine(FinishSequence(IsLastTask));
     isDone = true;
     LogMissionComplete();
+}
+
+GUIManager* TaskScript::Hub() const {
+    // A task activated before the hub woke still finds the one published since.
+    return guiManager_ ? guiManager_.get() : GUIManager::instance.get();
 }
 
 void TaskScript::SkipTask() {
@@ -94,6 +103,7 @@ bool TaskScript::IfObjectiveDone() {
 
 engine::Sequence TaskScript::FinishSequence(bool skip) {
     TaskUIManager* manager = taskUIManager_ ? taskUIManager_.get() : TaskUIManager::instance.get();
+    if (GUIManager* gui = Hub()) gui->GiveProgressionReward();
     if (myAnim) myAnim->SetBool("use", true);
     // Skipping: one frame, then every later step at once.
     if (skip) {
@@ -106,7 +116,7 @@ engine::Sequence TaskScript::FinishSequence(bool skip) {
         if (!skip) co_await engine::Seconds(0.55f);
     }
     if (manager && manager->taskAnimator) manager->taskAnimator->Play("TaskComplete");
-    if (GUIManager* gui = guiManager_.get()) gui->CheckHaptic();
+    if (GUIManager* gui = Hub()) gui->CheckHaptic();
     if (SoundManager* sound = soundManager_.get()) sound->RandomizeSfx2(sound->reward);
     if (!skip) co_await engine::Seconds(0.55f);
     if (nextTask) {
@@ -116,11 +126,16 @@ engine::Sequence TaskScript::FinishSequence(bool skip) {
         if (manager->skipBtn) manager->skipBtn->SetActive(false);
     }
     if (!skip) co_await engine::Seconds(1.0f);
+    if (isRateGame && !PrestigeLevelManager::IsPrestige()) {
+        if (GUIManager* gui = Hub()) gui->ShowRateQuestion();
+    }
     ScenesController* scenes = ScenesController::instance.get();
     const bool boughtWithGems = buildingZone && buildingZone->isPurchasedWithGems;
     if (IsLastTask && !PrestigeLevelManager::IsPrestige() && scenes && !scenes->IsCurrentSceneEvent() &&
         !boughtWithGems) {
-        if (!scenes->TryOpenLevel() && manager) manager->ComingSoon();
+        if (!scenes->TryOpenLevel()) {
+            if (GUIManager* gui = Hub()) gui->ComingSoon();
+        }
     }
     OnComplete.Invoke();
     gameObject().SetActive(false);
@@ -158,5 +173,10 @@ int TaskScript::GetActiveBuildingZoneCount() {
     return static_cast<int>(engine::FindObjectsOfType<BuildingZone>(false).size());
 }
 
-// Cash stacks come with their own feature; until then the level holds none.
-int TaskScript::GetCashStackAmount() { return 0; }
+int TaskScript::GetCashStackAmount() {
+    // Inactive piles count too: their cash is still waiting for the player. Summed wide so that
+    // many full piles cannot wrap.
+    int64_t sum = 0;
+    for (const CashStack* stack : engine::FindObjectsOfType<CashStack>(true)) sum += stack->cashAmount;
+    return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}

@@ -264,7 +264,8 @@ bool LevelLoader::Build(const json& document, const std::string& file, LoadedObj
         if (!info) return (error = where.Say("type is not registered")), false;
         if (!SetFields(*component, *info, (*def)["fields"], ctx, where, error)) return false;
     }
-    // Template overrides: [{"path": "Child/Sub" (optional), "type": "T", "enabled": b, "fields": {...}}].
+    // Template overrides: [{"path": "Child/Sub" (optional), "name": "New" (optional), "type": "T",
+    // "enabled": b, "fields": {...}}]; an override that only renames needs no type.
     for (Entry& e : entries) {
         if (!e.def->contains("overrides")) continue;
         where = Where{file, e.label, {}, {}};
@@ -272,17 +273,24 @@ bool LevelLoader::Build(const json& document, const std::string& file, LoadedObj
         if (!list.is_array()) return (error = where.Say("\"overrides\" must be a list")), false;
         for (const json& o : list) {
             where.component.clear();
-            if (!o.is_object() || !o.contains("type") || !o["type"].is_string()) {
+            const bool renames = o.is_object() && o.contains("name");
+            if (!o.is_object() || (!renames && !o.contains("type")) || (o.contains("type") && !o["type"].is_string())) {
                 return (error = where.Say("every override needs a \"type\" text")), false;
             }
-            if (!CheckKeys(o, {"path", "type", "enabled", "fields"}, where, error)) return false;
-            where.component = o["type"].get<std::string>();
+            if (!CheckKeys(o, {"path", "name", "type", "enabled", "fields"}, where, error)) return false;
             GameObject* target = e.object;
             if (o.contains("path")) {
                 Transform* child = o["path"].is_string() ? e.object->transform().Find(o["path"].get<std::string>()) : nullptr;
                 if (!child) return (error = where.Say("no child at the override's \"path\"")), false;
                 target = &child->gameObject();
             }
+            if (renames) {
+                // Copies of one template need their own names where names form save keys.
+                if (!o["name"].is_string()) return (error = where.Say("\"name\" must be a text")), false;
+                target->SetName(o["name"].get<std::string>());
+                if (!o.contains("type")) continue;
+            }
+            where.component = o["type"].get<std::string>();
             const TypeInfo* info = TypeRegistry::Find(where.component);
             if (!info) return (error = where.Say("unknown component type")), false;
             Component* component = nullptr;

@@ -1,6 +1,8 @@
 #include "tests/game/shipped/ShippedGame.h"
 
 #include "game/state/EconomicManager.h"
+#include "game/state/SceneData.h"
+#include "platform/level/AssetDatabase.h"
 #include "game/state/TaskUIManager.h"
 #include "platform/core/Find.h"
 #include "platform/ui/EventSystem.h"
@@ -26,12 +28,14 @@ TEST(ShippedLevel, BootsIntoTheFirstCinemaWithoutErrors) {
         EXPECT_NE(e.type, engine::LogType::Error) << e.text;
     }
     ASSERT_TRUE(TaskUIManager::instance);
-    EXPECT_EQ(TaskUIManager::instance->totalTaskCount, 3);
+    EXPECT_EQ(TaskUIManager::instance->totalTaskCount, 6);
 }
 
 TEST(ShippedLevel, TheShopButtonBuysAGemPackFromTheLocalKit) {
     ShippedGame game;
     game.EnterFirstCinema();
+    // The loading screen covers the level for its first two seconds.
+    game.engine.RunRealSeconds(1.5f);
     const int before = EconomicManager::gemsAmount();
     engine::GameObject* button = FindAny("GemsPack1Buy");
     ASSERT_NE(button, nullptr);
@@ -42,5 +46,31 @@ TEST(ShippedLevel, TheShopButtonBuysAGemPackFromTheLocalKit) {
     game.engine.RunRealSeconds(1.5f);
     EXPECT_EQ(EconomicManager::gemsAmount(), before + 30);
 }
+
+// Every cinema of the build list loads cleanly and its task chain is as long as its scene record
+// says (the record's task range drives the progress numbers across cinemas).
+class EveryCinema : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryCinema, LoadsWithoutErrorsAndItsChainMatchesItsSceneRecord) {
+    engine::LogCapture log;
+    ShippedGame game;
+    game.EnterFirstCinema();
+    engine::SceneManager::LoadScene(GetParam());
+    game.engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == GetParam(); }, 60 * 4);
+    game.engine.RunRealSeconds(5.0f);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name, GetParam());
+    for (const auto& e : log.Entries()) {
+        EXPECT_NE(e.type, engine::LogType::Error) << e.text;
+    }
+    const SceneData* record = nullptr;
+    for (const auto& asset : engine::AssetDatabase::All<SceneData>()) {
+        if (asset->sceneName == GetParam()) record = asset;
+    }
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(TaskUIManager::instance);
+    EXPECT_EQ(TaskUIManager::instance->totalTaskCount, record->maxTaskNumber - record->minTaskNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryCinema, ::testing::Values("Level_1", "Level_2", "Level_3"));
 
 } // namespace

@@ -197,6 +197,8 @@ const BrokenCase kBroken[] = {
      "field 'transform.position': expected a list of 3 numbers"},
     {"UnknownTemplate", R"({"objects": [{"id": "a", "template": "NoSuchTemplate"}]})", "NoSuchTemplate"},
     {"UnknownEntry", R"({"objects": [{"id": "a", "colour": "red"}]})", "unknown entry \"colour\""},
+    {"OverrideWithoutTypeOrName", R"({"objects": [{"id": "a", "overrides": [{"path": "x"}]}]})",
+     "every override needs a \"type\" text"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenLevels, ::testing::ValuesIn(kBroken),
@@ -214,7 +216,7 @@ TEST_F(Loader, TemplatesKeepTheirNameAndTakeOverrides) {
     ASSERT_TRUE(LevelLoader::LoadAdditive(R"({"objects": [
       {"id": "v1", "template": "TestVisitor", "transform": {"position": [5, 0, 0]},
        "overrides": [{"type": "TestFixture", "fields": {"count": 9}}]},
-      {"id": "v2", "template": "TestVisitor"}
+      {"id": "v2", "template": "TestVisitor", "overrides": [{"path": "Hat", "name": "Hat_2"}]}
     ]})",
                                           "fixture", error, &ids))
         << error;
@@ -226,6 +228,9 @@ TEST_F(Loader, TemplatesKeepTheirNameAndTakeOverrides) {
     // The reference inside the template points at each copy's own child.
     EXPECT_EQ(f1->target.get(), &v1.transform().GetChild(0).gameObject());
     EXPECT_NE(f1->target.get(), ids["v2"]->GetComponent<Fixture>()->target.get());
+    // A rename reaches only its own copy.
+    EXPECT_EQ(ids["v2"]->transform().GetChild(0).gameObject().name(), "Hat_2");
+    EXPECT_EQ(v1.transform().GetChild(0).gameObject().name(), "Hat");
     TemplateLibrary::Clear();
 }
 
