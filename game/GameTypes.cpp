@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/events/EventsTypes.h"
 #include "game/state/AnalyticsRegistration.h"
 #include "game/state/EconomyTypes.h"
 #include "game/state/StateTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     RegisterVenueTypes();
     RegisterShowTypes();
     RegisterTransferTypes();
+    RegisterEventsTypes();
     RegisterScreensTypes();
     RegisterPaymentTypes();
     RegisterDebugTypes();

@@ -20,6 +20,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
         std::string v;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--bot") {
+            out.bot = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--seconds") {
@@ -49,8 +51,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
 }
 
 const char* Usage() {
-    return "usage: cinema [--headless] [--seconds N] [--screenshot FILE.png] [--data DIR] [--save-dir DIR]\n"
+    return "usage: cinema [--headless] [--bot] [--seconds N] [--screenshot FILE.png] [--data DIR] [--save-dir DIR]\n"
            "  --headless      run without a window, as fast as possible, with a fixed frame time\n"
+           "  --bot           a scripted player plays (headless), printing a summary line per game minute\n"
            "  --seconds N     stop after N seconds of game time and print a summary\n"
            "  --screenshot F  write the window's last frame to F (a PNG of the window's size)\n"
            "  --data DIR      the game data folder (default: $CINEMA_DATA, else the source tree's data/)\n"

@@ -1,4 +1,5 @@
-// `cinema`: the game. Headless runs step the engine with a fixed frame time as fast as possible.
+// `cinema`: the game. Headless runs step the engine with a fixed frame time as fast as possible;
+// with --bot a scripted player plays them and a summary line is printed per game minute.
 
 #include "app/cinema/Options.h"
 #include "app/cinema/WindowRun.h"
@@ -12,6 +13,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Files.h"
 #include "platform/time/Time.h"
+#include "tools/bot/BotRun.h"
 
 #include <cstdio>
 #include <string>
@@ -43,7 +45,21 @@ int main(int argc, char** argv) {
     if (!engine::SceneManager::LoadBuildList(data + "/levels")) return 1;
     engine::SceneManager::LoadScene(0);
 
-    const int played = app::Play(engine, {options.headless, options.seconds, options.screenshot});
+    int played = 0;
+    if (options.bot) {
+        // The bot holds the stick itself, which the window's own input would fight over.
+        if (!options.headless) std::fprintf(stderr, "cinema: --bot plays headless\n");
+        if (options.screenshot) std::fprintf(stderr, "cinema: --screenshot needs the window; no picture taken\n");
+        bot::BotRunDef run;
+        run.seconds = options.seconds < 0.0f ? 60.0f : options.seconds;
+        run.onReport = [](const bot::BotSummary& summary) {
+            std::printf("%s\n", summary.Line().c_str());
+            std::fflush(stdout);
+        };
+        bot::RunBot(engine, run);
+    } else {
+        played = app::Play(engine, {options.headless, options.seconds, options.screenshot});
+    }
     engine.Quit();
     engine::PlayerPrefs::Close();
 

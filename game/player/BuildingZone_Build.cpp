@@ -14,6 +14,7 @@
 #include "game/state/TaskScript.h"
 #include "game/ui/BuildingVariationUI.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/InterstitialAdvManager.h"
 #include "game/venue/Projector.h"
 #include "game/venue/QueueController.h"
 #include "platform/core/Debug.h"
@@ -79,6 +80,7 @@ void BuildingZone::Build(bool load) {
     Invoke(&BuildingZone::DelayAfterBuilt, 2.2f);
     CloseFinishOffer();
     IncrementBuildingZone(load);
+    if (!load) InterstitialAdvManager::TryShow(InterstitialType::NewRoom);
     gameObject().SetActive(false);
     UpdateView();
 }
@@ -151,6 +153,8 @@ void BuildingZone::UpgradeIt(int indx, bool isLoading, bool isAdsUpgrade) {
     if (!isAdsUpgrade) ++curLevel;
     UpdateView();
     IncrementBuildingZone(isLoading);
+    // The premium screen (the third variation) comes with an advert or gems already.
+    if (!isLoading && curVariation != 2) InterstitialAdvManager::TryShow(InterstitialType::UpgradeRoom);
     OnUpgradeFinish.Invoke(this, curVariation);
 }
 
@@ -163,6 +167,7 @@ void BuildingZone::UpgradeItPremier(int indx, bool isLoading) {
     ++curLevel;
     UpdateView();
     IncrementBuildingZone(isLoading);
+    if (!isLoading && curVariation != 1) InterstitialAdvManager::TryShow(InterstitialType::UpgradeRoom);
 }
 
 void BuildingZone::SelectVariationToBuild(int indx) {

@@ -11,6 +11,7 @@
 #include "game/state/AnalyticController.h"
 #include "game/state/SoundManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/InterstitialAdvManager.h"
 #include "game/venue/GlassesKeeperAI.h"
 #include "game/venue/PostermanAI.h"
 #include "game/venue/StaffAI.h"
@@ -403,9 +404,18 @@ engine::Sequence Interactions::ClearItemsAfterDelay(float seconds) {
 void Interactions::ResetCounters() {
     if (!isPlayer) return;
     if (currentItemType != ItemType::none) {
-        if (tookAmount > 0 && itemGiver) SendAnalyticItemGiver();
-        if (placedAmount > 0 && itemReceiver) SendAnalyticItemReceiver();
-        if (removedAmount > 0 && trash) SendAnalyticTrash();
+        if (tookAmount > 0 && itemGiver) {
+            InterstitialAdvManager::TryShow(InterstitialType::ItemPick);
+            SendAnalyticItemGiver();
+        }
+        if (placedAmount > 0 && itemReceiver) {
+            InterstitialAdvManager::TryShow(InterstitialType::ItemDrop);
+            SendAnalyticItemReceiver();
+        }
+        if (removedAmount > 0 && trash) {
+            InterstitialAdvManager::TryShow(InterstitialType::ItemPick);
+            SendAnalyticTrash();
+        }
     }
     tookAmount = 0;
     placedAmount = 0;

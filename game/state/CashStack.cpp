@@ -1,12 +1,15 @@
 #include "game/state/CashStack.h"
 
+#include "game/events/DailyEventTracker.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ProjectilePool.h"
+#include "game/ui/Character_UI.h"
 #include "game/state/AnalyticController.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/SoundManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/venue/CelebrityWorkController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -112,9 +115,11 @@ void CashStack::TakeCash(bool collectorPick) {
     const int32_t amount = cashAmount;
     EconomicManager::AddCurrency(EconomicManager::GetCashType(), amount, collectorPick);
     if (amount > 0) {
-        // The daily cash pick-up quest and the cash bubble above the player join here once the
-        // tracker and the player's bubble can count and show it.
+        if (DailyEventTracker* tracker = DailyEventTracker::instance.get())
+            tracker->IncrementTask(DailyTaskType::PickupMoneyAmount, amount, nullptr);
         if (!collectorPick) {
+            PlayerController* picker = player ? player.get() : PlayerController::instance.get();
+            if (Character_UI* bubble = picker ? picker->playerUI.get() : nullptr) bubble->DisplayCashUI();
             if (SoundManager* sound = soundManager.get()) sound->RandomizePlayerSfx(sound->cashPick);
             if (GUIManager* gui = guiManager.get()) gui->CheckHaptic();
             StartCoroutine(LaunchCopies());
@@ -141,11 +146,17 @@ void CashStack::LaunchCopy() {
 
 void CashStack::ReportIncome(int32_t amount, bool collectorPick) const {
     const CurrencyType cash = EconomicManager::GetCashType();
-    // The premiere zone reports the celebrity's prolongation; its controller does not expose it
-    // yet, so every pile reports none.
+    // The premiere zone's pile reports how the celebrity's signing was completed.
+    int32_t prolongValue = 0;
+    CurrencyType prolongType = cash;
+    const CelebrityWorkController* celebrity = CelebrityWorkController::instance.get();
+    if (transactionSource == TransactionSources::PremierZone && celebrity) {
+        prolongValue = celebrity->EventRewardLast;
+        prolongType = celebrity->ProlongType;
+    }
     AnalyticController::IncomeTransaction(cash, amount,
                                           collectorPick ? TransactionCategories::cashStackAI : TransactionCategories::cashStack,
-                                          transactionSource, SourceType::Optional, 0, 0, cash);
+                                          transactionSource, SourceType::Optional, 0, prolongValue, prolongType);
 }
 
 void CashStack::AddToSavables() {

@@ -17,6 +17,8 @@ void ScenesInit::Start() {
 }
 
 void ScenesInit::Update() {
+    // Once asked for, the time-out has nothing left to do (a failed load must not log every frame).
+    if (loadRequested_) return;
     _LoadSceneTimer -= engine::Time::deltaTime;
     if (_LoadSceneTimer < 0.0f) LoadLevel(false);
 }

@@ -72,6 +72,7 @@ public:
 private:
     engine::Sequence ShowSequence();
     engine::Sequence FinishSequence(bool skip);
+    GUIManager* Hub() const;
 
     engine::Ref<SoundManager> soundManager_;
     engine::Ref<GUIManager> guiManager_;

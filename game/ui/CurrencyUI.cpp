@@ -5,6 +5,7 @@
 #include "game/state/CurrencyDataManager.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/Formatting.h"
+#include "game/ui/ShopUIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -48,9 +49,10 @@ void CurrencyUI::InitPlusButton(engine::RectTransform* shopTarget, ShopEnteredSo
     engine::Button* button = plusButton.get();
     if (!button) return;
     button->onClick.RemoveAllListeners();
-    // The shop window's scroll to `shopTarget` joins here, ahead of the analytics, once the shop
-    // can scroll to a section.
-    (void)shopTarget;
+    engine::Ref<engine::RectTransform> target(shopTarget);
+    button->onClick.AddListener([target] {
+        if (ShopUIManager* shop = ShopUIManager::instance.get()) shop->_ScrollToTarget(target.get());
+    });
     button->onClick.AddListener([source] { AnalyticController::ShopEntered(source, ShopSources::MainShop); });
 }
 

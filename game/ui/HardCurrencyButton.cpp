@@ -123,11 +123,16 @@ bool HardCurrencyButton::IsShopActive() {
     return shop && (shop->isShopActive || engine::PlayerPrefs::HasKey(ShopUIManager::EnabledShopButtonKey));
 }
 
-void HardCurrencyButton::OpenShopNotEnoughGems() { OpenShopAt(CurrencyType::gems); }
+void HardCurrencyButton::OpenShopNotEnoughGems() {
+    if (ShopUIManager* shop = ShopUIManager::instance.get()) shop->_OnNotEnoughGems();
+}
 
-void HardCurrencyButton::OpenShopAt(CurrencyType /*type*/) {
-    // The shop has one window so far; its sections and scrolling grow with it.
+void HardCurrencyButton::OpenShopAt(CurrencyType type) {
     ShopUIManager* shop = ShopUIManager::instance.get();
     if (!shop) return;
-    if (engine::GameObject* window = shop->shopUIHolder.get()) window->SetActive(true);
+    if (type == CurrencyType::gems) {
+        shop->_OnNotEnoughGems();
+    } else {
+        shop->_ScrollToTarget(type);
+    }
 }

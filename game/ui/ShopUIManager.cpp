@@ -1,17 +1,40 @@
 #include "game/ui/ShopUIManager.h"
 
 #include "game/state/AnalyticController.h"
+#include "game/state/EconomicManager.h"
+#include "game/state/ScenesController.h"
 #include "game/state/SoundManager.h"
+#include "game/state/TaskUIManager.h"
 #include "game/ui/GUIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
+#include "platform/core/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/present/Animator.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
 
 void ShopUIManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins); }
 
-void ShopUIManager::CloseShop() {
+void ShopUIManager::Start() { CheckToOpenShop(); }
+
+void ShopUIManager::OnDisable() {
+    lerp = false;
+    t = 0.0f;
+}
+
+void ShopUIManager::ClickFeedback() const {
     if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx(sound->buttonClick);
     if (GUIManager* gui = GUIManager::instance.get()) gui->CheckHaptic();
+}
+
+void ShopUIManager::CloseShop() {
+    ClickFeedback();
     if (engine::GameObject* window = shopUIHolder.get()) window->SetActive(false);
     if (OnCloseShopUI.listenerCount() > 0) OnCloseShopUI.Invoke();
 }
@@ -34,4 +57,136 @@ void ShopUIManager::_EnableShop() {
     engine::PlayerPrefs::Save();
 }
 
-void ShopUIManager::CheckToOpenShop() { isShopActive = engine::PlayerPrefs::HasKey(EnabledShopButtonKey); }
+void ShopUIManager::CheckToOpenShop() {
+    isShopActive = engine::PlayerPrefs::HasKey(EnabledShopButtonKey);
+    ShopStatus(isShopActive);
+}
+
+void ShopUIManager::ShopStatus(bool isActive) {
+    if (engine::GameObject* button = shopBtn.get()) button->SetActive(isActive);
+    for (const engine::Ref<engine::GameObject>& plus : resourcesPlusBtns)
+        if (engine::GameObject* button = plus.get()) button->SetActive(isActive);
+}
+
+// ---- opening at a block ----
+
+void ShopUIManager::OpenWindow(bool checkStarterPack) {
+    if (checkStarterPack) CheckStarterPack();
+    if (engine::GameObject* window = shopUIHolder.get()) window->SetActive(true);
+    if (engine::Animator* anim = shopUIAnim.get()) anim->Play("Pop");
+}
+
+void ShopUIManager::MarkUnlockedIfButtonShows() {
+    const engine::GameObject* button = shopBtn.get();
+    if (!button || !button->activeInHierarchy()) return;
+    engine::PlayerPrefs::SetInt(EnabledShopButtonKey, 1);
+    isShopActive = true;
+}
+
+void ShopUIManager::_OnNotEnoughGems() {
+    ClickFeedback();
+    if (engine::GameObject* window = shopUIHolder.get()) window->SetActive(true);
+    ShopStatus(true);
+    MarkUnlockedIfButtonShows();
+    if (engine::Animator* anim = shopUIAnim.get()) anim->Play("Pop");
+    _ScrollToGems();
+    AnalyticController::PopupAction(OfferType::shop, PopupOpenType::auto_, PopupEntryPoint::automatic,
+                                    PopupActionType::open);
+}
+
+void ShopUIManager::_ScrollToTarget(engine::RectTransform* target) {
+    ClickFeedback();
+    const engine::GameObject* window = shopUIHolder.get();
+    if (!window || !window->activeInHierarchy()) OpenWindow(true);
+    _ScrollShop(target);
+}
+
+void ShopUIManager::_ScrollToTarget(CurrencyType type) {
+    if (EconomicManager::IsCashCurrency(type)) {
+        _ScrollToCash();
+        return;
+    }
+    switch (type) {
+    case CurrencyType::gems:
+        _ScrollToGems();
+        break;
+    case CurrencyType::coupons:
+        _ScrollToCoupons();
+        break;
+    case CurrencyType::filmTickets:
+        // The festival's store block is not placed yet: the window opens where it was.
+        _ScrollToTarget(static_cast<engine::RectTransform*>(nullptr));
+        break;
+    default:
+        _ScrollToCash();
+        break;
+    }
+}
+
+void ShopUIManager::_ScrollToGems() {
+    AnalyticController::ShopEntered(ShopEnteredSources::AddGems_ButtonClick, ShopSources::MainShop);
+    _ScrollToTarget(gemsOffers.get());
+}
+
+void ShopUIManager::_ScrollToCoupons() {
+    AnalyticController::ShopEntered(ShopEnteredSources::AddCoupons_ButtonClick, ShopSources::MainShop);
+    _ScrollToTarget(couponsBlock.get());
+}
+
+void ShopUIManager::_ScrollToCash() {
+    AnalyticController::ShopEntered(ShopEnteredSources::AddCash_ButtonClick, ShopSources::MainShop);
+    _ScrollToTarget(cashBlock.get());
+}
+
+// ---- scrolling ----
+
+void ShopUIManager::_ScrollShop(engine::RectTransform* target) {
+    if (lerp || !target) return;
+    t = 0.0f;
+    // Marked running at once, so that a second request before the layout wait is dropped too.
+    lerp = true;
+    StartCoroutine(ScrollSequence(engine::Ref<engine::RectTransform>(target)));
+}
+
+engine::Sequence ShopUIManager::ScrollSequence(engine::Ref<engine::RectTransform> target) {
+    co_await engine::RealSeconds(kLayoutWait);
+    engine::ScrollRect* view = shopScrollRect.get();
+    engine::RectTransform* content = view ? view->content.get() : nullptr;
+    engine::RectTransform* block = target.get();
+    if (!content || !block) {
+        // Nothing to move (no scroll view wired, or the block went away meanwhile).
+        lerp = false;
+        co_return;
+    }
+    const float targetHeight = -(block->localPosition().y + block->rect().height * 0.5f);
+    targetItemPos = engine::Vector2(content->localPosition().x, targetHeight);
+    engine::Canvas::ForceUpdateCanvases();
+    while (lerp) {
+        co_await engine::NextFrame();
+        engine::RectTransform* moving = shopScrollRect && shopScrollRect->content ? shopScrollRect->content.get() : nullptr;
+        if (!moving) break;
+        t += engine::Time::unscaledDeltaTime * kScrollSpeed;
+        const engine::Vector3 at = moving->localPosition();
+        const float y = at.y + (targetHeight - at.y) * std::min(1.0f, std::max(0.0f, t));
+        moving->SetLocalPosition(engine::Vector3(at.x, y, 0.0f));
+        if (std::fabs(y - targetHeight) < kLandingDistance) break;
+    }
+    t = 0.0f;
+    lerp = false;
+}
+
+// ---- starter pack ----
+
+bool ShopUIManager::IsStarterPackAvailable() {
+    if (engine::PlayerPrefs::GetInt("StartPack_purchased", 0) == 1) return false;
+    const ScenesController* scenes = ScenesController::instance.get();
+    if (!scenes || scenes->GetCurrentSceneId() != 1 || scenes->IsCurrentSceneEvent()) return false;
+    const TaskUIManager* tasks = TaskUIManager::instance.get();
+    if (!tasks) return false;
+    const int task = tasks->currentTaskNumber();
+    return task >= 10 && task < 30;
+}
+
+void ShopUIManager::CheckStarterPack() {
+    if (engine::GameObject* pack = starterPack.get()) pack->SetActive(IsStarterPackAvailable());
+}

@@ -1,9 +1,22 @@
 #pragma once
-// The level's shop window. So far what the purchase grants use: closing and refreshing the window,
-// the pack objects a grant hides, and the closed notice; opening, unlocking and scrolling grow here.
+// The level's shop window: closing and refreshing it, the pack objects a grant hides, the closed
+// notice, the unlock of its button, the starter pack's showing, and the smooth scroll to a block
+// when a currency's plus button or a lack of gems opens it. The shop-button opening and its
+// first-open events grow here.
 
+#include "game/state/CurrencyType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/math/Vector2.h"
+#include "platform/time/Sequence.h"
+
+#include <vector>
+
+namespace engine {
+class Animator;
+class RectTransform;
+class ScrollRect;
+} // namespace engine
 
 class ShopUIManager : public engine::Behaviour {
 public:
@@ -14,24 +27,44 @@ public:
 
     // ---- level data ----
     engine::Ref<engine::GameObject> shopUIHolder; // the window root
+    engine::Ref<engine::Animator> shopUIAnim;
+    engine::Ref<engine::ScrollRect> shopScrollRect; // its content is what scrolls
+    engine::Ref<engine::GameObject> shopBtn;        // the main screen's shop button
+    std::vector<engine::Ref<engine::GameObject>> resourcesPlusBtns;
     engine::Ref<engine::GameObject> noAdsPack;
     engine::Ref<engine::GameObject> speedPack;
     engine::Ref<engine::GameObject> helpersCapacityPack;
     engine::Ref<engine::GameObject> helpersSpeedPack;
     engine::Ref<engine::GameObject> premiumPack;
     engine::Ref<engine::GameObject> starterPack;
+    // Scroll targets inside the scroll content.
+    engine::Ref<engine::RectTransform> gemsOffers;
+    engine::Ref<engine::RectTransform> cashBlock;
+    engine::Ref<engine::RectTransform> couponsBlock;
 
     static constexpr const char* EnabledShopButtonKey = "EnabledShopButton";
+    static constexpr float kScrollSpeed = 1.5f;      // progress per second of real time
+    static constexpr float kLayoutWait = 0.1f;       // real seconds before a scroll measures
+    static constexpr float kLandingDistance = 1.0f;  // pixels: closer than this ends the scroll
 
     // ---- state ----
     bool isShopActive = false; // the shop button shows (the shop has been unlocked)
+    bool lerp = false;         // a scroll is running
+    float t = 0.0f;            // the running scroll's progress
+    engine::Vector2 targetItemPos;
 
     void Awake() override;
+    // The stored unlock decides whether the shop button and the plus buttons show.
+    void Start() override;
+    // A scroll cut short by the window's screen going off must not block the next one.
+    void OnDisable() override;
 
     // Unlocks the shop: writes EnabledShopButtonKey = 1 and flushes the store; nothing else.
     void _EnableShop();
-    // isShopActive := whether EnabledShopButtonKey exists.
+    // isShopActive := whether EnabledShopButtonKey exists; then ShopStatus(isShopActive).
     void CheckToOpenShop();
+    // Shows (active) or hides the shop button and every plus button; unset entries are skipped.
+    void ShopStatus(bool isActive);
 
     // Closing after a purchase: click feedback, the window hidden, OnCloseShopUI, then the
     // "popupAction" event (shop, auto, automatic, close).
@@ -39,6 +72,36 @@ public:
     // Hides the window and shows it again at once, so its content runs its enable handlers anew.
     void RefreshShopUI();
 
+    // A price the player cannot pay in gems: click feedback, the window and the buttons shown,
+    // the unlock stored (not flushed) when the shop button shows, "Pop", the scroll to the gem
+    // packs, then the "popupAction" event (shop, auto, automatic, open).
+    void _OnNotEnoughGems();
+    // Click feedback; a closed window is opened (starter pack checked, "Pop"); then the scroll to
+    // `target` (none: the window opens without scrolling).
+    void _ScrollToTarget(engine::RectTransform* target);
+    // The block that sells `type`: gems, coupons, the festival's film-ticket block (none yet: the
+    // window opens where it was), the cash block for every cash currency and any other type.
+    void _ScrollToTarget(CurrencyType type);
+    // The "shopEntered" event of the block's plus button, then _ScrollToTarget of the block.
+    void _ScrollToGems();
+    void _ScrollToCoupons();
+    void _ScrollToCash();
+    // Starts the scroll when none is running and a target is given; otherwise nothing (a request
+    // during a running scroll is dropped). Runs on real time, so also while the game is paused.
+    void _ScrollShop(engine::RectTransform* target);
+
+    // The starter pack is offered in the first cinema between tasks 10 and 29, outside event
+    // levels, until it is bought ("StartPack_purchased" = 1).
+    static bool IsStarterPackAvailable();
+    // Shows starterPack exactly when IsStarterPackAvailable.
+    void CheckStarterPack();
+
 private:
     void CloseShop();
+    void ClickFeedback() const;
+    // Shows the window with "Pop" (after the starter pack check when `checkStarterPack`).
+    void OpenWindow(bool checkStarterPack);
+    // Stores the unlock (not flushed) when the shop button shows.
+    void MarkUnlockedIfButtonShows();
+    engine::Sequence ScrollSequence(engine::Ref<engine::RectTransform> target);
 };

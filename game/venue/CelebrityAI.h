@@ -1,6 +1,7 @@
 #pragma once
 // The brain of a celebrity character. So far its state, which the celebrity queue reads to know
-// whether the celebrity sits and signs; the walk and the room grow here.
+// whether the celebrity sits and signs, and the short hold-back of fans after it first arrives;
+// the walk and the room grow here.
 
 #include "game/venue/CelebrityState.h"
 #include "platform/core/Component.h"
@@ -9,10 +10,19 @@ class CelebrityAI : public engine::Behaviour {
 public:
     // ---- state ----
     CelebrityState curCelebrityState = CelebrityState::Idle;
+    // Fans may be spawned for this celebrity: set kFanHoldBackSeconds of game time after its
+    // first run in the level, and never cleared again.
+    bool ReadyToFan = false;
+
+    static constexpr float kFanHoldBackSeconds = 3.0f;
 
     // Stores the state. (Its entry actions come with the celebrity's walk.)
     void SetCelebrityState(CelebrityState state) { curCelebrityState = state; }
 
+    void Start() override;
     // A celebrity switched off has left: the arrival controller forgets it.
     void OnDisable() override;
+
+private:
+    void ReleaseFans() { ReadyToFan = true; }
 };

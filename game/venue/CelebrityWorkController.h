@@ -1,8 +1,12 @@
 #pragma once
 // The level's celebrity signing controller. So far only what others reach through it: the
-// level's cash bag and the point unseen fans are moved to. The signing visit grows here.
+// level's cash bag, the point unseen fans are moved to and the last signing's completion. The
+// signing visit grows here.
 
+#include "game/state/CurrencyType.h"
 #include "platform/core/Component.h"
+
+#include <cstdint>
 
 class SoftBag;
 
@@ -14,6 +18,10 @@ public:
     engine::Ref<SoftBag> softbag; // the level's cash bag
     // Where fans walking to the celebrity queue are moved while neither they nor it are on screen.
     engine::Ref<engine::Transform> teleportTransform;
+    // The last completed signing reward and the currency that completed it (the premiere
+    // zone's cash pile reports both).
+    int32_t EventRewardLast = 0;
+    CurrencyType ProlongType = CurrencyType::greenCash;
 
     void Awake() override;
 };

@@ -3,10 +3,12 @@
 #include "game/venue/TransferTypes.h"
 
 #include "game/player/ItemReceiver.h"
+#include "game/player/SoftBag.h"
 #include "game/state/TaskScript.h"
 #include "game/venue/CelebrityData.h"
 #include "game/venue/CelebrityID.h"
 #include "game/venue/CelebrityPoolManager.h"
+#include "game/venue/CelebrityWorkController.h"
 #include "game/venue/CinemaHallController.h"
 #include "game/venue/ClientAIController.h"
 #include "game/venue/ClientsCreator.h"
@@ -137,4 +139,8 @@ void RegisterVenueTypes() {
     TypeRegistry::Asset<CelebrityData>("CelebrityData").Field("name", &CelebrityData::name);
     TypeRegistry::Component<CelebrityID>("CelebrityID").Field("data", &CelebrityID::data);
     TypeRegistry::Component<CelebrityPoolManager>("CelebrityPoolManager");
+    TypeRegistry::Component<CelebrityWorkController>("CelebrityWorkController")
+        .Field("softbag", &CelebrityWorkController::softbag)
+        .Field("teleportTransform", &CelebrityWorkController::teleportTransform)
+        .Field("EventRewardLast", &CelebrityWorkController::EventRewardLast);
 }

@@ -293,3 +293,54 @@ TEST(ZoneStages, MissingStageOrVariationLogsAndChangesNothing) {
 }
 
 } // namespace
+
+// ---- interstitial moments ----
+
+namespace {
+
+std::vector<std::string> InterstitialsShown(const ZoneWorld& zones) {
+    std::vector<std::string> out;
+    for (const engine::KitCall& call : zones.world.kit->CallsOf(engine::KitCallKind::ShowInterstitial))
+        out.push_back(call.name);
+    return out;
+}
+
+} // namespace
+
+// A new room and the screen and premiere choices ask for an interstitial; loading, the premium
+// screen (third) and the premiere's second variation do not.
+TEST(ZoneBuild, NewRoomAndChosenVariationsAskForInterstitials) {
+    ZoneWorld zones(zonetest::Zone("Hall", 500, zonetest::ScreenStage()) + zonetest::Looks() +
+                    zonetest::Zone("Premiere", 500, R"(, "UpgradeObjects": [{"premierVariations": [{}, {}]}])") +
+                    zonetest::Zone("Loaded", 500) +
+                    R"(, {"id": "inter", "name": "Interstitials", "components": [{"type": "InterstitialAdvManager"}]})");
+    zones.Enter();
+    zones.world.kit->ClearCalls();
+    using Shown = std::vector<std::string>;
+
+    zones.Zone("Loaded").Build(true);
+    EXPECT_EQ(InterstitialsShown(zones), Shown{});
+
+    BuildingZone& hall = zones.Zone("Hall");
+    hall.Build(false);
+    EXPECT_EQ(InterstitialsShown(zones), Shown{"Inter_UnlockNewRoom"});
+    const struct {
+        bool premiere;
+        int variation;
+        bool asks;
+    } choices[] = {{false, 0, true}, {false, 1, true}, {false, 2, false}, {true, 0, true}, {true, 1, false}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE((c.premiere ? "premiere " : "screen ") + std::to_string(c.variation));
+        zones.world.kit->ClearCalls();
+        if (c.premiere) {
+            zones.Zone("Premiere").SelectPremierVariationToBuild(c.variation);
+        } else {
+            hall.SelectVariationToBuild(c.variation);
+        }
+        EXPECT_EQ(InterstitialsShown(zones), c.asks ? Shown{"Inter_UpgradeRoom"} : Shown{});
+        zones.Frames(2); // the kit hands the player back
+    }
+    zones.world.kit->ClearCalls();
+    hall.UpgradeIt(0, true, false);
+    EXPECT_EQ(InterstitialsShown(zones), Shown{}) << "replayed while loading";
+}

@@ -1,6 +1,7 @@
 #include "tests/game/player/CarryFixture.h"
 
 #include "game/player/Trash.h"
+#include "game/ui/InterstitialAdvManager.h"
 #include "game/venue/StaffAI.h"
 #include "platform/level/TemplateLibrary.h"
 
@@ -379,4 +380,31 @@ TEST(Carrying, AReceiverSwitchedOffMidVisitEndsTheVisitAndIsForgotten) {
     EXPECT_EQ(CarryWorld::IntParam(placed[0], "itemsAmount"), 1);
     world.RunSeconds(1.0f);
     EXPECT_EQ(carrier.carryStack.size(), 2u) << "nothing more is handed over";
+}
+
+// The player walking away from a station after an exchange is an interstitial moment; a stop
+// that exchanged nothing is not.
+TEST(Carrying, LeavingAStationAfterAnExchangeAsksForAnInterstitial) {
+    CarryWorld world;
+    engine::GameObject::Create("Interstitials").AddComponent<InterstitialAdvManager>();
+    world.engine.RunFrames(1);
+    const auto shown = [&world] {
+        std::vector<std::string> out;
+        for (const auto& call : world.kit->CallsOf(engine::KitCallKind::ShowInterstitial)) out.push_back(call.name);
+        return out;
+    };
+    FillUpWithReels(world);
+    EXPECT_EQ(shown(), std::vector<std::string>{"Inter_OnItemPick"});
+
+    world.StandAt("projector");
+    ASSERT_TRUE(world.RunUntil([&] { return !world.carrier().isCarrying(); }, 2.5f));
+    world.StandAt(Vector3::zero);
+    world.engine.RunFrames(2);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Inter_OnItemPick", "Inter_OnItemDrop"}));
+
+    world.StandAt("reels");
+    world.RunSeconds(0.3f);
+    world.StandAt(Vector3::zero);
+    world.engine.RunFrames(2);
+    EXPECT_EQ(shown().size(), 2u);
 }

@@ -4,6 +4,8 @@
 #include "game/state/ScenesInit.h"
 #include "platform/time/Time.h"
 
+#include <fstream>
+
 using engine::PlayerPrefs;
 using gametest::GameWorld;
 
@@ -74,6 +76,21 @@ TEST(BootFallback, AnEmptyBuildListDoesNotCrash) {
     world.engine.RunRealSeconds(1.0f);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Boot");
     EXPECT_TRUE(log.ContainsFragment("no cinema level"));
+}
+
+TEST(BootFallback, ACinemaThatFailsToLoadLeavesTheBootLevelWithoutALogFlood) {
+    GameWorld world;
+    world.kit->SetFetchAnswer(false, false, 0.0f);
+    engine::SceneManager::LoadScene(0);
+    world.engine.Step(1 / 60.f);
+    std::ofstream(world.dir / "Broken.json") << "{\"objects\": [{\"id\": 1}]}";
+    engine::SceneManager::SetBuildList({"Boot", "Broken"}, world.dir.string());
+    engine::LogCapture log;
+    world.engine.RunRealSeconds(7.0f);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Boot");
+    int notices = 0;
+    for (const auto& e : log.Entries()) notices += e.text.find("REMOTE PARAMETERS RECEIVE") != std::string::npos;
+    EXPECT_EQ(notices, 1);
 }
 
 } // namespace

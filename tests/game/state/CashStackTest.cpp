@@ -1,6 +1,7 @@
 #include "tests/game/state/EconomyFixture.h"
 #include "tests/game/state/GameFixture.h"
 
+#include "game/events/DailyEventTracker.h"
 #include "game/player/CarryTypes.h"
 #include "game/player/CashTypes.h"
 #include "game/player/PlayerController.h"
@@ -9,6 +10,8 @@
 #include "game/state/CashStack.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/SaveLoadSystem.h"
+#include "game/ui/Character_UI.h"
+#include "game/venue/CelebrityWorkController.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -296,4 +299,57 @@ TEST_F(CashStackLevel, NegativeStoredAmountIsReadAsEmptyWithAWarning) {
     EXPECT_EQ(Pile().cashAmount, 0);
     EXPECT_EQ(Shown(Pile()), 0);
     EXPECT_TRUE(logs.ContainsFragment("CashStack: stored amount -30"));
+}
+
+// The bubble is switched off, so only the pile itself can show its popup (a live bubble would
+// also show it from the credit notice).
+TEST_F(CashStackLevel, PlayerPickShowsTheBubbleAndEveryPickCountsForTheDailyQuest) {
+    world.EnterLevel("Level_1");
+    CashStack& pile = Pile();
+    engine::GameObject& popup = engine::GameObject::Create("CashPopup");
+    popup.SetActive(false);
+    Character_UI& bubble = engine::GameObject::Create("Bubble").AddComponent<Character_UI>();
+    bubble.cashUI = &popup;
+    bubble.SetEnabled(false);
+    ASSERT_TRUE(PlayerController::instance);
+    PlayerController::instance->playerUI = &bubble;
+    DailyEventTracker& tracker = engine::GameObject::Create("Tracker").AddComponent<DailyEventTracker>();
+    world.engine.Step(1 / 60.f);
+
+    pile._AddCash(25);
+    pile._TakeCashAI();
+    EXPECT_FALSE(popup.activeSelf()) << "the collector's pick shows nothing above the player";
+    EXPECT_EQ(tracker.CountedAmount(DailyTaskType::PickupMoneyAmount), 25);
+
+    pile._AddCash(30);
+    pile._TakeCash();
+    EXPECT_TRUE(popup.activeSelf());
+    EXPECT_EQ(tracker.CountedAmount(DailyTaskType::PickupMoneyAmount), 55);
+
+    popup.SetActive(false);
+    pile._TakeCash();
+    EXPECT_FALSE(popup.activeSelf()) << "an empty pile gives no feedback";
+    EXPECT_EQ(tracker.CountedAmount(DailyTaskType::PickupMoneyAmount), 55);
+}
+
+// Only the premiere zone's pile reports how the last celebrity signing was completed.
+TEST_F(CashStackLevel, PremiereZonePileReportsTheSigningCompletion) {
+    world.EnterLevel("Level_1");
+    CashStack& pile = Pile();
+    CelebrityWorkController& celebrity =
+        engine::GameObject::Create("CelebrityWork").AddComponent<CelebrityWorkController>();
+    celebrity.EventRewardLast = 300;
+    celebrity.ProlongType = CurrencyType::gems;
+    world.engine.Step(1 / 60.f);
+    for (const bool premiere : {false, true}) {
+        SCOPED_TRACE(premiere ? "premiere" : "tickets");
+        pile.transactionSource = premiere ? TransactionSources::PremierZone : TransactionSources::Tickets1;
+        world.kit->ClearCalls();
+        pile._AddCash(20);
+        pile._TakeCash();
+        const auto income = Income();
+        ASSERT_EQ(income.size(), 1u);
+        EXPECT_EQ(Int(income[0], "prolongValue"), premiere ? 300 : 0);
+        EXPECT_EQ(Text(income[0], "prolongType"), premiere ? "gems" : "greenCash");
+    }
 }

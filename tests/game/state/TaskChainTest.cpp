@@ -1,6 +1,8 @@
 // The task chain on a three-task fixture level: stars, the finish timings, the next cinema
 // opened by priority, a reload in the middle of the chain; and the rebuild of a finished cinema.
 
+#include "game/state/CashStack.h"
+#include "game/state/MapUIManager.h"
 #include "game/state/PrestigeLevelManager.h"
 #include "game/state/ProgressManager.h"
 #include "game/state/SaveLoadSystem.h"
@@ -336,6 +338,84 @@ TEST_F(TaskChainTest, ReportsToInactiveTaskAreIgnored) {
     EXPECT_FALSE(TaskAt(1)->isDone);
     EXPECT_EQ(TaskUIManager::instance->currentTaskNumber(), 0);
     EXPECT_EQ(ProgressManager::starsAmount, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The chain level with a GUI hub (its rate window hidden) and the map beside the chain; the
+// middle task asks the rate question.
+std::string HubChainLevel() {
+    std::string level = ChainLevel();
+    const std::string bar = R"({"id": "bar", "name": "TaskBar"},)";
+    level.replace(level.find(bar), bar.size(),
+                  bar + R"( {"id": "rate", "name": "RateWindow", "active": false},
+      {"id": "hub", "name": "Hub", "components": [{"type": "GUIManager", "fields": {"rateUIHolder": {"$ref": "rate"}}},
+         {"type": "MapUIManager"}]},)");
+    const std::string middle = R"("taskString": "t1")";
+    level.replace(level.find(middle), middle.size(), middle + R"(, "isRateGame": true)");
+    return level;
+}
+
+engine::GameObject* ObjectNamed(gametest::GameWorld& world, const std::string& name) {
+    for (auto& object : world.engine.world().objects())
+        if (object->name() == name) return object.get();
+    return nullptr;
+}
+
+// The rate question comes 2.2 s after a rate task ends, only in a cinema not rebuilt; a last
+// task that opens no cinema ends the content through the hub (the map's tutorial restarts).
+TEST(TaskChainHub, RateQuestionAndEndOfContent) {
+    for (const bool rebuilt : {false, true}) {
+        SCOPED_TRACE(rebuilt ? "rebuilt" : "first cycle");
+        gametest::GameWorld world;
+        LoadChainAssets("0, 0, 0");
+        for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, HubChainLevel());
+        if (rebuilt) PlayerPrefs::SetInt("PrestigeLevel1", 1);
+        PlayerPrefs::SetInt("current_task_number" + SaveLoadSystem::GetSceneID(1), 1);
+        world.EnterLevel("Level_1");
+        ASSERT_EQ(PrestigeLevelManager::IsPrestige(), rebuilt);
+        TaskUIManager* chain = TaskUIManager::instance.get();
+        ASSERT_NE(chain, nullptr);
+        engine::GameObject* rate = ObjectNamed(world, "RateWindow");
+        ASSERT_NE(rate, nullptr);
+        ASSERT_TRUE(MapUIManager::instance);
+        int contentEnds = 0;
+        MapUIManager::instance->OnContentEnd.AddListener([&contentEnds] { ++contentEnds; });
+
+        chain->allTasks[1]->CheckIfDone(1);
+        for (int f = 0; f < 126; ++f) world.engine.Step(1 / 60.f); // 2.1 s
+        EXPECT_FALSE(rate->activeSelf());
+        for (int f = 0; f < 12; ++f) world.engine.Step(1 / 60.f); // 2.3 s
+        EXPECT_EQ(rate->activeSelf(), !rebuilt);
+
+        ASSERT_TRUE(chain->allTasks[2]->gameObject().activeSelf());
+        chain->allTasks[2]->CheckIfDone(1);
+        for (int f = 0; f < 30; ++f) world.engine.Step(1 / 60.f);
+        EXPECT_FALSE(chain->taskHolder->activeSelf());
+        EXPECT_EQ(contentEnds, 0);
+        for (int f = 0; f < 30; ++f) world.engine.Step(1 / 60.f); // the map's 0.75 s wait
+        // A rebuilt cinema's last task neither opens a cinema nor ends the content.
+        EXPECT_EQ(contentEnds, rebuilt ? 0 : 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TaskChainAnalytics, CashStackAmountCountsInactivePilesAndDoesNotWrap) {
+    gametest::GameWorld world;
+    const int32_t amounts[] = {30, 12, INT32_MAX};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& pile = engine::GameObject::Create("Pile" + std::to_string(i));
+        pile.AddComponent<CashStack>().cashAmount = amounts[i];
+        if (i == 1) pile.SetActive(false);
+    }
+    EXPECT_EQ(TaskScript::GetCashStackAmount(), 42);
+    engine::GameObject::Create("Huge").AddComponent<CashStack>().cashAmount = amounts[2];
+    EXPECT_EQ(TaskScript::GetCashStackAmount(), INT32_MAX);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "tests/game/venue/HallFixture.h"
 
+#include "game/events/EventsTypes.h"
 #include "game/events/GC_TargetScenePoint.h"
+#include "platform/level/LevelLoader.h"
 #include "platform/core/Debug.h"
 
 namespace venue_test {
@@ -196,6 +198,25 @@ TEST_F(HallFixture, TargetPointsByHallThenTheFirstList) {
     EXPECT_FALSE(halls.HasFirstPointByType(GC_EventNames::PopcornFights));
     EXPECT_TRUE(halls.HasCinemaHallPointsByType(GC_EventNames::SkatingKids)) << "bought or not";
     EXPECT_FALSE(halls.HasCinemaHallPointsByType(GC_EventNames::None));
+}
+
+TEST_F(HallFixture, TargetPointsComeFromLevelData) {
+    RegisterEventsTypes();
+    std::string error;
+    std::unordered_map<std::string, GameObject*> ids;
+    ASSERT_TRUE(engine::LevelLoader::LoadAdditive(R"({"objects": [
+      {"id": "centre", "name": "Centre"}, {"id": "p0", "name": "P0"}, {"id": "p1", "name": "P1"},
+      {"id": "spot", "name": "Spot", "components": [{"type": "GC_TargetScenePoint", "fields": {
+         "eventName": "SkatingKids", "targetScenePoint": {"$ref": "centre"},
+         "pathScenePoints": [{"$ref": "p1"}, {"$ref": "p0"}]}}]}]})",
+                                                  "fixture", error, &ids))
+        << error;
+    const auto* spot = ids.at("spot")->GetComponent<GC_TargetScenePoint>();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->eventName, GC_EventNames::SkatingKids);
+    EXPECT_EQ(spot->targetScenePoint.get(), &ids.at("centre")->transform());
+    ASSERT_EQ(spot->pathScenePoints.size(), 2u);
+    EXPECT_EQ(spot->pathScenePoints[0].get(), &ids.at("p1")->transform());
 }
 
 } // namespace

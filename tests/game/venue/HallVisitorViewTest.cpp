@@ -5,6 +5,7 @@
 
 #include "game/player/CameraControl.h"
 #include "game/venue/CelebrityWorkController.h"
+#include "platform/level/LevelLoader.h"
 #include "platform/present/Camera.h"
 
 namespace venue_test {
@@ -83,6 +84,20 @@ TEST_F(HallVisitorView, UnseenFanJumpsOnceToTheSigningPoint) {
     fan.GetComponent<engine::NavMeshAgent>()->Warp(Vector3(-8, 0, 12));
     Frames(2);
     EXPECT_GT(std::fabs(fan.transform().position().x - 6.0f), 5.0f);
+}
+
+TEST_F(HallVisitorView, SigningPointComesFromLevelData) {
+    std::string error;
+    std::unordered_map<std::string, GameObject*> ids;
+    ASSERT_TRUE(engine::LevelLoader::LoadAdditive(R"({"objects": [
+      {"id": "point", "name": "TeleportPoint", "transform": {"position": [6, 0, 10]}},
+      {"id": "work", "name": "Signing", "components": [{"type": "CelebrityWorkController", "fields": {
+         "teleportTransform": {"$ref": "point"}, "EventRewardLast": 40}}]}]})",
+                                                  "fixture", error, &ids))
+        << error;
+    ASSERT_TRUE(CelebrityWorkController::instance);
+    EXPECT_EQ(CelebrityWorkController::instance->teleportTransform.get(), &ids.at("point")->transform());
+    EXPECT_EQ(CelebrityWorkController::instance->EventRewardLast, 40);
 }
 
 } // namespace

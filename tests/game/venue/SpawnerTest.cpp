@@ -185,5 +185,33 @@ TEST_F(CarSpawn, ComesEveryTwoAndAHalfToFiveSeconds) {
     EXPECT_LE(first, 5.0f + 2 * kFrame);
 }
 
+// A celebrity that has just arrived holds its fans back for three seconds of game time.
+TEST_F(VenueFixture, FansComeOnlyThreeSecondsAfterTheCelebrityArrives) {
+    Exit(Vector3(10, 0, -10));
+    Pool();
+    QueueController& desk = Counter("Desk", Vector3(-4, 0, 5), 3);
+    QueueController& celebrityQueue = Counter("Celebrity", Vector3(0, 0, 8), 3);
+    Fill(desk, 0);
+    Manager<TicketsQueueManager>({&desk});
+    Manager<CelebrityQueueManager>({&celebrityQueue});
+    auto& arrivals = GameObject::Create("CelebrityArrivals").AddComponent<CelebrityAIController>();
+    GameObject& star = GameObject::Create("Celebrity");
+    CelebrityAI& brain = star.AddComponent<CelebrityAI>();
+    arrivals.celebrityCurrent = &star;
+    auto& spawner = GameObject::Create("Spawner").AddComponent<ClientsCreator>();
+    spawner.clientStartPosition = &Point("Start", Vector3(0, 0, -8));
+    spawner.SetEnabled(false); // attempts by hand only
+    engine_.Step(kFrame);
+    EXPECT_FALSE(brain.ReadyToFan);
+    EXPECT_EQ(spawner.TrySpawn(), nullptr);
+    for (int f = 0; f < 170; ++f) engine_.Step(kFrame); // 2.85 s
+    EXPECT_FALSE(brain.ReadyToFan);
+    for (int f = 0; f < 12; ++f) engine_.Step(kFrame);
+    EXPECT_TRUE(brain.ReadyToFan);
+    GameObject* fan = spawner.TrySpawn();
+    ASSERT_NE(fan, nullptr);
+    EXPECT_EQ(fan->GetComponent<ClientAIController>()->QueueCur->gameObject().name(), "Celebrity");
+}
+
 } // namespace
 } // namespace venue_test

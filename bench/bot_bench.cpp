@@ -1,0 +1,123 @@
+// The scripted player on the shipped data: ten game minutes of "Level_1" played headless, each
+// frame (the bot's look and stick, then one engine frame with the whole game) timed on its own.
+//
+// Reported: the median and 99th-percentile frame, the run's speed against real time (game seconds
+// per wall second) and the process's peak resident memory after the run (getrusage), besides the
+// bot's final summary line numbers.
+
+#include "game/GameTypes.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/kit/LocalKit.h"
+#include "platform/kit/PublisherKit.h"
+#include "platform/level/AssetDatabase.h"
+#include "platform/level/PlatformTypes.h"
+#include "platform/level/SceneManager.h"
+#include "platform/level/TemplateLibrary.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/Files.h"
+#include "platform/time/Time.h"
+#include "tools/bot/BotPlayer.h"
+#include "tools/bot/BotRun.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr float kGameSeconds = 600.0f;
+
+// Boots the shipped data the way `cinema` does, with the save in a fresh temporary folder, and
+// runs until the first cinema stands.
+bool BootFirstCinema(engine::Engine& engine, const std::filesystem::path& save) {
+    std::filesystem::remove_all(save);
+    std::filesystem::create_directories(save);
+    engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
+    engine::Files::SetPersistentDataPath(save.string());
+    engine::RegisterPlatformTypes();
+    RegisterGameTypes();
+    engine::PlayerPrefs::Open((save / "prefs.db").string());
+    engine::PublisherKit::SetInstance(engine::LocalKit::FromDataFolder());
+    const std::string data = engine::Files::DataPath();
+    engine::AssetDatabase::LoadFolder(data + "/assets");
+    engine::TemplateLibrary::Clear();
+    engine::TemplateLibrary::SetFolder(data + "/templates");
+    if (!engine::SceneManager::LoadBuildList(data + "/levels")) return false;
+    engine::SceneManager::LoadScene(0);
+    if (!engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Level_1"; }, 60 * 8)) return false;
+    // The cinema loads its saved state after its first frames.
+    engine.RunRealSeconds(1.0f);
+    return true;
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+void BM_BotTenMinutes(benchmark::State& state) {
+    engine::Debug::SetEcho(false);
+    const std::filesystem::path save =
+        std::filesystem::temp_directory_path() / ("cinema-bot-bench-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        std::vector<double> frameMs;
+        frameMs.reserve(static_cast<size_t>(kGameSeconds * 60.0f) + 64);
+        double wallSeconds = 0.0;
+        float gameSeconds = 0.0f;
+        bot::BotSummary last;
+        {
+            engine::Engine engine;
+            if (!BootFirstCinema(engine, save)) {
+                state.SkipWithError("the shipped data did not reach Level_1");
+                break;
+            }
+            bot::BotPlayer player;
+            const float start = engine::Time::time;
+            const float end = start + kGameSeconds;
+            const auto runStart = std::chrono::steady_clock::now();
+            while (engine::Time::time < end && !engine.quitRequested()) {
+                const auto t0 = std::chrono::steady_clock::now();
+                player.Tick();
+                engine.Step();
+                const auto t1 = std::chrono::steady_clock::now();
+                frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            }
+            wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
+            gameSeconds = engine::Time::time - start;
+            last = bot::Summarize(player, static_cast<int32_t>(engine::Time::time));
+            engine.Quit();
+            engine::PlayerPrefs::Close();
+            engine::PublisherKit::SetInstance(nullptr);
+        }
+        state.SetIterationTime(wallSeconds);
+        std::sort(frameMs.begin(), frameMs.end());
+        const auto at = [&frameMs](double q) {
+            return frameMs.empty() ? 0.0 : frameMs[static_cast<size_t>(q * static_cast<double>(frameMs.size() - 1))];
+        };
+        state.counters["frames"] = static_cast<double>(frameMs.size());
+        state.counters["median_frame_ms"] = at(0.5);
+        state.counters["p99_frame_ms"] = at(0.99);
+        state.counters["max_frame_ms"] = frameMs.empty() ? 0.0 : frameMs.back();
+        state.counters["x_realtime"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+        state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+        state.counters["cash"] = last.cash;
+        state.counters["tasks"] = last.tasks;
+        state.counters["zones"] = last.zones;
+        state.counters["served"] = last.served;
+    }
+    std::filesystem::remove_all(save);
+    engine::Debug::SetEcho(true);
+}
+
+} // namespace
+
+BENCHMARK(BM_BotTenMinutes)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
