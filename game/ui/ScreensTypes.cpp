@@ -25,6 +25,9 @@
 #include "game/venue/IAPStaffUpgrades.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/present/Animator.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/present/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -52,7 +55,10 @@ void RegisterAdverts() {
         .Field("inactiveAdsButton", &CheckAds::inactiveAdsButton)
         .Field("adsButton", &CheckAds::adsButton)
         .Method("CheckIfAdsReady", &CheckAds::CheckIfAdsReady);
-    TypeRegistry::Component<InterstitialAdvManager>("InterstitialAdvManager");
+    TypeRegistry::Enum<InterstitialType>("InterstitialType", {{"None", 0}, {"CelebrityCatalog", 1}, {"DailyEvents", 2}, {"Map", 3}, {"ItemPick", 4}, {"ItemDrop", 5}, {"BoosterClose", 6}, {"UpgradeRoom", 7}, {"NewRoom", 8}, {"Idle", 9}, {"FinishBuildingOffer", 10}, {"ShopClose", 11}});
+    TypeRegistry::Component<InterstitialAdvManager>("InterstitialAdvManager")
+        .Field("logs", &InterstitialAdvManager::logs)
+        .Method("TryShowInterstitial", &InterstitialAdvManager::TryShowInterstitial);
     TypeRegistry::Component<BannerManager>("BannerManager")
         .Field("DebugRemoveBanners", &BannerManager::DebugRemoveBanners)
         .Method("_HideBanner", &BannerManager::_HideBanner);
@@ -80,6 +86,18 @@ void RegisterStore() {
         .Field("helpersSpeedPack", &ShopUIManager::helpersSpeedPack)
         .Field("premiumPack", &ShopUIManager::premiumPack)
         .Field("starterPack", &ShopUIManager::starterPack)
+        .Field("shopUIAnim", &ShopUIManager::shopUIAnim)
+        .Field("shopScrollRect", &ShopUIManager::shopScrollRect)
+        .Field("shopBtn", &ShopUIManager::shopBtn)
+        .Field("resourcesPlusBtns", &ShopUIManager::resourcesPlusBtns)
+        .Field("gemsOffers", &ShopUIManager::gemsOffers)
+        .Field("cashBlock", &ShopUIManager::cashBlock)
+        .Field("couponsBlock", &ShopUIManager::couponsBlock)
+        .Method("_EnableShop", &ShopUIManager::_EnableShop)
+        .Method("_OnNotEnoughGems", &ShopUIManager::_OnNotEnoughGems)
+        .Method("_ScrollToGems", &ShopUIManager::_ScrollToGems)
+        .Method("_ScrollToCoupons", &ShopUIManager::_ScrollToCoupons)
+        .Method("_ScrollToCash", &ShopUIManager::_ScrollToCash)
         .Method("CloseShopUI", &ShopUIManager::CloseShopUI)
         .Method("RefreshShopUI", &ShopUIManager::RefreshShopUI);
 

@@ -227,10 +227,26 @@ void QueueController::Start() {
     if (myTask && interactiveZone) myTask->transform().SetPosition(interactiveZone->position());
 }
 
+void QueueController::ReturnDisplacedHead() {
+    const ClientAIController* head = nullptr;
+    if (!clientsQueue.empty() && clientsQueue.front()) head = clientsQueue.front()->GetComponent<ClientAIController>();
+    const engine::Vector3 first = GetFirstPositionInQueue();
+    // Only a head that has come to rest off its slot (pushed aside after arriving) counts.
+    if (!head || head->ReadyToNextStateInQueue(first) || head->velocity.sqrMagnitude() > kRestSpeed * kRestSpeed) {
+        headDisplacedFor_ = 0.0f;
+        return;
+    }
+    headDisplacedFor_ += engine::Time::deltaTime;
+    if (headDisplacedFor_ < kDisplacedHeadSeconds) return;
+    headDisplacedFor_ = 0.0f;
+    clientsQueue.front()->GetComponent<ClientAIController>()->RebuildInQueue(first, 0.0f, GetSlot(0).eulerAngles.y);
+}
+
 engine::Sequence QueueController::WorkLoop() {
     for (;;) {
         OnCheckWork.Invoke();
         IsTransferClientPossible();
+        ReturnDisplacedHead();
         if (inWork && purchased) {
             if (!clientsQueue.empty() && IsFirstClientReady() && nextAreaIsReady) {
                 SetUI(true);

@@ -129,6 +129,13 @@ public:
     void Start() override;
 
 private:
+    // A head visitor pushed off slot 0 after it arrived would never be ready again: after a second
+    // at rest off the slot it walks back.
+    void ReturnDisplacedHead();
+    static constexpr float kRestSpeed = 0.05f;           // m/s
+    static constexpr float kDisplacedHeadSeconds = 1.0f; // game seconds at rest off the slot
+    float headDisplacedFor_ = 0.0f;
+
     void SetProgress(float fill);
     // The busy sign's object, unless that is the counter's own object (bad level data).
     engine::GameObject* BusySignObject() const;

@@ -141,6 +141,22 @@ TEST_F(TwoCounterRun, ServeThenPaymentAndThreeCashCopies) {
     for (int n = 0; n < 3; ++n) EXPECT_NEAR(toA[n], static_cast<float>(n) / 17.0f, kFrame + 1e-4f) << "copy " << n;
 }
 
+TEST_F(TwoCounterRun, AHeadPushedOffItsSlotWalksBackAndIsServed) {
+    Build();
+    ASSERT_TRUE(Until([&] { return deskA_->IsFirstClientReady(); }, 600));
+    GameObject* head = deskA_->GetClientByIndex(0);
+    ASSERT_NE(head, nullptr);
+    // Shoved a metre aside and left standing, as the player walking through the line does.
+    auto* agent = head->GetComponent<engine::NavMeshAgent>();
+    agent->Warp(deskA_->GetFirstPositionInQueue() + Vector3(1.0f, 0, 0));
+    agent->SetIsStopped(true);
+    agent->ResetPath();
+    Frame();
+    ASSERT_FALSE(deskA_->IsFirstClientReady());
+    ASSERT_TRUE(Until([&] { return deskA_->IsFirstClientReady(); }, 60 * 5)) << "the pushed head never came back";
+    ASSERT_TRUE(Until([&] { return deskA_->GetClientByIndex(0) != head; }, 60 * 5));
+}
+
 TEST_F(TwoCounterRun, LineMovesUpAndServedVisitorsGoBackToThePool) {
     Build();
     ASSERT_TRUE(Until([&] { return deskA_->IsFirstClientReady(); }, 600));
