@@ -1,13 +1,17 @@
-// The scripted player on the shipped data: ten game minutes of "Level_1" played headless, each
-// frame (the bot's look and stick, then one engine frame with the whole game) timed on its own.
+// The scripted player on the shipped data: ten game minutes of "Level_1" played headless from its
+// last task (desks, bar and halls built, so the house fills), each frame (the bot's look and
+// stick, then one engine frame with the whole game) timed on its own.
 //
 // Reported: the median and 99th-percentile frame, the run's speed against real time (game seconds
 // per wall second) and the process's peak resident memory after the run (getrusage), besides the
 // bot's final summary line numbers.
 
 #include "game/GameTypes.h"
+#include "game/state/TaskUIManager.h"
+#include "game/venue/ClientAIController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Find.h"
 #include "platform/kit/LocalKit.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/level/AssetDatabase.h"
@@ -34,6 +38,7 @@
 namespace {
 
 constexpr float kGameSeconds = 600.0f;
+constexpr int kStartTask = 6; // past the last task of Level_1: every zone of its chain stands built
 
 // Boots the shipped data the way `cinema` does, with the save in a fresh temporary folder, and
 // runs until the first cinema stands.
@@ -45,6 +50,9 @@ bool BootFirstCinema(engine::Engine& engine, const std::filesystem::path& save) 
     engine::RegisterPlatformTypes();
     RegisterGameTypes();
     engine::PlayerPrefs::Open((save / "prefs.db").string());
+    // A venue far enough along that its desks, bar and both halls stand: the run measures a full
+    // house, not the quiet first minutes.
+    engine::PlayerPrefs::SetInt(TaskUIManager::GetKey(1), kStartTask);
     engine::PublisherKit::SetInstance(engine::LocalKit::FromDataFolder());
     const std::string data = engine::Files::DataPath();
     engine::AssetDatabase::LoadFolder(data + "/assets");
@@ -74,6 +82,7 @@ void BM_BotTenMinutes(benchmark::State& state) {
         double wallSeconds = 0.0;
         float gameSeconds = 0.0f;
         bot::BotSummary last;
+        int peakVisitors = 0;
         {
             engine::Engine engine;
             if (!BootFirstCinema(engine, save)) {
@@ -90,6 +99,10 @@ void BM_BotTenMinutes(benchmark::State& state) {
                 engine.Step();
                 const auto t1 = std::chrono::steady_clock::now();
                 frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                // How full the venue got (outside the timed part of the frame).
+                if (frameMs.size() % 60 == 0) {
+                    peakVisitors = std::max(peakVisitors, static_cast<int>(engine::FindObjectsOfType<ClientAIController>().size()));
+                }
             }
             wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
             gameSeconds = engine::Time::time - start;
@@ -113,6 +126,7 @@ void BM_BotTenMinutes(benchmark::State& state) {
         state.counters["tasks"] = last.tasks;
         state.counters["zones"] = last.zones;
         state.counters["served"] = last.served;
+        state.counters["peak_visitors"] = peakVisitors;
     }
     std::filesystem::remove_all(save);
     engine::Debug::SetEcho(true);
