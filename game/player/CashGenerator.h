@@ -5,7 +5,7 @@
 // overlap freely: each runs its own sequence. In rebuilt cinemas a mood-scaled payment also shows
 // its amount in a bubble above the pile.
 
-#include "game/player/Emotions.h"
+#include "game/venue/Emotions.h"
 #include "platform/core/Component.h"
 #include "platform/level/EventSlot.h"
 

@@ -1,7 +1,7 @@
 #include "game/player/CashTypes.h"
 
 #include "game/player/CashGenerator.h"
-#include "game/player/Emotions.h"
+#include "game/venue/Emotions.h"
 #include "game/state/AnalyticsTypes.h"
 #include "game/state/CashStack.h"
 #include "platform/level/TypeRegistry.h"

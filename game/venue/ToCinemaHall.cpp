@@ -40,12 +40,5 @@ void ToCinemaHall::TransferClient(QueueController& queueController, bool debug) 
         ShowDebug(kTransfer, "curClient == null", false);
         return;
     }
-    if (engine::Transform* seat = halls->GetFreeSeatPosition(client)) {
-        TransferSteps::SendToSeat(*client, *seat);
-        TransferSteps::CarryProduct(*client, queueController);
-        ShowDebug(kTransfer, "ClientState.WalkToCinemaHall", true);
-    } else {
-        TransferSteps::SendOutWithTips(*client);
-        ShowDebug(kTransfer, "ClientsExitFromCinemaAfterRestroom", false);
-    }
+    TransferSteps::SeatOrSendOut(*this, *client, halls->GetFreeSeatPosition(client), &queueController);
 }

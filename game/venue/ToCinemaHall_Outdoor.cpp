@@ -59,14 +59,9 @@ void ToCinemaHall_Outdoor::TransferClient(QueueController& queueController, bool
             ShowDebug(kTransfer, "curClient == null", false);
             return;
         }
-        if (engine::Transform* seat = hall->GetFreeSeatPosition(client)) {
-            hall->AddClients(client);
-            TransferSteps::SendToSeat(*client, *seat);
-            ShowDebug(kTransfer, "ClientState.WalkToCinemaHall", true);
-        } else {
-            TransferSteps::SendOutWithTips(*client);
-            ShowDebug(kTransfer, "ClientsExitFromCinemaAfterRestroom", false);
-        }
+        engine::Transform* seat = hall->GetFreeSeatPosition(client);
+        if (seat) hall->AddClients(client);
+        TransferSteps::SeatOrSendOut(*this, *client, seat, nullptr);
         return;
     }
     OutdoorCinemaHallsManager* halls = OutdoorCinemaHallsManager::instance.get();
@@ -79,12 +74,5 @@ void ToCinemaHall_Outdoor::TransferClient(QueueController& queueController, bool
         ShowDebug(kTransfer, "curClient == null", false);
         return;
     }
-    if (engine::Transform* seat = halls->GetFreeSeatPosition(client)) {
-        TransferSteps::SendToSeat(*client, *seat);
-        TransferSteps::CarryProduct(*client, queueController);
-        ShowDebug(kTransfer, "ClientState.WalkToCinemaHall", true);
-    } else {
-        TransferSteps::SendOutWithTips(*client);
-        ShowDebug(kTransfer, "ClientsExitFromCinemaAfterRestroom", false);
-    }
+    TransferSteps::SeatOrSendOut(*this, *client, halls->GetFreeSeatPosition(client), &queueController);
 }

@@ -2,6 +2,7 @@
 
 #include "game/venue/ClientAIController.h"
 #include "game/venue/ClientsExitController.h"
+#include "game/venue/INPCQueueNavigator.h"
 #include "game/venue/QueueController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -29,4 +30,16 @@ void TransferSteps::SendOutWithTips(ClientAIController& client) {
 
 void TransferSteps::CarryProduct(ClientAIController& client, const QueueController& queueController) {
     client.SetCarryState(queueController.animationType, true);
+}
+
+void TransferSteps::SeatOrSendOut(const INPCQueueNavigator& strategy, ClientAIController& client, engine::Transform* seat,
+                                  const QueueController* carryFrom) {
+    if (seat) {
+        SendToSeat(client, *seat);
+        if (carryFrom) CarryProduct(client, *carryFrom);
+        strategy.ShowDebug("TransferClient", "ClientState.WalkToCinemaHall", true);
+    } else {
+        SendOutWithTips(client);
+        strategy.ShowDebug("TransferClient", "ClientsExitFromCinemaAfterRestroom", false);
+    }
 }

@@ -9,6 +9,7 @@ class GameObject;
 class Transform;
 } // namespace engine
 class ClientAIController;
+class INPCQueueNavigator;
 class QueueController;
 
 struct TransferSteps {
@@ -22,4 +23,8 @@ struct TransferSteps {
     static void SendOutWithTips(ClientAIController& client);
     // The visitor carries the counter's product (its animationType).
     static void CarryProduct(ClientAIController& client, const QueueController& queueController);
+    // A served visitor given `seat` walks there (carrying `carryFrom`'s product when set); with no
+    // seat it leaves with tips. The strategy's debug line says which.
+    static void SeatOrSendOut(const INPCQueueNavigator& strategy, ClientAIController& client, engine::Transform* seat,
+                              const QueueController* carryFrom);
 };
