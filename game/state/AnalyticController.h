@@ -188,6 +188,8 @@ private:
     static std::optional<int> VisitorsMoodLevel();
     // Adds "customerSatisfaction" (the visitors' mood) last in a rebuilt cinema.
     static void AddCustomerSatisfaction(AnalyticsParameters& parameters);
+    static AnalyticsParameters TransactionParameters(CurrencyType currencyName, int amount, const AnalyticsArg& category,
+                                                     const AnalyticsArg& source, SourceType sourceType);
     // "sc_balance", "hc_balance", "cinemaName", in this order.
     static void AddBalancesAndCinema(AnalyticsParameters& parameters);
     // The "popupAction" event shared by the forms of PopupAction.

@@ -78,9 +78,10 @@ int AnalyticController::SourceLevel(const std::string& sourceText) {
     return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<int>(value);
 }
 
-void AnalyticController::SpentTransaction(CurrencyType currencyName, int amount, const AnalyticsArg& category,
-                                          const AnalyticsArg& source, SourceType sourceType, const AnalyticsArg& area,
-                                          int completelyUnlockedRoom) {
+// The parameters both transaction reports start with, in their order.
+AnalyticsParameters AnalyticController::TransactionParameters(CurrencyType currencyName, int amount,
+                                                              const AnalyticsArg& category, const AnalyticsArg& source,
+                                                              SourceType sourceType) {
     AnalyticsParameters p;
     p.Set("currency", EconomicManager::CurrencyCategoryByType(currencyName));
     p.Set("currencyName", EconomicManager::GetRawType(currencyName));
@@ -91,6 +92,13 @@ void AnalyticController::SpentTransaction(CurrencyType currencyName, int amount,
     p.Set("missionID", GetMissionID());
     p.Set("cinemaName", CinemaName());
     p.Set("sourceType", sourceType);
+    return p;
+}
+
+void AnalyticController::SpentTransaction(CurrencyType currencyName, int amount, const AnalyticsArg& category,
+                                          const AnalyticsArg& source, SourceType sourceType, const AnalyticsArg& area,
+                                          int completelyUnlockedRoom) {
+    AnalyticsParameters p = TransactionParameters(currencyName, amount, category, source, sourceType);
     p.Set("area", area);
     p.Set("sourceLevel", SourceLevel(source.Text()));
     p.Set("replayNumber", GetReplayNumber());
@@ -101,16 +109,7 @@ void AnalyticController::SpentTransaction(CurrencyType currencyName, int amount,
 void AnalyticController::IncomeTransaction(CurrencyType currencyName, int amount, const AnalyticsArg& category,
                                            const AnalyticsArg& source, SourceType sourceType, int sourceLevel,
                                            int prolongValue, CurrencyType prolongType) {
-    AnalyticsParameters p;
-    p.Set("currency", EconomicManager::CurrencyCategoryByType(currencyName));
-    p.Set("currencyName", EconomicManager::GetRawType(currencyName));
-    p.Set("amount", amount);
-    p.Set("balance", EconomicManager::GetBalanceByType(currencyName));
-    p.Set("category", category);
-    p.Set("source", source);
-    p.Set("missionID", GetMissionID());
-    p.Set("cinemaName", CinemaName());
-    p.Set("sourceType", sourceType);
+    AnalyticsParameters p = TransactionParameters(currencyName, amount, category, source, sourceType);
     p.Set("area", category);
     p.Set("sourceLevel", sourceLevel);
     p.Set("prolongValue", prolongValue);

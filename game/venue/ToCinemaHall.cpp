@@ -2,13 +2,11 @@
 
 #include "game/venue/BusyTypes.h"
 #include "game/venue/CinemaHallsManager.h"
-#include "game/venue/ClientAIController.h"
 #include "game/venue/QueueController.h"
 #include "game/venue/TransferSteps.h"
 
 namespace {
 constexpr const char* kCheck = "IsTransferClientPossible";
-constexpr const char* kTransfer = "TransferClient";
 } // namespace
 
 void ToCinemaHall::IsTransferClientPossible(QueueController& queueController, bool debug) {
@@ -30,15 +28,5 @@ void ToCinemaHall::IsTransferClientPossible(QueueController& queueController, bo
 
 void ToCinemaHall::TransferClient(QueueController& queueController, bool debug) {
     debugMode = debug;
-    CinemaHallsManager* halls = CinemaHallsManager::instance.get();
-    if (!halls || !halls->CheckFreeSeatsInCinemaHall()) {
-        ShowDebug(kTransfer, "Cinema Halls is Full", false);
-        return;
-    }
-    ClientAIController* client = TransferSteps::Serve(queueController);
-    if (!client) {
-        ShowDebug(kTransfer, "curClient == null", false);
-        return;
-    }
-    TransferSteps::SeatOrSendOut(*this, *client, halls->GetFreeSeatPosition(client), &queueController);
+    TransferSteps::SeatFromHalls(*this, queueController, CinemaHallsManager::instance.get());
 }

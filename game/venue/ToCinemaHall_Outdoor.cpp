@@ -54,25 +54,12 @@ void ToCinemaHall_Outdoor::TransferClient(QueueController& queueController, bool
             ShowDebug(kTransfer, "Cinema Halls is Full", false);
             return;
         }
-        ClientAIController* client = TransferSteps::Serve(queueController);
-        if (!client) {
-            ShowDebug(kTransfer, "curClient == null", false);
-            return;
-        }
+        ClientAIController* client = TransferSteps::ServeLogged(*this, queueController);
+        if (!client) return;
         engine::Transform* seat = hall->GetFreeSeatPosition(client);
         if (seat) hall->AddClients(client);
         TransferSteps::SeatOrSendOut(*this, *client, seat, nullptr);
         return;
     }
-    OutdoorCinemaHallsManager* halls = OutdoorCinemaHallsManager::instance.get();
-    if (!halls || !halls->CheckFreeSeatsInCinemaHall()) {
-        ShowDebug(kTransfer, "Cinema Halls is Full", false);
-        return;
-    }
-    ClientAIController* client = TransferSteps::Serve(queueController);
-    if (!client) {
-        ShowDebug(kTransfer, "curClient == null", false);
-        return;
-    }
-    TransferSteps::SeatOrSendOut(*this, *client, halls->GetFreeSeatPosition(client), &queueController);
+    TransferSteps::SeatFromHalls(*this, queueController, OutdoorCinemaHallsManager::instance.get());
 }

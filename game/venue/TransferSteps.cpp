@@ -1,5 +1,6 @@
 #include "game/venue/TransferSteps.h"
 
+#include "game/venue/CinemaHallsManager.h"
 #include "game/venue/ClientAIController.h"
 #include "game/venue/ClientsExitController.h"
 #include "game/venue/INPCQueueNavigator.h"
@@ -42,4 +43,20 @@ void TransferSteps::SeatOrSendOut(const INPCQueueNavigator& strategy, ClientAICo
         SendOutWithTips(client);
         strategy.ShowDebug("TransferClient", "ClientsExitFromCinemaAfterRestroom", false);
     }
+}
+
+ClientAIController* TransferSteps::ServeLogged(const INPCQueueNavigator& strategy, QueueController& queueController) {
+    ClientAIController* client = Serve(queueController);
+    if (!client) strategy.ShowDebug("TransferClient", "curClient == null", false);
+    return client;
+}
+
+void TransferSteps::SeatFromHalls(const INPCQueueNavigator& strategy, QueueController& queueController,
+                                  CinemaHallsManager* halls) {
+    if (!halls || !halls->CheckFreeSeatsInCinemaHall()) {
+        strategy.ShowDebug("TransferClient", "Cinema Halls is Full", false);
+        return;
+    }
+    if (ClientAIController* client = ServeLogged(strategy, queueController))
+        SeatOrSendOut(strategy, *client, halls->GetFreeSeatPosition(client), &queueController);
 }

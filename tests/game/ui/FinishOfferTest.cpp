@@ -4,6 +4,7 @@
 // zone), and the early gems opening of a locked zone (the last task's opens the next cinema).
 
 #include "ScreensFixture.h"
+#include "tests/game/ui/KitEvents.h"
 
 #include "game/player/BuildingZone.h"
 #include "game/state/EconomicManager.h"
@@ -31,6 +32,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using kitevents::Events;
+using kitevents::Param;
 
 namespace {
 
@@ -95,25 +99,6 @@ std::string OfferLevel() {
     const std::string plain = R"({"type": "TaskUIManager"})";
     level.replace(level.find(plain), plain.size(), R"({"type": "TaskUIManager", "fields": {"tasksHolder": {"$ref": "holder"}}})");
     return level;
-}
-
-std::string Param(const engine::KitCall& call, const std::string& key) {
-    for (const auto& [name, value] : call.params) {
-        if (name != key) continue;
-        if (const auto* text = std::get_if<std::string>(&value)) return *text;
-        if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
-        if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
-        return std::to_string(std::get<double>(value));
-    }
-    return "<absent>";
-}
-
-std::vector<engine::KitCall> Events(const engine::ScriptedKit& kit, const std::string& name) {
-    std::vector<engine::KitCall> out;
-    for (const engine::KitCall& call : kit.CallsOf(KitCallKind::LogEvent)) {
-        if (call.name == name) out.push_back(call);
-    }
-    return out;
 }
 
 void SetBalance(CurrencyType type, int amount) {

@@ -3,6 +3,7 @@
 // loss during an advert, the end-of-content message, reward flights and the developer read-outs.
 
 #include "game/player/CameraControl.h"
+#include "tests/game/ui/KitEvents.h"
 #include "game/player/Interactions.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/LevelingSystem.h"
@@ -21,17 +22,11 @@
 
 #include <cmath>
 
+using kitevents::Param;
+
 namespace {
 
 using hudtest::HudWorld;
-
-std::string Param(const engine::KitCall& call, const std::string& key) {
-    for (const auto& [name, value] : call.params) {
-        if (name == key)
-            return std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : "<not text>";
-    }
-    return "<absent>";
-}
 
 class HudTimeline : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // the cash tile's reference-price amount, and the map's slider exchange with its fees.
 
 #include "ScreensFixture.h"
+#include "tests/game/ui/KitEvents.h"
 
 #include "game/state/EconomicManager.h"
 #include "game/state/PriceMonitor.h"
@@ -21,6 +22,9 @@
 
 #include <string>
 #include <vector>
+
+using kitevents::Events;
+using kitevents::Param;
 
 namespace {
 
@@ -70,26 +74,6 @@ inline void SetBalance(CurrencyType type, int amount) {
 
 inline void UnlockShop() { engine::PlayerPrefs::SetInt("EnabledShopButton", 1); }
 
-
-// A value of a logged event as text (numbers in decimal).
-std::string Param(const engine::KitCall& call, const std::string& key) {
-    for (const auto& [name, value] : call.params) {
-        if (name != key) continue;
-        if (const auto* text = std::get_if<std::string>(&value)) return *text;
-        if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
-        if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
-        return std::to_string(std::get<double>(value));
-    }
-    return "<absent>";
-}
-
-std::vector<engine::KitCall> Events(const engine::ScriptedKit& kit, const std::string& name) {
-    std::vector<engine::KitCall> out;
-    for (const engine::KitCall& call : kit.CallsOf(engine::KitCallKind::LogEvent)) {
-        if (call.name == name) out.push_back(call);
-    }
-    return out;
-}
 
 class Payments : public ::testing::Test {
 protected:

@@ -4,6 +4,8 @@
 // entitlements and their re-application after a restart, remote gem amounts, the income bonus.
 
 #include "ScreensFixture.h"
+#include "tests/game/ui/KitEvents.h"
+#include "game/ui/Locale.h"
 
 #include "game/state/AnalyticController.h"
 #include "game/player/MonoWheel.h"
@@ -30,6 +32,9 @@
 #include <filesystem>
 #include <map>
 #include <set>
+
+using kitevents::Events;
+using kitevents::Param;
 
 namespace {
 
@@ -70,21 +75,6 @@ struct Balances {
 
 std::ostream& operator<<(std::ostream& out, const Balances& b) {
     return out << "{gems " << b.gems << ", coupons " << b.coupons << ", cash " << b.cash << ", megaphones " << b.megaphones << "}";
-}
-
-std::string Param(const engine::KitCall& call, const std::string& key) {
-    for (const auto& [name, value] : call.params) {
-        if (name == key) return AnalyticsArg(value).Text();
-    }
-    return "<absent>";
-}
-
-std::vector<engine::KitCall> Events(const engine::ScriptedKit& kit, const std::string& name) {
-    std::vector<engine::KitCall> found;
-    for (const engine::KitCall& call : kit.CallsOf(KitCallKind::LogEvent)) {
-        if (call.name == name) found.push_back(call);
-    }
-    return found;
 }
 
 // Enters Level_1 built from `objects` and lets the level start run (prices, registry, entitlements).
@@ -520,7 +510,8 @@ TEST(PurchaseGrants, TheHorseStickReplacesTheRideOneSecondLater) {
 }
 
 TEST(PurchaseGrants, TimeTextShowsMinutesAndTwoDigitSeconds) {
-    // Without a loaded language the unit texts read "no key".
+    // Without a loaded language the unit texts read "no key" (an earlier test may have loaded one).
+    Locale::Reset();
     EXPECT_EQ(IAP_Activator::TimeText(60.0f), "1no key 00no key");
     EXPECT_EQ(IAP_Activator::TimeText(299.0f), "4no key 59no key");
     EXPECT_EQ(IAP_Activator::TimeText(3600.0f + 65.0f), "1no key 05no key");

@@ -10,7 +10,7 @@
 namespace venue_test {
 namespace {
 
-struct HallSpec {
+struct HallSetup {
     int seats = 4;
     int taken = 0;
     bool purchased = true;
@@ -20,7 +20,7 @@ struct HallSpec {
 
 struct SeatChoiceCase {
     const char* name;
-    std::vector<HallSpec> halls;
+    std::vector<HallSetup> halls;
     int expectedHall; // -1: no seat
 };
 
@@ -37,13 +37,13 @@ TEST_P(HallSeatChoice, ChoosesTheHallAndSeatsTheVisitor) {
     const SeatChoiceCase& c = GetParam();
     std::vector<CinemaHallController*> halls;
     for (size_t h = 0; h < c.halls.size(); ++h) {
-        const HallSpec& spec = c.halls[h];
+        const HallSetup& setup = c.halls[h];
         CinemaHallController& hall =
-            Hall("Hall" + std::to_string(h), Row(spec.seats, 4.0f * static_cast<float>(h)), spec.purchased,
-                 spec.cleaned);
-        for (int i = 0; i < spec.taken; ++i)
+            Hall("Hall" + std::to_string(h), Row(setup.seats, 4.0f * static_cast<float>(h)), setup.purchased,
+                 setup.cleaned);
+        for (int i = 0; i < setup.taken; ++i)
             hall.clients.emplace_back(&Sitter("Seated" + std::to_string(h) + "_" + std::to_string(i)));
-        hall.sessionInProcess = spec.inShow;
+        hall.sessionInProcess = setup.inShow;
         halls.push_back(&hall);
     }
     auto& manager = GameObject::Create("Halls").AddComponent<CinemaHallsManager>();
