@@ -156,15 +156,21 @@ void TaskScript::LogMissionStart() {
     AnalyticController::MissionStarted(map);
 }
 
-void TaskScript::LogMissionComplete() {
+AnalyticsParameters TaskScript::MissionCompleteParameters(const std::string& missionName) {
     AnalyticsParameters map;
     map.Set("sc_balance", EconomicManager::GetCashAmount());
     map.Set("hc_balance", EconomicManager::gemsAmount());
     map.Set("cinemaName", SaveLoadSystem::GetCinemaNameCur(-1));
     map.Set("missionID", AnalyticController::GetMissionID());
     map.Set("replayNumber", PrestigeLevelManager::GetLevel());
-    map.Set("missionName", taskString);
+    map.Set("missionName", missionName);
+    // The visitors' mood joins with their mood manager; until then it reads 0.
     map.Set("customerSatisfaction", 0);
+    return map;
+}
+
+void TaskScript::LogMissionComplete() {
+    AnalyticsParameters map = MissionCompleteParameters(taskString);
     parameters = map;
     AnalyticController::MissionComplete(map);
 }

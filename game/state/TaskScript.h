@@ -66,6 +66,8 @@ public:
     bool IfObjectiveDone();
     void LogMissionStart();
     void LogMissionComplete();
+    // The "missionCompleted" report's parameters, in their order, for a mission of that name.
+    static AnalyticsParameters MissionCompleteParameters(const std::string& missionName);
     static int GetActiveBuildingZoneCount();
     static int GetCashStackAmount();
 

@@ -4,8 +4,6 @@
 #include "game/state/AnalyticController.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/Formatting.h"
-#include "game/state/PrestigeLevelManager.h"
-#include "game/state/SaveLoadSystem.h"
 #include "game/state/ScenesController.h"
 #include "game/state/SoundManager.h"
 #include "game/state/TaskScript.h"
@@ -107,15 +105,7 @@ void OpenBZWithGems::_OnBuyClick() {
 }
 
 void OpenBZWithGems::LogMissionComplete(const BuildingZone& zone) const {
-    AnalyticsParameters map;
-    map.Set("sc_balance", EconomicManager::GetCashAmount());
-    map.Set("hc_balance", EconomicManager::gemsAmount());
-    map.Set("cinemaName", SaveLoadSystem::GetCinemaNameCur(-1));
-    map.Set("missionID", AnalyticController::GetMissionID());
-    map.Set("replayNumber", PrestigeLevelManager::GetLevel());
     const TaskScript* task = zone.myTask.get();
-    map.Set("missionName", task ? task->taskString : std::string());
-    // The visitors' mood joins with their mood manager; until then it reads 0, as in the task chain.
-    map.Set("customerSatisfaction", 0);
+    AnalyticsParameters map = TaskScript::MissionCompleteParameters(task ? task->taskString : std::string());
     AnalyticController::MissionComplete(map);
 }

@@ -24,11 +24,7 @@ std::string Zones() {
            zonetest::Menu();
 }
 
-engine::GameObject* Look(int i) {
-    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true))
-        if (t->gameObject().name() == "Look" + std::to_string(i)) return &t->gameObject();
-    return nullptr;
-}
+engine::GameObject* Look(int i) { return zonetest::FindNamed("Look" + std::to_string(i)); }
 
 TEST(ZoneSave, EveryZoneWritesItsKeysAndFlushes) {
     ZoneWorld zones(Zones());

@@ -258,9 +258,7 @@ TEST(ZoneTemplate, ShippedPadShowsPriceAndItsBuiltObjectAppears) {
     zones.Frames(20);
     EXPECT_EQ(pad.priceUI->text, "0");
     ASSERT_TRUE(pad.isBuildingBuilt);
-    engine::GameObject* stand = nullptr;
-    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true))
-        if (t->gameObject().name() == "Stand") stand = &t->gameObject();
+    engine::GameObject* stand = zonetest::FindNamed("Stand");
     ASSERT_NE(stand, nullptr);
     EXPECT_FALSE(stand->activeSelf());
     zones.Seconds(0.7f);

@@ -24,11 +24,9 @@ using engine::PlayerPrefs;
 using zonetest::ZoneWorld;
 
 engine::GameObject& Object(const std::string& name) {
-    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true))
-        if (t->gameObject().name() == name) return t->gameObject();
-    static engine::GameObject* none = nullptr;
-    ADD_FAILURE() << "no object " << name;
-    return *none;
+    engine::GameObject* found = zonetest::FindNamed(name);
+    if (!found) ADD_FAILURE() << "no object " << name;
+    return *found;
 }
 
 class VariationMenu : public ::testing::Test {

@@ -28,6 +28,13 @@
 
 namespace zonetest {
 
+// The object of that name in the level, inactive ones included; null when there is none.
+inline engine::GameObject* FindNamed(const std::string& name) {
+    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true))
+        if (t->gameObject().name() == name) return &t->gameObject();
+    return nullptr;
+}
+
 // One zone object. `fields` is JSON text of extra fields (start it with a comma).
 inline std::string Zone(const std::string& id, int price, const std::string& fields = "", const std::string& extra = "") {
     return R"(, {"id": ")" + id + R"(", "name": ")" + id + R"(", "components": [{"type": "BuildingZone", "fields": {

@@ -79,11 +79,9 @@ std::string ScreenObjects() {
 }
 
 engine::GameObject& Object(const std::string& name) {
-    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true))
-        if (t->gameObject().name() == name) return t->gameObject();
-    static engine::GameObject* none = nullptr;
-    ADD_FAILURE() << "no object " << name;
-    return *none;
+    engine::GameObject* found = zonetest::FindNamed(name);
+    if (!found) ADD_FAILURE() << "no object " << name;
+    return *found;
 }
 
 class UpgradeMenuTemplate : public ::testing::Test {
