@@ -12,6 +12,7 @@
 #include "platform/level/PlatformTypes.h"
 #include "platform/level/TemplateLibrary.h"
 #include "platform/time/Time.h"
+#include "tests/game/player/PlayerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,6 @@ using engine::Time;
 using engine::Vector3;
 
 namespace {
-
-engine::EngineDef Frames() {
-    engine::EngineDef def;
-    def.fixedDeltaTime = 0.02f;
-    def.frameDelta = 0.02f;
-    return def;
-}
 
 // A copy that rises 0.5 s and lives 1 s after homing, of a kind given by the override.
 constexpr const char* kFlyer = R"({"objects": [
@@ -69,7 +63,7 @@ public:
     size_t Queued(ProjectileType type) { return pool().projectilePools[type].size(); }
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
-    engine::Engine engine{Frames()};
+    engine::Engine engine{playertest::OneStepPerFrame()};
     std::unordered_map<std::string, GameObject*> ids;
 };
 

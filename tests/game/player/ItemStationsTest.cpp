@@ -17,6 +17,7 @@
 #include "platform/level/PlatformTypes.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/time/Time.h"
+#include "tests/game/player/PlayerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,6 @@ using engine::GameObject;
 using engine::PlayerPrefs;
 
 namespace {
-
-engine::EngineDef Frames() {
-    engine::EngineDef def;
-    def.fixedDeltaTime = 0.02f;
-    def.frameDelta = 0.02f;
-    return def;
-}
 
 constexpr const char* kStations = R"(
   {"id": "task", "name": "Task", "components": [{"type": "TaskScript", "fields": {"amountToCompleteTask": 2}}]},
@@ -99,7 +93,7 @@ public:
     template <class T> T& Get(const std::string& id) { return *Object(id).GetComponent<T>(); }
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds / 0.02f + 0.5f)); }
 
-    engine::Engine engine{Frames()};
+    engine::Engine engine{playertest::OneStepPerFrame()};
     std::unordered_map<std::string, GameObject*> ids;
     GameObject* player = nullptr;
 };
