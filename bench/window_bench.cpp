@@ -1,10 +1,23 @@
 // The window's cost per frame on a busy level: 2,000 objects with a visual and 120 walking
-// characters, all in view, with a screen of buttons and labels on top. Needs a display (run it
-// under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for the software driver); without one it reports
-// that and measures nothing.
+// characters, all in view, with a screen of buttons and labels on top; and on the shipped first
+// cinema as a full house (every zone of its chain built, two game minutes played by the scripted
+// player), drawn with the game's sketch: the median whole frame (collect, draw lists, render) and
+// the median collect step. Needs a display (run it under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for
+// the software driver); without one it reports that and measures nothing.
 
+#include "game/GameTypes.h"
+#include "game/state/TaskUIManager.h"
+#include "game/ui/CinemaSketch.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/kit/LocalKit.h"
+#include "platform/kit/PublisherKit.h"
+#include "platform/level/AssetDatabase.h"
+#include "platform/level/SceneManager.h"
+#include "platform/level/TemplateLibrary.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/Files.h"
 #include "platform/core/Transform.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/level/PlatformTypes.h"
@@ -13,13 +26,18 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/present/PresentationTypes.h"
 #include "platform/services/Random.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/window/Window.h"
+#include "tools/bot/BotRun.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -159,5 +177,71 @@ void BM_WindowFrameBusyLevel(benchmark::State& state) {
     state.counters["draw_ms"] = drawMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WindowFrameBusyLevel)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// ---- the shipped first cinema, full house ----
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
+    if (!HaveDisplay(state)) return;
+    engine::Debug::SetEcho(false);
+    const std::filesystem::path save =
+        std::filesystem::temp_directory_path() / ("cinema-window-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(save);
+    std::filesystem::create_directories(save);
+    engine::Engine engine;
+    engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
+    engine::Files::SetPersistentDataPath(save.string());
+    engine::RegisterPlatformTypes();
+    RegisterGameTypes();
+    engine::PlayerPrefs::Open((save / "prefs.db").string());
+    engine::PlayerPrefs::SetInt(TaskUIManager::GetKey(1), 6); // past the chain: every zone stands built
+    engine::PublisherKit::SetInstance(engine::LocalKit::FromDataFolder());
+    const std::string data = engine::Files::DataPath();
+    engine::AssetDatabase::LoadFolder(data + "/assets");
+    engine::TemplateLibrary::Clear();
+    engine::TemplateLibrary::SetFolder(data + "/templates");
+    if (!engine::SceneManager::LoadBuildList(data + "/levels")) {
+        state.SkipWithError("no build list");
+        return;
+    }
+    engine::SceneManager::LoadScene(0);
+    engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Level_1"; }, 60 * 8);
+    bot::BotRunDef play;
+    play.seconds = engine::Time::time + 120.0f; // the house fills
+    bot::RunBot(engine, play);
+
+    engine::Window window;
+    engine::WindowDef def;
+    def.vsync = false;
+    if (!window.Open(def)) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    window.SetSketchHook(&CinemaSketch::Collect);
+    std::vector<double> frameMs, collectMs;
+    for (auto _ : state) {
+        window.PumpEvents();
+        engine.Step();
+        window.Draw();
+        frameMs.push_back(window.stats().drawMs);
+        collectMs.push_back(window.stats().collectMs);
+    }
+    state.counters["frame_median_ms"] = Median(frameMs);
+    state.counters["collect_median_ms"] = Median(collectMs);
+    state.counters["objects"] = window.stats().objects;
+    state.counters["characters"] = window.stats().characters;
+    state.counters["sketched"] = window.stats().sketched;
+    window.Close();
+    engine.Quit();
+    engine::PlayerPrefs::Close();
+    engine::PublisherKit::SetInstance(nullptr);
+    std::filesystem::remove_all(save);
+}
+BENCHMARK(BM_WindowFrameFullHouseLevel1)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 } // namespace

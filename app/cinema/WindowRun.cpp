@@ -1,5 +1,6 @@
 #include "app/cinema/WindowRun.h"
 
+#include "game/ui/CinemaSketch.h"
 #include "platform/core/Engine.h"
 #include "platform/time/Time.h"
 #include "platform/window/FrameLoop.h"
@@ -15,6 +16,10 @@ int Play(engine::Engine& engine, const PlayDef& def) {
         if (engine::Window::DisplayAvailable(&reason)) {
             engine::RunDef run;
             run.seconds = def.seconds;
+            // The game's window is the one place that plays sound (not a run for a picture, which
+            // goes as fast as it can); its view shows the cinema.
+            run.window.sound = !def.screenshot;
+            run.setUp = [](engine::Window& window) { window.SetSketchHook(&CinemaSketch::Collect); };
             if (def.screenshot) {
                 run.screenshot = *def.screenshot;
                 run.paced = false;

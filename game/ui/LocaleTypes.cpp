@@ -1,6 +1,7 @@
 #include "game/ui/LocaleTypes.h"
 
 #include "game/ui/LocalizeBase.h"
+#include "game/ui/StationLabel.h"
 #include "platform/level/TypeRegistry.h"
 
 using engine::TypeRegistry;
@@ -31,4 +32,11 @@ void RegisterLocaleTypes() {
     TypeRegistry::Component<Localize>("Localize").Base<LocalizeBase>("LocalizeBase");
     TypeRegistry::Component<LocalizeMeshText>("LocalizeMeshText").Base<LocalizeBase>("LocalizeBase");
     TypeRegistry::Component<LocalizeRichText>("LocalizeRichText").Base<LocalizeMeshText>("LocalizeMeshText");
+
+    TypeRegistry::Component<StationLabel>("StationLabel")
+        .Field("displayName", &StationLabel::displayName)
+        .Field("icon", &StationLabel::icon)
+        .Field("size", &StationLabel::size)
+        .Field("center", &StationLabel::center)
+        .Field("color", &StationLabel::color);
 }

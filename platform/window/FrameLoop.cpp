@@ -12,6 +12,7 @@ int RunWindowed(Engine& engine, const RunDef& def) {
     WindowDef windowDef = def.window;
     if (!def.paced) windowDef.vsync = false;
     if (!window.Open(windowDef)) return kRunNoWindow;
+    if (def.setUp) def.setUp(window);
 
     const double frameSeconds = engine.def().frameDelta > 0.0f ? engine.def().frameDelta : 1.0 / 60.0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -6,6 +6,7 @@
 
 #include "platform/window/Window.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,8 @@ struct RunDef {
     std::string screenshot;
     // Hold frames to 60 per second of real time; off runs as fast as the machine can.
     bool paced = true;
+    // Called once the window is open, before the first frame (the game sets its hooks here).
+    std::function<void(Window& window)> setUp;
 };
 
 enum RunResult : int {

@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <typeinfo>
@@ -253,7 +254,30 @@ bool LevelView::IsUnderCharacter(const GameObject& object) {
 void LevelView::Zoom(float lines) {
     if (!std::isfinite(lines) || lines == 0.0f) return;
     const float from = zoom > 0.0f ? zoom : scale_;
-    zoom = std::clamp(from * std::pow(1.15f, lines), kMinZoom, kMaxZoom);
+    const float least = fitZoom_ > 0.0f ? std::min(fitZoom_, kMaxZoom) : kMinZoom;
+    zoom = std::clamp(from * std::pow(1.15f, lines), least, kMaxZoom);
+}
+
+Vector3 LevelView::ClampCentre(const Vector3& centre, const GroundRect& venue, float viewWidth, float viewDepth) {
+    auto axis = [](float c, float lo, float hi, float view) {
+        if (view >= hi - lo) return (lo + hi) * 0.5f;
+        return std::clamp(c, lo + view * 0.5f, hi - view * 0.5f);
+    };
+    return Vector3(axis(centre.x, venue.minX, venue.maxX, viewWidth), centre.y,
+                   axis(centre.z, venue.minZ, venue.maxZ, viewDepth));
+}
+
+GroundRect LevelView::view() const {
+    const Vector3 lo = WindowToWorld(ImVec2(0.0f, size_.y));
+    const Vector3 hi = WindowToWorld(ImVec2(size_.x, 0.0f));
+    return GroundRect{lo.x, hi.x, lo.z, hi.z};
+}
+
+bool LevelView::IsCovered(const GameObject& object) const {
+    if (covered_.empty()) return false;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (covered_.count(&t->gameObject())) return true;
+    return false;
 }
 
 ImVec2 LevelView::WorldToWindow(const Vector3& w) const {
@@ -301,6 +325,7 @@ void LevelView::Collect() {
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
         if (RoleOf(go.transform()) == Role::Screen) continue; // screens are drawn by the UI view
         ++stats_.objects;
+        const bool covered = IsCovered(go);
 
         NavMeshAgent* agent = nullptr;
         Rigidbody* body = nullptr;
@@ -420,8 +445,11 @@ void LevelView::Collect() {
             items_.push_back(item);
             continue;
         }
+        if (covered && !showColliders) continue; // the game's sketch shows it
         if (!renderer && !shapeCollider && !particles) continue;
         if (renderer && !shapeCollider && IsUnderCharacter(go)) continue; // the disc stands for the model
+        // A bare trigger is a volume, not a thing a player sees: it shows with the colliders only.
+        if (!renderer && !particles && shapeCollider && !anySolid && !showColliders) continue;
 
         Item item;
         item.object = &go;
@@ -468,7 +496,7 @@ void LevelView::Collect() {
     }
 }
 
-Vector3 LevelView::PickCentre(bool& haveFloors, float& fitZoom) const {
+Vector3 LevelView::PickCentre(bool& haveFloors, float& fitZoom) {
     float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
     haveFloors = false;
     for (const Item& item : items_) {
@@ -485,12 +513,16 @@ Vector3 LevelView::PickCentre(bool& haveFloors, float& fitZoom) const {
             maxZ = std::max(maxZ, item.z[i]);
         }
     }
+    haveVenue_ = haveFloors;
+    venue_ = GroundRect{minX, maxX, minZ, maxZ};
     fitZoom = 24.0f;
     if (haveFloors) {
+        // The whole venue in the window: it fills the window along its longer side.
         const float w = std::max(maxX - minX, 1.0f);
         const float d = std::max(maxZ - minZ, 1.0f);
-        fitZoom = std::clamp(0.9f * std::min(size_.x / w, size_.y / d), 6.0f, 80.0f);
+        fitZoom = std::clamp(std::min(size_.x / w, size_.y / d), kMinZoom, kMaxZoom);
     }
+    fitZoom_ = haveFloors ? fitZoom : 0.0f;
 
     Vector3 centre;
     if (centreHook && centreHook(centre)) return centre;
@@ -527,7 +559,7 @@ void LevelView::DrawGrid(ImDrawList& draw) const {
 }
 
 void LevelView::Hover(const ImVec2* quad, int count, const ImVec2& c, float r, const Item& item) {
-    if (!mouse_) return;
+    if (!mouse_ || !showColliders) return; // object names belong to the debug overlay
     const bool inside =
         count == 4 ? InsideQuad(quad, *mouse_)
                    : (mouse_->x - c.x) * (mouse_->x - c.x) + (mouse_->y - c.y) * (mouse_->y - c.y) <= r * r;
@@ -622,7 +654,7 @@ void LevelView::DrawCharacter(ImDrawList& draw, const Item& item) {
         const ImVec2 tip(c.x + item.facing.x / len * r * 1.5f, c.y - item.facing.z / len * r * 1.5f);
         draw.AddLine(c, tip, IM_COL32(255, 255, 255, 230), 2.0f);
     }
-    if (item.carried > 0) {
+    if (item.carried > 0 && !sketchHook) { // the sketch shows the goods themselves
         char text[16];
         std::snprintf(text, sizeof text, "%d", item.carried);
         const ImVec2 at(c.x + r * 0.8f, c.y - r * 0.8f - ImGui::GetFontSize());
@@ -635,14 +667,33 @@ void LevelView::DrawCharacter(ImDrawList& draw, const Item& item) {
 }
 
 void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) {
+    const auto started = std::chrono::steady_clock::now();
     size_ = size;
     mouse_ = mouse;
     hovered_.clear();
+    sketch_.Clear();
+    covered_.clear();
+    if (sketchHook && Engine::TryCurrent()) {
+        sketchHook(sketch_);
+        covered_.insert(sketch_.covered.begin(), sketch_.covered.end());
+    }
     Collect();
     bool haveFloors = false;
     float fitZoom = 24.0f;
-    centre_ = PickCentre(haveFloors, fitZoom);
+    const Vector3 wanted = PickCentre(haveFloors, fitZoom);
     scale_ = zoom > 0.0f ? zoom : fitZoom;
+    centre_ = haveFloors ? ClampCentre(wanted, venue_, size_.x / scale_, size_.y / scale_) : wanted;
+    stats_.collectMs =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+
+    sketchView_.toWindow = [this](const Vector3& p) { return WorldToWindow(p); };
+    sketchView_.scale = scale_;
+    sketchView_.size = size_;
+    sketchView_.font = labelFont;
+    sketchView_.texts = texts;
+    sketchView_.ResetCount();
+    const bool sketching = sprites && !(sketch_.stations.empty() && sketch_.zones.empty() &&
+                                        sketch_.piles.empty() && sketch_.marks.empty());
 
     // Shapes without anti-aliased edges: thousands of them, and the software rasteriser pays for
     // every thin fringe triangle.
@@ -658,9 +709,12 @@ void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) 
         if (!item.collider && item.kind != Kind::Floor && item.kind != Kind::Hole &&
             item.kind != Kind::Obstacle && item.kind != Kind::Character)
             DrawItem(draw, item);
+    if (sketching) sketchView_.DrawGround(draw, sketch_, *sprites);
     for (const Item& item : items_)
         if (item.kind == Kind::Character) DrawCharacter(draw, item);
+    if (sketching) sketchView_.DrawOver(draw, sketch_, *sprites);
     draw.Flags = flags;
+    stats_.sketched = sketchView_.drawn();
     if (showColliders)
         for (const Item& item : items_)
             if (item.collider) DrawItem(draw, item);

@@ -7,20 +7,30 @@
 // Screen x follows world +x and screen up follows world +z. The view centres on the subject of the
 // live virtual camera of highest priority that follows something, else on the point the main
 // camera looks at on the ground, else on the middle of the floors; a centre hook set by the game
-// comes first. Internal to the window (draws with Dear ImGui).
+// comes first. The centre is then clamped so that the venue (the floors' bounds) keeps filling the
+// window along each axis it is longer than the view, and is centred along the others. Unzoomed,
+// the whole venue fits the window; the wheel zooms in from there and back out to it.
+//
+// A sketch hook lets the game add what the engine's shapes cannot say (stations, zones, piles,
+// character marks); objects it covers are left out of the plain drawing. Object names (hover) and
+// collider outlines show only with showColliders. Internal to the window (draws with Dear ImGui).
 
 #include "platform/math/Vector3.h"
+#include "platform/window/SketchView.h"
+#include "platform/window/WorldSketch.h"
 
 #include <imgui.h>
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
 
 class Component;
 class GameObject;
+class SpritePainter;
 class VirtualCamera;
 
 struct LevelViewStats {
@@ -28,7 +38,10 @@ struct LevelViewStats {
     int shapes = 0;     // shapes drawn (after culling)
     int characters = 0; // agents drawn
     int bodies = 0;     // flying bodies drawn
+    int sketched = 0;   // sketch items drawn
+    float collectMs = 0.0f; // looking at the level and the game's sketch, before drawing
 };
+
 
 class LevelView {
 public:
@@ -43,14 +56,24 @@ public:
     // Whether a child object is a carried item (counted on its character's disc). The default takes
     // active descendants tagged "CarriedItem" or named "Carried...".
     std::function<bool(const GameObject& child)> isCarriedItem;
+    // Fills the game's sketch of the world once per draw (after the plain look at the level).
+    std::function<void(WorldSketch& sketch)> sketchHook;
+    // Set by the window: sprites and the label font of the sketch, and where drawn labels go.
+    SpritePainter* sprites = nullptr;
+    ImFont* labelFont = nullptr;
+    std::vector<std::string>* texts = nullptr;
 
     LevelView();
     ~LevelView();
     LevelView(const LevelView&) = delete;
     LevelView& operator=(const LevelView&) = delete;
 
-    // Mouse-wheel zoom: each line scales by 1.15, kept within [kMinZoom, kMaxZoom].
+    // Mouse-wheel zoom: each line scales by 1.15, kept within [the zoom at which the whole venue
+    // fits (kMinZoom before the first draw), kMaxZoom].
     void Zoom(float lines);
+    // The centre moved so that the view (viewWidth x viewDepth metres) stays inside `venue` along
+    // each axis where it is smaller than the venue, and centred on the venue where it is not.
+    static Vector3 ClampCentre(const Vector3& centre, const GroundRect& venue, float viewWidth, float viewDepth);
 
     // Draws the current engine's world into `draw` over a window of `size` pixels. `mouse` is the
     // pointer in window pixels (top-left origin), or null when it is not over the level; the
@@ -63,6 +86,13 @@ public:
     // The world point at the middle of the window and the pixels per metre at the last draw.
     Vector3 centre() const { return centre_; }
     float scale() const { return scale_; }
+    // The floors' bounds at the last draw; false when the level has no floor.
+    bool venue(GroundRect& out) const {
+        out = venue_;
+        return haveVenue_;
+    }
+    // The ground the window shows at the last draw.
+    GroundRect view() const;
 
     // Window pixels (top-left origin) of a world point at the last draw, and back (y = 0 plane).
     ImVec2 WorldToWindow(const Vector3& world) const;
@@ -78,7 +108,8 @@ private:
     static Role FindRole(const Component& component);
     bool IsUnderCharacter(const GameObject& object);
     void Collect();
-    Vector3 PickCentre(bool& haveFloors, float& fitZoom) const;
+    Vector3 PickCentre(bool& haveFloors, float& fitZoom);
+    bool IsCovered(const GameObject& object) const;
     void DrawGrid(ImDrawList& draw) const;
     void DrawItem(ImDrawList& draw, const Item& item);
     void DrawCharacter(ImDrawList& draw, const Item& item);
@@ -97,6 +128,12 @@ private:
     std::vector<Vector3> linePoints_;             // world points of the line renderers this frame
     std::vector<ImVec2> windowPoints_;            // scratch for one polyline
     const VirtualCamera* followCamera_ = nullptr; // valid during a draw only
+    GroundRect venue_;
+    bool haveVenue_ = false;
+    float fitZoom_ = 0.0f; // the whole venue in the window, at the last draw
+    WorldSketch sketch_;
+    std::unordered_set<const GameObject*> covered_;
+    SketchView sketchView_;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/window/SpriteCache.h"
+#include "platform/window/SpriteCatalog.h"
+#include "platform/window/SpritePainter.h"
 #include "platform/window/TextPainter.h"
 
 #include <algorithm>
@@ -142,12 +144,13 @@ void UiView::EmitFan(ImDrawList& draw, const Frame& frame, const ImVec2& centre,
     if (texture) draw.PopTextureID();
 }
 
-void UiView::DrawImage(ImDrawList& draw, const UiDrawItem& item, const Frame& quad, SpriteCache& sprites,
-                       TextPainter& text) {
+void UiView::DrawImage(ImDrawList& draw, const UiDrawItem& item, const Frame& quad, SpritePainter& sprites) {
     Frame frame = quad;
-    const SpriteTexture* texture = item.sprite.empty() ? nullptr : &sprites.Get(item.sprite);
-    const bool missing = texture && !texture->valid();
-    if (texture && texture->valid() && item.preserveAspect && texture->height > 0) {
+    const SpriteTexture* texture = nullptr;
+    const SpriteEntry* entry = nullptr;
+    const SpritePainter::Kind kind =
+        item.sprite.empty() ? SpritePainter::Kind::Swatch : sprites.Resolve(item.sprite, &texture, &entry);
+    if (texture && item.preserveAspect && texture->height > 0) {
         const float aspect = static_cast<float>(texture->width) / static_cast<float>(texture->height);
         const float lu = Length(frame.u), lv = Length(frame.v);
         if (lu > 0.0f && lv > 0.0f) {
@@ -164,32 +167,34 @@ void UiView::DrawImage(ImDrawList& draw, const UiDrawItem& item, const Frame& qu
     }
     ImVec2 centre(0.5f, 0.5f);
     FillShape(item, centre);
-    if (missing) {
-        // A labelled stand-in: the tint, see-through, with the sprite's name.
-        EmitFan(draw, frame, centre, ToU32(item.color, 0.55f), nullptr);
+    if (kind == SpritePainter::Kind::Glyph || kind == SpritePainter::Kind::Missing) {
+        // Icons stand upright in the image's bounds; a filled image shows them once it has begun.
+        if (item.imageType == Image::Type::Filled && outline_.empty()) return;
         const ImVec2 corners[4] = {frame.At(0, 0), frame.At(1, 0), frame.At(1, 1), frame.At(0, 1)};
-        draw.AddPolyline(corners, 4, ToU32(item.color), ImDrawFlags_Closed, 1.0f);
         ImVec2 lo(1e30f, 1e30f), hi(-1e30f, -1e30f);
         for (const ImVec2& c : corners) {
             lo = ImVec2(std::min(lo.x, c.x), std::min(lo.y, c.y));
             hi = ImVec2(std::max(hi.x, c.x), std::max(hi.y, c.y));
         }
-        if (text.ready() && hi.x - lo.x > 8.0f && hi.y - lo.y > 6.0f) {
-            draw.PushClipRect(lo, hi, true);
-            const std::vector<TextRun> label = {
-                TextRun{item.sprite, Color(1.0f, 1.0f, 1.0f, 0.9f), false, false, 12.0f}};
-            text.Draw(draw, label, 12.0f, 1.0f, TextAnchor::MiddleCenter, lo, hi, 1.0f);
-            draw.PopClipRect();
+        if (kind == SpritePainter::Kind::Missing) {
+            sprites.DrawBadge(draw, item.sprite, lo, hi);
+            return;
         }
+        const float side = std::min(hi.x - lo.x, hi.y - lo.y);
+        sprites.DrawGlyph(draw, entry->glyph, ImVec2((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f), side * 0.9f,
+                          ToU32(entry->colour * item.color));
         return;
     }
-    const ImTextureID id =
-        texture ? reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture->texture)) : nullptr;
+    if (kind == SpritePainter::Kind::Swatch) {
+        EmitFan(draw, frame, centre, ToU32(entry ? entry->colour * item.color : item.color), nullptr);
+        return;
+    }
+    const ImTextureID id = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture->texture));
     EmitFan(draw, frame, centre, ToU32(item.color), id);
 }
 
-void UiView::Draw(ImDrawList& draw, const UiDrawList& list, const ImVec2& size, SpriteCache& sprites,
-                  TextPainter& text) {
+void UiView::Draw(ImDrawList& draw, const UiDrawList& list, const ImVec2& size, SpritePainter& sprites,
+                  TextPainter& text, std::vector<std::string>* texts) {
     itemsDrawn_ = 0;
     auto flip = [&](const Vector2& p) { return ImVec2(p.x, size.y - p.y); };
     for (const UiDrawItem& item : list.items) {
@@ -209,7 +214,7 @@ void UiView::Draw(ImDrawList& draw, const UiDrawList& list, const ImVec2& size, 
             const ImVec2 lr = flip(c[3]), ul = flip(c[1]);
             frame.u = ImVec2(lr.x - frame.origin.x, lr.y - frame.origin.y);
             frame.v = ImVec2(ul.x - frame.origin.x, ul.y - frame.origin.y);
-            DrawImage(draw, item, frame, sprites, text);
+            DrawImage(draw, item, frame, sprites);
         } else {
             float scale = 1.0f;
             if (Graphic* g = item.graphic.get())
@@ -217,6 +222,12 @@ void UiView::Draw(ImDrawList& draw, const UiDrawList& list, const ImVec2& size, 
             const ImVec2 lo(item.rect.xMin(), size.y - item.rect.yMax());
             const ImVec2 hi(item.rect.xMax(), size.y - item.rect.yMin());
             text.Draw(draw, item.runs, item.fontSize, item.lineSpacing, item.alignment, lo, hi, scale);
+            if (texts) {
+                std::string all;
+                for (const TextRun& run : item.runs)
+                    all += run.text;
+                if (!all.empty()) texts->push_back(std::move(all));
+            }
         }
         ++itemsDrawn_;
         if (item.clipped) draw.PopClipRect();

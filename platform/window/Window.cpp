@@ -12,7 +12,11 @@
 #include "platform/window/InputFeed.h"
 #include "platform/window/LevelView.h"
 #include "platform/window/Screenshot.h"
+#include "platform/window/SoundBank.h"
+#include "platform/window/SoundPlayer.h"
 #include "platform/window/SpriteCache.h"
+#include "platform/window/SpriteCatalog.h"
+#include "platform/window/SpritePainter.h"
 #include "platform/window/TextPainter.h"
 #include "platform/window/UiView.h"
 
@@ -86,7 +90,14 @@ struct Window::Impl {
     LevelView level;
     UiView ui;
     SpriteCache sprites;
+    SpriteCatalog catalog;
+    SpritePainter painter;
+    std::vector<ImWchar> iconRanges; // alive until the font atlas is built
     TextPainter text;
+    SoundBank soundBank;
+    SoundPlayer sound;
+    bool captureTexts = false;
+    std::vector<std::string> texts;
     TextPainter measure; // its own layout scratch: layout may measure while the screens draw
     InputFeed input;
 
@@ -132,6 +143,8 @@ bool Window::Open(const WindowDef& def) {
     fresh->level.showColliders = impl_->level.showColliders;
     fresh->level.centreHook = std::move(impl_->level.centreHook);
     fresh->level.isCarriedItem = std::move(impl_->level.isCarriedItem);
+    fresh->level.sketchHook = std::move(impl_->level.sketchHook);
+    fresh->captureTexts = impl_->captureTexts;
     fresh->overlay = impl_->overlay;
     impl_ = std::move(fresh);
     Impl& m = *impl_;
@@ -189,7 +202,21 @@ bool Window::Open(const WindowDef& def) {
         return false;
     }
 
-    // Fonts: a small face for the window's own text, large faces for labels (scaled down well).
+    // Icons: the glyph names of the icon font, then the sprite names; problems are logged and the
+    // names concerned draw as initials.
+    std::string problem;
+    if (!m.catalog.LoadStyleSheet(def.iconStyleSheet, problem)) Debug::LogWarning("Window: " + problem);
+    const std::string spriteFile = def.spriteFile.empty() ? Files::DataPath() + "/sprites.json" : def.spriteFile;
+    std::string problems;
+    if (!m.catalog.LoadSprites(spriteFile, problem, &problems)) Debug::LogWarning("Window: " + problem);
+    if (!problems.empty()) Debug::LogWarning("Window: " + problems.substr(0, problems.size() - 1));
+    const bool icons = m.catalog.glyphCount() > 0 && FileExists(def.iconFontFile);
+    if (icons)
+        m.iconRanges = {static_cast<ImWchar>(std::min<uint32_t>(m.catalog.lowestGlyph(), 0xFFFF)),
+                        static_cast<ImWchar>(std::min<uint32_t>(m.catalog.highestGlyph(), 0xFFFF)), 0};
+
+    // Fonts: a small face for the window's own text, large faces for labels (scaled down well);
+    // the icon font is merged into the regular faces, so a label can hold an icon.
     ImFontConfig small;
     small.OversampleH = 2;
     ImFontConfig large;
@@ -199,13 +226,24 @@ bool Window::Open(const WindowDef& def) {
         return FileExists(file) ? io.Fonts->AddFontFromFileTTF(file.c_str(), size, &cfg, kGlyphRanges)
                                 : nullptr;
     };
+    auto mergeIcons = [&](float size) {
+        if (!icons) return;
+        ImFontConfig merge;
+        merge.MergeMode = true;
+        merge.PixelSnapH = true;
+        merge.GlyphMinAdvanceX = size; // icons line up in columns
+        io.Fonts->AddFontFromFileTTF(def.iconFontFile.c_str(), size, &merge, m.iconRanges.data());
+    };
     ImFont* ui = load(def.fontFile, 15.0f, small);
     if (!ui) ui = io.Fonts->AddFontDefault();
+    mergeIcons(15.0f);
     io.FontDefault = ui;
     TextFonts fonts;
     fonts.regular = load(def.fontFile, 32.0f, large);
+    if (fonts.regular) mergeIcons(32.0f);
     if (!fonts.regular) fonts.regular = ui;
     fonts.bold = load(def.boldFontFile, 32.0f, large);
+    if (fonts.bold) mergeIcons(32.0f);
     fonts.italic = load(def.italicFontFile, 32.0f, large);
     fonts.boldItalic = load(def.boldItalicFontFile, 32.0f, large);
     io.Fonts->Build();
@@ -215,6 +253,18 @@ bool Window::Open(const WindowDef& def) {
     Text::SetMeasure([measure](const std::vector<TextRun>& runs, float fontSize, float lineSpacing) {
         return measure->Measure(runs, fontSize, lineSpacing);
     });
+    m.painter.SetSources(&m.sprites, &m.catalog, fonts.regular);
+    m.level.sprites = &m.painter;
+    m.level.labelFont = fonts.bold ? fonts.bold : fonts.regular;
+
+    if (def.sound) {
+        const std::string soundFile = def.soundFile.empty() ? Files::DataPath() + "/sounds.json" : def.soundFile;
+        std::string soundProblems;
+        if (!m.soundBank.Load(soundFile, Files::DataPath(), problem, &soundProblems))
+            Debug::LogWarning("Window: " + problem);
+        if (!soundProblems.empty()) Debug::LogWarning("Window: " + soundProblems.substr(0, soundProblems.size() - 1));
+        m.sound.Open(m.soundBank);
+    }
 
     m.sprites.SetFolder(def.spriteFolder.empty() ? Files::DataPath() + "/sprites" : def.spriteFolder);
 
@@ -230,6 +280,7 @@ bool Window::Open(const WindowDef& def) {
 
 void Window::Close() {
     Impl& m = *impl_;
+    m.sound.Close();
     if (m.imgui) {
         Text::SetMeasure(nullptr);
         m.input.ReleaseAll();
@@ -361,6 +412,9 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImDrawList& back = *ImGui::GetBackgroundDrawList();
+    m.texts.clear();
+    std::vector<std::string>* texts = m.captureTexts ? &m.texts : nullptr;
+    m.level.texts = texts;
     const ImVec2 mouse(static_cast<float>(m.input.mouseX()), static_cast<float>(m.input.mouseY()));
     const bool hoverLevel =
         m.input.mouseKnown() && !m.input.pointerOverUi() && !ImGui::GetIO().WantCaptureMouse;
@@ -368,7 +422,7 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
     Engine* engine = Engine::TryCurrent();
     if (engine) {
         const UiDrawList list = UiDrawList::Collect();
-        m.ui.Draw(back, list, size, m.sprites, m.text);
+        m.ui.Draw(back, list, size, m.painter, m.text, texts);
     }
 
     ImDrawList& front = *ImGui::GetForegroundDrawList();
@@ -389,6 +443,7 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
         front.AddRectFilled(ImVec2(at.x - 4, at.y - 2), ImVec2(at.x + ts.x + 4, at.y + ts.y + 2),
                             IM_COL32(20, 20, 24, 220), 3.0f);
         front.AddText(at, IM_COL32(240, 240, 240, 255), tip.c_str());
+        if (texts) texts->push_back(tip);
     }
     if (m.overlay) {
         ImGui::SetNextWindowPos(ImVec2(10.0f, 10.0f), ImGuiCond_FirstUseEver);
@@ -408,10 +463,12 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
             ImGui::Text("time scale %.2f%s   game time %.2f s   frame %d", Time::timeScale,
                         m.paused ? " (paused)" : "", Time::time, Time::frameCount);
             const Vector3 c = m.level.centre();
+            ImGui::Text("collect %.2f ms   sketched %d   sounds %d", m.level.stats().collectMs,
+                        m.level.stats().sketched, m.sound.started());
             ImGui::Text("view %.1f px/m%s at (%.1f, %.1f)", m.level.scale(),
                         m.level.zoom > 0.0f ? "" : " (fitted)", c.x, c.z);
             ImGui::Separator();
-            ImGui::TextDisabled("F1 overlay   F2 colliders   Esc pause   wheel zoom");
+            ImGui::TextDisabled("F1 overlay   F2 colliders and names   Esc pause   wheel zoom");
         }
         ImGui::End();
     }
@@ -429,6 +486,10 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
     m.stats.shapes = m.level.stats().shapes;
     m.stats.characters = m.level.stats().characters;
     m.stats.uiItems = m.ui.itemsDrawn();
+    m.stats.sketched = m.level.stats().sketched;
+    m.stats.collectMs = m.level.stats().collectMs;
+    m.sound.Update();
+    m.stats.soundsStarted = m.sound.started();
 }
 
 void Window::Draw() {
@@ -500,6 +561,27 @@ void Window::SetCentreHook(std::function<bool(Vector3& centre)> hook) {
 
 void Window::SetCarriedItemRule(std::function<bool(const GameObject& child)> rule) {
     impl_->level.isCarriedItem = std::move(rule);
+}
+
+void Window::SetSketchHook(std::function<void(WorldSketch& sketch)> hook) {
+    impl_->level.sketchHook = std::move(hook);
+}
+
+void Window::SetTextCapture(bool on) {
+    impl_->captureTexts = on;
+    if (!on) impl_->texts.clear();
+}
+
+const std::vector<std::string>& Window::drawnTexts() const {
+    return impl_->texts;
+}
+
+GroundRect Window::viewRect() const {
+    return impl_->level.view();
+}
+
+bool Window::venueRect(GroundRect& out) const {
+    return impl_->level.venue(out);
 }
 
 std::string Window::hoveredText() const {

@@ -9,8 +9,12 @@
 //       window.Close();
 //   }
 //
-// Keys: WASD / arrows (Input axes and the virtual joystick), F1 engine overlay, F2 colliders and
-// triggers, Escape pause (Time::timeScale 0 / 1). Mouse: a press on a screen element goes to the
+// Sprites draw by name: a picture of the sprite folder, else their entry of the sprite file (a glyph
+// of the icon font merged into every font, or a colour swatch), else their initials in a neutral
+// badge. With `sound` on, the level's audio sources play through the sound device.
+//
+// Keys: WASD / arrows (Input axes and the virtual joystick), F1 engine overlay, F2 colliders,
+// triggers and object names, Escape pause (Time::timeScale 0 / 1). Mouse: a press on a screen element goes to the
 // UI event system, a press and drag anywhere else drives the joystick, the wheel zooms.
 // Focus loss and minimising reach the engine as SendApplicationFocus(false) / SendApplicationPause(
 // true) and back; closing the window runs Engine::Quit (which flushes the preference store).
@@ -26,7 +30,9 @@
 namespace engine {
 
 class GameObject;
+struct GroundRect;
 struct Vector3;
+struct WorldSketch;
 
 struct WindowDef {
     std::string title = "Cinema";
@@ -37,6 +43,14 @@ struct WindowDef {
     bool vsync = true;
     // Folder of the sprite pictures, <name>.png; empty: <data folder>/sprites.
     std::string spriteFolder;
+    // Sprite names (data/sprites.json when empty) and the icon font with its style sheet of names.
+    std::string spriteFile;
+    std::string iconFontFile = "/usr/share/fonts/truetype/fork-awesome/forkawesome-webfont.ttf";
+    std::string iconStyleSheet = "/usr/share/fonts-fork-awesome/css/fork-awesome.css";
+    // Plays the level's sounds (clips mapped in `soundFile`, data/sounds.json when empty). Off by
+    // default: only the game's own window opens a sound device.
+    bool sound = false;
+    std::string soundFile;
     // Label fonts (TrueType); a missing file falls back to the regular face or the built-in font.
     std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string boldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -52,6 +66,9 @@ struct WindowStats {
     int shapes = 0;       // level shapes drawn
     int characters = 0;   // agents drawn
     int uiItems = 0;      // screen items drawn
+    int sketched = 0;     // stations, zones, piles and marks of the game's sketch drawn
+    float collectMs = 0.0f; // the level view's look at the level and the sketch
+    int soundsStarted = 0;  // clips started since the window opened (0 without sound)
 };
 
 class Window {
@@ -101,8 +118,17 @@ public:
     // Which descendants of a character count as its carried items (the number on its disc).
     // Empty: active descendants tagged "CarriedItem" or named "Carried...".
     void SetCarriedItemRule(std::function<bool(const GameObject& child)> rule);
-    // "Name (kind)" of the level object under the pointer at the last frame; empty when none.
+    // The game's sketch of its world, filled once per frame (see WorldSketch).
+    void SetSketchHook(std::function<void(WorldSketch& sketch)> hook);
+    // "Name (kind)" of the level object under the pointer at the last frame; empty when none or
+    // while the colliders are hidden.
     std::string hoveredText() const;
+    // Keeps the text of every label drawn in the last frame (screens, the sketch, tips), for tests.
+    void SetTextCapture(bool on);
+    const std::vector<std::string>& drawnTexts() const;
+    // The ground shown at the last frame and the venue's bounds (false without a floor).
+    GroundRect viewRect() const;
+    bool venueRect(GroundRect& out) const;
     const WindowStats& stats() const;
 
 private:

@@ -20,9 +20,9 @@ using engine::Vector3;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
-// The fixture's floors (20 x 20 m) fill 90% of the window's height: 16.2 pixels per metre,
+// The fixture's floors (20 x 20 m) fit the window: they fill its height, 18 pixels per metre,
 // centred on the floor's middle (the level has no camera).
-constexpr float kScale = 0.9f * kHeight / 20.0f;
+constexpr float kScale = kHeight / 20.0f;
 
 struct Point {
     float x = 0.0f, y = 0.0f;
@@ -126,6 +126,13 @@ void Settle(engine::Window& window) {
     }
 }
 
+int CountFragment(const engine::LogCapture& log, const std::string& fragment) {
+    int count = 0;
+    for (const engine::LogEntry& e : log.Entries())
+        if (e.text.find(fragment) != std::string::npos) ++count;
+    return count;
+}
+
 bool Near(const Pixel& p, int r, int g, int b, int tolerance) {
     return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }
@@ -156,24 +163,35 @@ TEST_F(WindowTest, ScreenshotShowsTheLevelAndTheScreensTheRightWayUp) {
         }
     EXPECT_TRUE(varied);
 
-    // Button: red, top left. Picture: the green sprite, top right. Missing picture: a see-through
-    // blue stand-in, bottom right. Floor: walkable green-grey where nothing stands (world z is up).
+    // Button: red, top left. Picture: the green sprite, top right. A sprite with no picture and no
+    // entry: its initials on a neutral grey badge, bottom right, not its blue tint (and a warning).
+    // Floor: walkable green-grey where nothing stands (world z is up).
     EXPECT_TRUE(Near(shot.At(25, 50), 255, 0, 0, 40)) << shot.At(25, 50).r << "," << shot.At(25, 50).g;
     EXPECT_TRUE(Near(shot.At(570, 70), 0, 255, 0, 40));
-    const Pixel stand = shot.At(505, 285);
-    EXPECT_GT(stand.b, stand.r + 60);
-    EXPECT_GT(stand.b, stand.g + 60);
+    const Pixel badge = shot.At(535, 310);
+    EXPECT_TRUE(Near(badge, 96, 100, 110, 24)) << badge.r << "," << badge.g << "," << badge.b;
+    EXPECT_EQ(CountFragment(log, "sprite 'no_such_sprite' has no picture"), 1); // once, over 30 frames
     const Point floor = ToWindow(Vector3(0.5f, 0.0f, 7.5f));
     EXPECT_TRUE(Near(shot.At(static_cast<int>(floor.x), static_cast<int>(floor.y)), 78, 96, 78, 16));
     // Off the floor: the background.
     EXPECT_TRUE(Near(shot.At(5, kHeight / 2 + 8), 28, 31, 36, 6));
 }
 
-TEST_F(WindowTest, PointerOverTheLevelNamesTheObjectUnderIt) {
+TEST_F(WindowTest, PointerOverTheLevelNamesTheObjectUnderItOnlyWithTheColliders) {
     engine::Window window;
     ASSERT_TRUE(window.Open(SmallWindow()));
     LoadLevel();
     Settle(window);
+    window.SetTextCapture(true);
+    // Names are for the developer: without the collider overlay nothing is named.
+    const Point shelf = ToWindow(Vector3(4.0f, 0.0f, -6.0f));
+    PushMouse(window.sdlWindowId(), SDL_MOUSEMOTION, static_cast<int>(shelf.x), static_cast<int>(shelf.y));
+    ASSERT_TRUE(window.PumpEvents());
+    window.Draw();
+    EXPECT_EQ(window.hoveredText(), "");
+    for (const std::string& text : window.drawnTexts())
+        EXPECT_EQ(text.find("Shelf"), std::string::npos) << text;
+    window.SetCollidersVisible(true);
     const uint32_t id = window.sdlWindowId();
     struct Case {
         const char* name;
@@ -193,7 +211,9 @@ TEST_F(WindowTest, PointerOverTheLevelNamesTheObjectUnderIt) {
         window.Draw();
         EXPECT_EQ(window.hoveredText(), c.expected) << c.name;
     }
-    // The game may centre the view on its own subject: the shelf then sits mid-window.
+    // The game may centre the view on its own subject: zoomed in (the view stays within the floor),
+    // the shelf then sits mid-window.
+    window.SetZoom(kScale * 3.0f);
     window.SetCentreHook([](Vector3& centre) {
         centre = Vector3(4.0f, 0.0f, -6.0f);
         return true;

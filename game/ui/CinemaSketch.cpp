@@ -1,0 +1,210 @@
+#include "game/ui/CinemaSketch.h"
+
+#include "game/player/BuildingZone.h"
+#include "game/player/CarryObject.h"
+#include "game/player/Interactions.h"
+#include "game/player/ItemGiver.h"
+#include "game/player/ItemReceiver.h"
+#include "game/player/ItemType.h"
+#include "game/player/ProjectileType.h"
+#include "game/player/CleaningZone.h"
+#include "game/state/CashStack.h"
+#include "game/state/CurrencyData.h"
+#include "game/state/CurrencyDataManager.h"
+#include "game/state/CurrencyType.h"
+#include "game/ui/StationLabel.h"
+#include "game/venue/CinemaHallController.h"
+#include "game/venue/ClientAIController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/level/TypeRegistry.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Text.h"
+#include "platform/window/WorldSketch.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <typeindex>
+#include <typeinfo>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+template <class E>
+std::string KindName(E value) {
+    const engine::EnumInfo* info = engine::TypeRegistry::FindEnum(std::type_index(typeid(E)));
+    const std::string* name = info ? info->NameOf(static_cast<int32_t>(value)) : nullptr;
+    return name ? *name : std::string();
+}
+
+// The footprint of a station: its label's size around its centre.
+void Place(const StationLabel& label, engine::SketchStation& out) {
+    const GameObject& go = label.gameObject();
+    out.centre = go.transform().TransformPoint(label.center);
+    out.centre.y = 0.0f;
+    out.width = std::max(label.size.x, 0.2f);
+    out.depth = std::max(label.size.z, 0.2f);
+    out.icon = label.icon;
+    out.label = label.Text();
+    out.colour = label.color;
+}
+
+std::string Stock(int current, int most) {
+    return std::to_string(current) + "/" + std::to_string(most);
+}
+
+// What the station's own components say about it.
+bool Describe(const StationLabel& label, engine::SketchStation& out) {
+    const GameObject& go = label.gameObject();
+    if (const auto* spill = go.GetComponent<CleaningZone>(); spill && !spill->isDirty) return false; // cleaned
+    if (const auto* giver = go.GetComponent<ItemGiver>(); giver && !giver->amountUnlimited && giver->maxAmount > 0)
+        out.note = Stock(giver->curAmount, giver->maxAmount);
+    if (const auto* receiver = go.GetComponentInChildren<ItemReceiver>(); receiver && receiver->maxAmount > 0)
+        out.note = Stock(receiver->curAmount, receiver->maxAmount);
+    if (const auto* hall = go.GetComponent<CinemaHallController>()) {
+        for (const auto& seat : hall->clientSeatingPositions) {
+            const engine::Transform* t = seat.get();
+            if (!t || !t->gameObject().activeInHierarchy()) continue;
+            out.seats.push_back(t->position());
+        }
+        const size_t seated = std::min(hall->clients.size(), out.seats.size());
+        out.seatTaken.assign(out.seats.size(), false);
+        for (size_t i = 0; i < seated; ++i)
+            out.seatTaken[i] = true;
+        out.note = Stock(static_cast<int>(seated), static_cast<int>(out.seats.size()));
+    }
+    return true;
+}
+
+engine::SketchActivity ActivityOf(const ClientAIController& client) {
+    switch (client.curClientState) {
+    case ClientState::InCinemaWait:
+    case ClientState::InCinemaWatching:
+    case ClientState::InPhotobooths:
+    case ClientState::InCoffeeTable:
+        return engine::SketchActivity::Sitting;
+    default:
+        break;
+    }
+    const engine::NavMeshAgent* agent = client.Agent();
+    if (agent && agent->velocity().sqrMagnitude() > 0.04f) return engine::SketchActivity::Walking;
+    return engine::SketchActivity::Waiting;
+}
+
+// Stations an unbuilt zone switches on, drawn faint until it is built.
+void AddOpened(const BuildingZone& zone, engine::WorldSketch& sketch) {
+    for (const auto& call : zone.OnBuilt.persistentCalls()) {
+        if (call.arg.kind != engine::ArgKind::Bool || !call.arg.b) continue;
+        const auto* target = dynamic_cast<const GameObject*>(engine::Object::Resolve(call.target));
+        if (!target || target->activeInHierarchy()) continue;
+        for (const StationLabel* label : target->GetComponentsInChildren<StationLabel>(true)) {
+            engine::SketchStation station;
+            Place(*label, station);
+            station.faint = true;
+            sketch.stations.push_back(std::move(station));
+        }
+    }
+}
+
+std::string LevelCashIcon() {
+    const CurrencyDataManager* currencies = CurrencyDataManager::instance.get();
+    const CurrencyData* cash = currencies ? currencies->GetDataByType(CurrencyType::universalCash) : nullptr;
+    return cash ? cash->ProjectileIcon() : std::string();
+}
+
+} // namespace
+
+std::string CinemaSketch::ItemSprite(const std::string& kindName) {
+    std::string name = kindName;
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
+        name.pop_back();
+    if (name.empty() || name == "none" || name == "None") return {};
+    return "item_" + name;
+}
+
+void CinemaSketch::Collect(engine::WorldSketch& sketch) {
+    sketch.Clear();
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (!engine) return;
+    std::string cashIcon;
+    bool cashIconKnown = false;
+    auto levelCash = [&]() -> const std::string& {
+        if (!cashIconKnown) cashIcon = LevelCashIcon();
+        cashIconKnown = true;
+        return cashIcon;
+    };
+    // One pass over the live objects; components are told apart by their exact type, which is
+    // far cheaper than casting every component of the level.
+    for (const auto& owned : engine->world().objects()) {
+        const GameObject& go = *owned;
+        if (go.destroyRequested() || !go.activeInHierarchy()) continue;
+        for (const auto& c : go.components()) {
+            const std::type_info& type = typeid(*c);
+            if (type == typeid(StationLabel)) {
+                const auto& label = static_cast<const StationLabel&>(*c);
+                if (!label.enabled()) continue;
+                sketch.covered.push_back(&go);
+                engine::SketchStation station;
+                Place(label, station);
+                if (Describe(label, station)) sketch.stations.push_back(std::move(station));
+            } else if (type == typeid(BuildingZone)) {
+                const auto& zone = static_cast<const BuildingZone&>(*c);
+                sketch.covered.push_back(&go);
+                if (zone.isBuildingBuilt || zone.curLevel >= 0) continue;
+                engine::SketchZone out;
+                out.centre = go.transform().position();
+                out.centre.y = 0.0f;
+                if (const auto* box = go.GetComponent<engine::BoxCollider>()) {
+                    const Vector3 scale = go.transform().lossyScale();
+                    out.width = std::fabs(box->size.x * scale.x);
+                    out.depth = std::fabs(box->size.z * scale.z);
+                }
+                const engine::Text* price = zone.priceUI.get();
+                out.price = price && !price->text.empty() ? price->text : std::to_string(zone.curPrice);
+                out.priceIcon = levelCash();
+                out.paidShare = zone.finalPrice > 0
+                                    ? 1.0f - static_cast<float>(zone.curPrice) / static_cast<float>(zone.finalPrice)
+                                    : 0.0f;
+                out.locked = zone.isLocked;
+                sketch.zones.push_back(std::move(out));
+                AddOpened(zone, sketch);
+            } else if (type == typeid(CashStack)) {
+                const auto& stack = static_cast<const CashStack&>(*c);
+                sketch.covered.push_back(&go);
+                if (stack.cashAmount <= 0) continue;
+                engine::SketchPile pile;
+                pile.at = go.transform().position();
+                pile.icon = levelCash();
+                for (const auto& piece : stack.cashObjects)
+                    if (piece && piece->activeSelf()) ++pile.pieces;
+                pile.pieces = std::max(pile.pieces, 1);
+                pile.amount = std::to_string(stack.cashAmount);
+                sketch.piles.push_back(std::move(pile));
+            } else if (type == typeid(ClientAIController)) {
+                const auto& client = static_cast<const ClientAIController&>(*c);
+                engine::SketchMark mark;
+                mark.character = &go;
+                mark.activity = ActivityOf(client);
+                for (const CarryObject* held : go.GetComponentsInChildren<CarryObject>(false)) {
+                    const std::string sprite = ItemSprite(KindName(held->type));
+                    if (!sprite.empty()) mark.carried.push_back(sprite);
+                }
+                sketch.marks.push_back(std::move(mark));
+            } else if (type == typeid(Interactions)) {
+                const auto& carrier = static_cast<const Interactions&>(*c);
+                if (carrier.carryStack.empty()) continue;
+                engine::SketchMark mark;
+                mark.character = &go;
+                const std::string sprite = ItemSprite(KindName(carrier.GetCarryType()));
+                for (const auto& item : carrier.carryStack)
+                    if (item && !sprite.empty()) mark.carried.push_back(sprite);
+                sketch.marks.push_back(std::move(mark));
+            }
+        }
+    }
+}
