@@ -5,6 +5,8 @@
 #include "game/player/CarryObject.h"
 #include "game/player/PlayerController.h"
 #include "game/state/SaveLoadSystem.h"
+#include "game/state/SceneData.h"
+#include "game/state/ScenesController.h"
 #include "game/venue/CelebrityWorkController.h"
 #include "game/venue/ClientsExitController.h"
 #include "game/venue/NPCPoolManagerSequencial.h"
@@ -439,8 +441,7 @@ engine::Sequence ClientAIController::SeatSequence() {
     transform().SetRotation(toRotation);
     transform().SetPosition(toPosition);
 
-    const std::string scene = SaveLoadSystem::GetSceneID();
-    const int sitIndex = npcType == NPCType::ClientVIP && (scene == "Level_2" || scene == "Level_3") ? 2 : engine::Random::Range(0, 2);
+    const int sitIndex = SitIndex();
     if (animator) {
         animator->SetInteger("SitIndex", sitIndex);
         animator->SetBool("Sit", true);
@@ -448,6 +449,16 @@ engine::Sequence ClientAIController::SeatSequence() {
     seated_ = true;
     if (curCollider) curCollider->SetEnabled(false);
     SetClientState(ClientState::InCinemaWait);
+}
+
+int ClientAIController::SitIndex() const {
+    if (npcType == NPCType::ClientVIP) {
+        const ScenesController* scenes = ScenesController::instance.get();
+        const SceneData* scene = scenes ? scenes->GetCurrentSceneData() : nullptr;
+        // A rebuild gives the cinema another save suffix than its name.
+        if (scene && scene->vipSitIndex >= 0 && SaveLoadSystem::GetSceneID() == scene->sceneName) return scene->vipSitIndex;
+    }
+    return engine::Random::Range(0, 2);
 }
 
 engine::Sequence ClientAIController::HideClient() {

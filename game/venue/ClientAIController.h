@@ -143,6 +143,8 @@ private:
     engine::Sequence WaitAndTurn(float seconds);
     engine::Sequence RotateToAngle(float targetYaw, float speed);
     engine::Sequence HideClient();
+    // The seated pose: the cinema's VIP pose for a VIP visitor where its data sets one, else 0 or 1.
+    int SitIndex() const;
 
     bool started_ = false;
     bool seated_ = false; // mirrors "Sit" for visitors without an animator
