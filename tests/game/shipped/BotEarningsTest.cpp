@@ -1,8 +1,10 @@
 // The scripted player earns only what the venue pays: every cash credit of its run comes from a
-// visitor served at a counter (or from a pile that held cash when the run began).
+// visitor served at a counter (or from a pile that held cash when the run began). The level's
+// daily-quest tracker counts every pick-up.
 
 #include "tests/game/shipped/ShippedGame.h"
 
+#include "game/events/DailyEventTracker.h"
 #include "game/player/CashGenerator.h"
 #include "game/state/CashStack.h"
 #include "game/state/EconomicManager.h"
@@ -25,7 +27,7 @@ int32_t CashOnPiles() {
     return sum;
 }
 
-TEST(BotEarnings, EveryCashCreditComesFromAPileTheVenueFilled) {
+TEST(BotEarnings, EveryCashCreditWasPaidByAVisitorAndCountsForDailyQuests) {
     std::filesystem::remove_all(std::filesystem::temp_directory_path() /
                                 ("cinema-shipped-" + std::to_string(::getpid())) / "bot-earnings");
     ShippedGame game("bot-earnings");
@@ -45,6 +47,8 @@ TEST(BotEarnings, EveryCashCreditComesFromAPileTheVenueFilled) {
         if (EconomicManager::IsCashCurrency(type)) credited += amount;
     });
     const int32_t onPilesBefore = CashOnPiles();
+    ASSERT_TRUE(DailyEventTracker::instance) << "the level drops what daily quests count";
+    const int countedBefore = DailyEventTracker::instance->CountedAmount(DailyTaskType::PickupMoneyAmount);
 
     bot::BotRunDef def;
     def.seconds = engine::Time::time + 180.0f;
@@ -57,6 +61,8 @@ TEST(BotEarnings, EveryCashCreditComesFromAPileTheVenueFilled) {
     EXPECT_GT(credited, 0) << "the bot collected nothing the venue paid";
     // A payment still on its way to the pile at the end was counted but not collected.
     EXPECT_LE(credited, onPilesBefore + paidByVenue - CashOnPiles()) << "cash reached the wallet that no visitor paid";
+    ASSERT_TRUE(DailyEventTracker::instance);
+    EXPECT_EQ(DailyEventTracker::instance->CountedAmount(DailyTaskType::PickupMoneyAmount) - countedBefore, credited);
 }
 
 } // namespace
