@@ -7,6 +7,7 @@
 #include "game/player/ItemReceiver.h"
 #include "game/player/PlayerController.h"
 #include "game/state/EndLevelDecorationSwitcher.h"
+#include "game/state/SaveLoadSystem.h"
 #include "game/state/TimerUI.h"
 #include "game/state/TriggerEndLevel.h"
 #include "game/venue/CinemaHallController.h"
@@ -154,9 +155,15 @@ TEST(ShippedRewinder, TakesTheReelsThePlayerBringsOneByOne) {
     EXPECT_FALSE(rewinder->rewindAnimator->GetBool("use"));
 }
 
-TEST(ShippedVipHall, TheSpawnerBringsVipVisitorsToTheirSeatsInTheVipHall) {
+// Before its first rebuild the cinema seats its VIP visitors in its own pose; after it, in the
+// poses everyone takes.
+class ShippedVipHall : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ShippedVipHall, TheSpawnerBringsVipVisitorsToTheirSeatsInTheVipHall) {
+    const bool rebuilt = GetParam();
     ClearSave("vip");
     ShippedGame game("vip");
+    if (rebuilt) engine::PlayerPrefs::SetInt(std::string(SaveLoadSystem::PRESTIGE_PREF) + "2", 1);
     Enter(game, "Level_2");
     auto* spawner = engine::FindObjectOfType<ClientsVIPCreator>();
     ASSERT_NE(spawner, nullptr);
@@ -178,12 +185,18 @@ TEST(ShippedVipHall, TheSpawnerBringsVipVisitorsToTheirSeatsInTheVipHall) {
     for (const auto& client : hall->clients) {
         EXPECT_EQ(client->npcType, NPCType::ClientVIP);
         EXPECT_EQ(client->gameObject().name(), "ClientVIP");
-        // This cinema seats its VIP visitors in the armchair pose.
         const auto* animator = client->GetComponent<engine::Animator>();
         ASSERT_NE(animator, nullptr);
-        EXPECT_EQ(animator->GetInteger("SitIndex"), 2);
+        const int pose = animator->GetInteger("SitIndex");
+        if (rebuilt) {
+            EXPECT_TRUE(pose == 0 || pose == 1) << pose;
+        } else {
+            EXPECT_EQ(pose, 2);
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedVipHall, ::testing::Bool());
 
 TEST(ShippedBanner, TheBannerShowsOnceTheKitHasAdverts) {
     ClearSave("banner");
