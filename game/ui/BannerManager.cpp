@@ -46,7 +46,7 @@ void BannerManager::_HideBanner() {
 bool BannerManager::BannerAllowed() const {
     if (!needsToShowBanner) return false;
     if (IAP_Activator::NoAdsPurchased()) return false;
-    const DebugManager* debug = debugManager ? debugManager.get() : DebugManager::instance.get();
+    const DebugManager* debug = engine::CachedOr(debugManager);
     if (debug && debug->RemoveInterAndBannerAds) return false;
     const BannerBlockerMonitor* blocker = bannerBlockerMonitor.get();
     return !(blocker && blocker->IsBlocking());

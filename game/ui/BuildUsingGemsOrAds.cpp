@@ -86,9 +86,9 @@ void BuildUsingGemsOrAds::ShowHideBuildingWithGemsAdsHolder(bool isActive) {
 }
 
 void BuildUsingGemsOrAds::ClickFeedback() const {
-    SoundManager* sound = soundManager ? soundManager.get() : SoundManager::instance.get();
+    SoundManager* sound = engine::CachedOr(soundManager);
     if (sound) sound->RandomizeSfx(sound->buttonClick);
-    GUIManager* gui = gUIManager ? gUIManager.get() : GUIManager::instance.get();
+    GUIManager* gui = engine::CachedOr(gUIManager);
     if (gui) gui->CheckHaptic();
 }
 

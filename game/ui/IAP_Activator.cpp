@@ -172,12 +172,12 @@ engine::Sequence IAP_Activator::HorseStickAfterDelay() {
 // ---- helpers ----
 
 bool IAP_Activator::IsManualPurchasing() const {
-    const PurchaserVASK* purchaser = purchaserVASK ? purchaserVASK.get() : PurchaserVASK::instance.get();
+    const PurchaserVASK* purchaser = engine::CachedOr(purchaserVASK);
     return purchaser && purchaser->IsManualPurchasing();
 }
 
 ShopUIManager* IAP_Activator::Shop() const {
-    return shopUIManager ? shopUIManager.get() : ShopUIManager::instance.get();
+    return engine::CachedOr(shopUIManager);
 }
 
 void IAP_Activator::CloseShop() const {
@@ -377,9 +377,9 @@ void IAP_Activator::GiveFilmFestivalReward(IdIAP id) {
 // ---- income bonus ----
 
 void IAP_Activator::_AddBonusToCashTriggers() {
-    SoundManager* sound = soundManager ? soundManager.get() : SoundManager::instance.get();
+    SoundManager* sound = engine::CachedOr(soundManager);
     if (sound) sound->RandomizeSfx(sound->buttonClick);
-    GUIManager* gui = guiManager ? guiManager.get() : GUIManager::instance.get();
+    GUIManager* gui = engine::CachedOr(guiManager);
     if (gui) gui->CheckHaptic();
     StartCoroutine(IncomeBonusCycle());
 }

@@ -66,9 +66,9 @@ void OpenBZWithGems::HideOffer() {
 }
 
 void OpenBZWithGems::_OnBuyClick() {
-    SoundManager* sound = soundManager ? soundManager.get() : SoundManager::instance.get();
+    SoundManager* sound = engine::CachedOr(soundManager);
     if (sound) sound->RandomizeSfx(sound->buttonClick);
-    GUIManager* gui = gUIManager ? gUIManager.get() : GUIManager::instance.get();
+    GUIManager* gui = engine::CachedOr(gUIManager);
     if (gui) gui->CheckHaptic();
 
     // Held apart: building and the camera may close windows that refer to the zone.

@@ -13,6 +13,7 @@
 #include "game/venue/QueueController.h"
 #include "game/venue/QueuesManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavMesh.h"
@@ -113,7 +114,7 @@ void ClientAIController::TryTeleportOutOfView() {
 void ClientAIController::OnTriggerEnter(engine::Collider& other) {
     const engine::GameObject& go = other.gameObject();
     if (go.CompareTag("Player")) {
-        PlayerController* p = player ? player.get() : PlayerController::instance.get();
+        PlayerController* p = engine::CachedOr(player);
         if (!p || p->curMoveSpeed() <= 1.0f) return;
         if (animator) animator->SetTrigger("hit");
         if (DailyEventTracker* tracker = DailyEventTracker::instance.get()) tracker->IncrementTask(DailyTaskType::PushedClients, 1);
