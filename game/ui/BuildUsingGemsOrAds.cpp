@@ -86,10 +86,7 @@ void BuildUsingGemsOrAds::ShowHideBuildingWithGemsAdsHolder(bool isActive) {
 }
 
 void BuildUsingGemsOrAds::ClickFeedback() const {
-    SoundManager* sound = engine::CachedOr(soundManager);
-    if (sound) sound->RandomizeSfx(sound->buttonClick);
-    GUIManager* gui = engine::CachedOr(gUIManager);
-    if (gui) gui->CheckHaptic();
+    GUIManager::ClickFeedback(engine::CachedOr(soundManager), engine::CachedOr(gUIManager));
 }
 
 void BuildUsingGemsOrAds::Close() { ShowOffer(nullptr, false, 1, 1); }

@@ -71,10 +71,7 @@ bool GemsButton::CanPay() const {
 void GemsButton::_OnClick() {
     SoundManager* sound = engine::CachedOr(soundManager_);
     GUIManager* gui = engine::CachedOr(guiManager_);
-    auto feedback = [sound, gui] {
-        if (sound) sound->RandomizeSfx(sound->buttonClick);
-        if (gui) gui->CheckHaptic();
-    };
+    auto feedback = [sound, gui] { GUIManager::ClickFeedback(sound, gui); };
 
     if (CanPay()) {
         if (!onMap) {

@@ -81,10 +81,7 @@ void HardCurrencyButton::UpdateUI() {
 void HardCurrencyButton::_OnClick() {
     SoundManager* sound = engine::CachedOr(soundManager_);
     GUIManager* gui = engine::CachedOr(guiManager_);
-    auto feedback = [sound, gui] {
-        if (sound) sound->RandomizeSfx(sound->buttonClick);
-        if (gui) gui->CheckHaptic();
-    };
+    auto feedback = [sound, gui] { GUIManager::ClickFeedback(sound, gui); };
 
     CheckIfEnough();
     if (IsEnoughCurrency) {

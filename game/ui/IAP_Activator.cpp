@@ -377,10 +377,7 @@ void IAP_Activator::GiveFilmFestivalReward(IdIAP id) {
 // ---- income bonus ----
 
 void IAP_Activator::_AddBonusToCashTriggers() {
-    SoundManager* sound = engine::CachedOr(soundManager);
-    if (sound) sound->RandomizeSfx(sound->buttonClick);
-    GUIManager* gui = engine::CachedOr(guiManager);
-    if (gui) gui->CheckHaptic();
+    GUIManager::ClickFeedback(engine::CachedOr(soundManager), engine::CachedOr(guiManager));
     StartCoroutine(IncomeBonusCycle());
 }
 

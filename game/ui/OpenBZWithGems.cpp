@@ -66,10 +66,7 @@ void OpenBZWithGems::HideOffer() {
 }
 
 void OpenBZWithGems::_OnBuyClick() {
-    SoundManager* sound = engine::CachedOr(soundManager);
-    if (sound) sound->RandomizeSfx(sound->buttonClick);
-    GUIManager* gui = engine::CachedOr(gUIManager);
-    if (gui) gui->CheckHaptic();
+    GUIManager::ClickFeedback(engine::CachedOr(soundManager), engine::CachedOr(gUIManager));
 
     // Held apart: building and the camera may close windows that refer to the zone.
     engine::Ref<BuildingZone> zoneRef = buildingZone;

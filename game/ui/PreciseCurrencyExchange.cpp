@@ -69,10 +69,7 @@ void PreciseCurrencyExchange::UpdateValue(float value) {
 }
 
 void PreciseCurrencyExchange::ClickFeedback() {
-    if (SoundManager* sound = engine::CachedOr(soundManager_)) {
-        sound->RandomizeSfx(sound->buttonClick);
-    }
-    if (GUIManager* gui = engine::CachedOr(guiManager_)) gui->CheckHaptic();
+    GUIManager::ClickFeedback(engine::CachedOr(soundManager_), engine::CachedOr(guiManager_));
 }
 
 void PreciseCurrencyExchange::Refuse() {
