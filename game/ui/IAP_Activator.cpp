@@ -160,7 +160,7 @@ void IAP_Activator::ApplyHorseStick() {
 }
 
 engine::Sequence IAP_Activator::HorseStickAfterDelay() {
-    co_await engine::Seconds(1.0f);
+    co_await engine::Seconds(kHorseStickDelay);
     if (MonoWheel* wheel = monowheel.get()) wheel->DisableMonoWheel();
     // Showing the horse-stick model joins here with the avatar's references.
     if (const PlayerController* player = PlayerController::instance.get()) {

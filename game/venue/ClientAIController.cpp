@@ -60,7 +60,7 @@ void ClientAIController::Awake() {
 void ClientAIController::Start() {
     if (!started_) {
         started_ = true;
-        speedMove += engine::Random::Range(-0.2f, 0.2f);
+        speedMove += engine::Random::Range(-kSpeedJitter, kSpeedJitter);
     }
     if (auto* agent = Agent()) agent->speed = speedMove;
     player = PlayerController::instance;
@@ -115,7 +115,7 @@ void ClientAIController::OnTriggerEnter(engine::Collider& other) {
     const engine::GameObject& go = other.gameObject();
     if (go.CompareTag("Player")) {
         PlayerController* p = engine::CachedOr(player);
-        if (!p || p->curMoveSpeed() <= 1.0f) return;
+        if (!p || p->curMoveSpeed() <= kPushSpeed) return;
         if (animator) animator->SetTrigger("hit");
         if (DailyEventTracker* tracker = DailyEventTracker::instance.get()) tracker->IncrementTask(DailyTaskType::PushedClients, 1);
     } else if (go.CompareTag("LoudPeople")) {
@@ -241,7 +241,7 @@ void ClientAIController::SetHandleState() {
             break;
         }
         StandUpAndWalkTo(*slot);
-        if (gameObject().activeInHierarchy()) StartCoroutine(WaitAndTurn(1.0f));
+        if (gameObject().activeInHierarchy()) StartCoroutine(WaitAndTurn(kQueueTurnWait));
         break;
     }
     case ClientState::WalkToPhotoboothsQueue:
@@ -312,7 +312,7 @@ void ClientAIController::SetClientDestination(const engine::Vector3& destination
 
 void ClientAIController::RebuildInQueue(const engine::Vector3& destination, float delay, float angle) {
     SetClientDestination(destination, delay, angle);
-    if (gameObject().activeInHierarchy()) StartCoroutine(WaitAndTurn(1.0f));
+    if (gameObject().activeInHierarchy()) StartCoroutine(WaitAndTurn(kQueueTurnWait));
 }
 
 bool ClientAIController::ReadyToNextStateInQueue(const engine::Vector3& firstPositionInQueue) const {
@@ -323,7 +323,7 @@ bool ClientAIController::ReadyToNextStateInQueue(const engine::Vector3& firstPos
 }
 
 void ClientAIController::RotateTo() {
-    if (gameObject().activeInHierarchy()) StartCoroutine(RotateToAngle(destinationAngleCurrent, 20.0f));
+    if (gameObject().activeInHierarchy()) StartCoroutine(RotateToAngle(destinationAngleCurrent, kFaceTurnSpeed));
 }
 
 bool ClientAIController::HasArrived() const {
@@ -342,7 +342,7 @@ engine::Sequence ClientAIController::DestinationSequence(engine::Vector3 destina
     if (!agent) co_return;
     agent->SetEnabled(true);
     engine::NavMeshHit hit;
-    if (engine::NavMesh::SamplePosition(transform().position(), hit, 1.0f, engine::NavMesh::AllAreas)) {
+    if (engine::NavMesh::SamplePosition(transform().position(), hit, kMeshSnapRadius, engine::NavMesh::AllAreas)) {
         agent->Warp(hit.position);
         agent->SetDestination(destination);
         co_return;
@@ -357,9 +357,9 @@ engine::Sequence ClientAIController::DestinationSequence(engine::Vector3 destina
 }
 
 engine::Sequence ClientAIController::ArrivalSequence() {
-    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(kArrivalWait);
     co_await engine::Until(this, &ClientAIController::HasArrived);
-    co_await RotateToAngle(destinationAngleCurrent, 1.0f);
+    co_await RotateToAngle(destinationAngleCurrent, kArrivalTurnSpeed);
 }
 
 bool ClientAIController::IsAgentReady() const {
@@ -369,8 +369,8 @@ bool ClientAIController::IsAgentReady() const {
 
 engine::Sequence ClientAIController::OutdoorTicketsSequence() {
     // The car spawner sets the slot just before; the wait lets the drive begin.
-    co_await engine::Seconds(0.5f);
-    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(kCarStartWait);
+    co_await engine::Seconds(kCarStartWait);
     if (engine::NavMeshAgent* agent = Agent()) {
         agent->SetEnabled(true);
         agent->SetIsStopped(false);
@@ -379,7 +379,7 @@ engine::Sequence ClientAIController::OutdoorTicketsSequence() {
     co_await engine::Until(this, &ClientAIController::IsAgentReady);
     co_await engine::Until(this, &ClientAIController::HasArrived);
     const engine::NavMeshAgent* agent = Agent();
-    if (agent && !agent->pathPending()) co_await RotateToAngle(destinationAngleCurrent, 1.0f);
+    if (agent && !agent->pathPending()) co_await RotateToAngle(destinationAngleCurrent, kArrivalTurnSpeed);
 }
 
 engine::Sequence ClientAIController::WaitAndTurn(float seconds) {
@@ -396,7 +396,7 @@ engine::Sequence ClientAIController::RotateToAngle(float targetYaw, float speed)
             co_return;
         engine::Vector3 e = transform().eulerAngles();
         const float delta = engine::Mathf::DeltaAngle(e.y, targetYaw);
-        if (std::fabs(delta) < 0.01f) {
+        if (std::fabs(delta) < kTurnDoneDegrees) {
             e.y = targetYaw;
             transform().SetEulerAngles(e);
             co_return;
@@ -432,9 +432,9 @@ engine::Sequence ClientAIController::SeatSequence() {
     const float height = npcType == NPCType::ClientCar ? 0.0f : kSitHeight;
     const engine::Vector3 toPosition(destinationCurrent.x, height, destinationCurrent.z);
     float elapsed = 0.0f;
-    while (elapsed < 0.5f) {
+    while (elapsed < kSitSeconds) {
         elapsed += engine::Time::deltaTime;
-        const float t = engine::Mathf::Clamp01(elapsed / 0.5f);
+        const float t = engine::Mathf::Clamp01(elapsed / kSitSeconds);
         transform().SetRotation(engine::Quaternion::Slerp(fromRotation, toRotation, t));
         transform().SetPosition(engine::Vector3::Lerp(fromPosition, toPosition, t));
         co_await engine::NextFrame();
@@ -463,7 +463,7 @@ int ClientAIController::SitIndex() const {
 }
 
 engine::Sequence ClientAIController::HideClient() {
-    co_await engine::Seconds(0.2f);
+    co_await engine::Seconds(kHideCheckDelay);
     // On screen: stays; a door volume or the exit volume asks again.
     if (!IsOutOfView(transform().position())) co_return;
     isTeleported = false;
@@ -496,7 +496,7 @@ void ClientAIController::Reset() {
     if (npcType == NPCType::Client) { // VIP and car spawners set the state themselves
         if (CelebrityQueueManager* celeb = CelebrityQueueManager::instance.get(); celeb && celeb->CheckFreeSlotInQueues()) {
             SetClientState(ClientState::WalkToCelebrityQueue);
-            if (auto* agent = Agent()) agent->speed = 1.1f * speedMove;
+            if (auto* agent = Agent()) agent->speed = kCelebrityFanSpeed * speedMove;
         } else if (CoffeeQueueManager* coffee = CoffeeQueueManager::instance.get(); coffee && coffee->CheckFreeSlotInQueues()) {
             SetClientState(ClientState::WalkToCoffeeQueue);
         } else {
