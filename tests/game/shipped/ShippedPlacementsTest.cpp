@@ -1,5 +1,6 @@
 // What the shipped cinemas place for a player to meet: the next cinema's preview and the end
-// trigger, the show timer above a hall, the rewinder, the VIP hall with its spawner and the banner.
+// trigger, the show timer above a hall, the rewinder, the VIP hall and the car park with their
+// spawners, and the banner.
 
 #include "tests/game/shipped/ShippedGame.h"
 
@@ -12,7 +13,10 @@
 #include "game/state/TriggerEndLevel.h"
 #include "game/venue/CinemaHallController.h"
 #include "game/venue/ClientAIController.h"
+#include "game/venue/ClientsCreator.h"
 #include "game/venue/ClientsVIPCreator.h"
+#include "game/venue/QueueController.h"
+#include "game/venue/QueuesManager.h"
 #include "game/venue/Rewinder.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
@@ -197,6 +201,45 @@ TEST_P(ShippedVipHall, TheSpawnerBringsVipVisitorsToTheirSeatsInTheVipHall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedVipHall, ::testing::Bool());
+
+TEST(ShippedCarPark, CarsQueueAtTheBoothAndParkInTheOutdoorHallOnceServed) {
+    ClearSave("cars");
+    ShippedGame game("cars");
+    Enter(game, "Level_3");
+    auto* spawner = engine::FindObjectOfType<ClientsCarCreator>();
+    ASSERT_NE(spawner, nullptr);
+    OutdoorTicketsQueueManager* queues = spawner->queueManager.get();
+    ASSERT_NE(queues, nullptr);
+    ASSERT_EQ(queues->queueControllers.size(), 1u);
+    QueueController* booth = queues->queueControllers.front().get();
+    ASSERT_NE(booth, nullptr);
+    ASSERT_EQ(booth->interactionCinemaHalls.size(), 1u);
+    CinemaHallController* hall = booth->interactionCinemaHalls.front().get();
+    ASSERT_NE(hall, nullptr);
+
+    // Cars drive up on their own.
+    game.engine.RunUntil([booth] { return !booth->clientsQueue.empty(); }, 60 * 20);
+    ASSERT_FALSE(booth->clientsQueue.empty()) << "no car came to the booth";
+    const auto* first = booth->clientsQueue.front()->GetComponent<ClientAIController>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->npcType, NPCType::ClientCar);
+
+    // The player serves at the booth: a served car parks on a spot of the outdoor hall.
+    StandAt(game, FindAny("TicketBooth_Cars")->transform().Find("WorkZone")->position());
+    const auto parked = [hall] {
+        for (const auto& client : hall->clients) {
+            if (client && client->curClientState == ClientState::InCinemaWait) return true;
+        }
+        return false;
+    };
+    game.engine.RunUntil(parked, 60 * 60);
+    ASSERT_TRUE(parked()) << "no served car parked";
+    for (const auto& client : hall->clients) {
+        EXPECT_EQ(client->npcType, NPCType::ClientCar);
+    }
+    const ClientAIController* car = hall->clients.front().get();
+    EXPECT_NEAR(car->transform().position().y, 0.0f, 1e-4f) << "a car stays on the ground";
+}
 
 TEST(ShippedBanner, TheBannerShowsOnceTheKitHasAdverts) {
     ClearSave("banner");
