@@ -24,6 +24,7 @@
 #include "game/ui/Locale.h"
 #include "game/ui/ShopUIManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
 #include "platform/level/Instantiate.h"
 #include "platform/math/Mathf.h"
@@ -78,7 +79,7 @@ void BuildingZone::Update() {
                 }
             }
         }
-        const GUIManager* gui = guiManager ? guiManager.get() : GUIManager::instance.get();
+        const GUIManager* gui = engine::CachedOr(guiManager);
         const bool shopOpen = gui && gui->shopUIHolder && gui->shopUIHolder->activeInHierarchy();
         if (!shopOpen) TakeCash();
     } else if (curLevel < StageCount()) {
@@ -211,7 +212,7 @@ void BuildingZone::SetUI() {
             if (engine::Text* text = label.get()) text->SetText(name);
     }
     if (const TaskScript* task = myTask.get()) {
-        const GUIManager* gui = guiManager ? guiManager.get() : GUIManager::instance.get();
+        const GUIManager* gui = engine::CachedOr(guiManager);
         const LevelingSystem* leveling = gui && gui->levelingSystem ? gui->levelingSystem.get() : LevelingSystem::instance.get();
         if (leveling) lockedLevelNumber = leveling->GetLevel(task->taskNumber);
     } else {

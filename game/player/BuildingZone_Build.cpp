@@ -19,6 +19,7 @@
 #include "game/venue/QueueController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Instance.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -54,7 +55,7 @@ void BuildingZone::Build(bool load) {
 
     if (!load) {
         if (dominCredsAmount > 0) {
-            if (GUIManager* gui = guiManager ? guiManager.get() : GUIManager::instance.get())
+            if (GUIManager* gui = engine::CachedOr(guiManager))
                 gui->GiveDominCreditsReward(dominCredsAmount);
             Analytic_IncomeTransaction(CurrencyType::dominationCredits, dominCredsAmount);
         }
@@ -88,8 +89,8 @@ void BuildingZone::Build(bool load) {
 void BuildingZone::DelayOnBuilt() {
     if (!upgradeMenuActive && curLevel < StageCount()) OpenBuildMenu();
     OnBuilt.Invoke();
-    if (GUIManager* gui = guiManager ? guiManager.get() : GUIManager::instance.get()) gui->CheckHaptic();
-    if (SoundManager* sound = soundManager ? soundManager.get() : SoundManager::instance.get())
+    if (GUIManager* gui = engine::CachedOr(guiManager)) gui->CheckHaptic();
+    if (SoundManager* sound = engine::CachedOr(soundManager))
         sound->RandomizeSfx2(sound->bonus);
 }
 
@@ -129,7 +130,7 @@ void BuildingZone::UpgradeIt(int indx, bool isLoading, bool isAdsUpgrade) {
     SwitchObjects(variation.objectsToEnable, variation.objectsToDisable);
     if (!isLoading && variation.variationData) {
         ProgressManager::AddStars(variation.variationData->starBonus);
-        const GUIManager* gui = guiManager ? guiManager.get() : GUIManager::instance.get();
+        const GUIManager* gui = engine::CachedOr(guiManager);
         LevelingSystem* leveling = gui && gui->levelingSystem ? gui->levelingSystem.get() : LevelingSystem::instance.get();
         if (leveling) leveling->CheckPlayerLevelProgress();
     }

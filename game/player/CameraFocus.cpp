@@ -18,7 +18,7 @@ void CameraFocus::RestartFocus() {
 }
 
 engine::Sequence CameraFocus::DelayedFocus() {
-    co_await engine::Seconds(0.1f);
+    co_await engine::Seconds(kFocusDelay);
     FocusOnObject();
 }
 

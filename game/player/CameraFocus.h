@@ -11,6 +11,8 @@ class PlayerController;
 
 class CameraFocus : public engine::Behaviour {
 public:
+    static constexpr float kFocusDelay = 0.1f; // seconds after the first run before the camera moves
+
     // ---- level data ----
     engine::Ref<CameraControl> cameraControl;
     engine::Ref<PlayerController> player;

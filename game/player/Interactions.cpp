@@ -172,12 +172,12 @@ void Interactions::UpdateHandingOver(float dt) {
 
 void Interactions::UpdateThrowingAway(float dt) {
     const bool ready = trash && isCarrying();
-    if (Tick(clearTimer, dropDelay * 0.5f, ready, dt)) ClearLastItem();
+    if (Tick(clearTimer, dropDelay * kThrowAwayFactor, ready, dt)) ClearLastItem();
 }
 
 void Interactions::FaceStation() {
     const PlayerController* player = playerController.get();
-    if (!player || player->curMoveSpeed() > 0.1f || !body) return;
+    if (!player || player->curMoveSpeed() > kStandStillSpeed || !body) return;
     engine::Transform* target = nullptr;
     if (ItemGiver* giver = itemGiver.get(); giver && giver->LookAtTarget) {
         target = giver->LookAtTarget.get();
@@ -239,7 +239,7 @@ void Interactions::PlaceOnStack(GameObject& item) {
     engine::Transform* anchor = stackPos ? stackPos.get() : &transform();
     randomXZ = engine::Random::Range(-stackXZOffset, stackXZOffset);
     yOffset = stackYOffset * (static_cast<float>(carryStack.size()) - 1.0f);
-    randomAngle = engine::Random::Range(90.0f, 105.0f);
+    randomAngle = engine::Random::Range(kStackYawMin, kStackYawMax);
     engine::Transform& t = item.transform();
     t.SetParent(anchor, false);
     t.SetLocalPosition(Vector3(randomXZ, yOffset, randomXZ));
@@ -445,7 +445,7 @@ void Interactions::SendAnalyticTrash() {
 void Interactions::LookAtZone(engine::Transform* zone) {
     if (!isPlayer || !zone || !body) return;
     PlayerController* player = playerController.get();
-    if (!player || player->curMoveSpeed() > 0.1f) return;
+    if (!player || player->curMoveSpeed() > kStandStillSpeed) return;
     lookTarget = engine::Ref<engine::Transform>(zone);
     const Vector3 target = zone->position();
     lookPos = Vector3(target.x, body->position().y, target.z);

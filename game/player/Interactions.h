@@ -41,6 +41,10 @@ public:
 
     // Seconds a player must stand still at a giver of another kind before the stack is discarded.
     static constexpr float kClearDelay = 0.3f;
+    static constexpr float kThrowAwayFactor = 0.5f; // trash waits this share of the goods' drop delay
+    static constexpr float kStandStillSpeed = 0.1f; // at or below this the player counts as standing
+    static constexpr float kStackYawMin = 90.0f;    // a stacked item's random turn, in degrees
+    static constexpr float kStackYawMax = 105.0f;
 
     // ---- level data ----
     bool isPlayer = false;

@@ -4,6 +4,7 @@
 #include "game/player/PlayerStats.h"
 #include "game/ui/Locale.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Instance.h"
 
 void PlayerUpgrade::Start() {
     player = PlayerController::instance;
@@ -15,7 +16,7 @@ void PlayerUpgrade::Start() {
 }
 
 void PlayerUpgrade::UpgradeValue() {
-    PlayerController* controller = player ? player.get() : PlayerController::instance.get();
+    PlayerController* controller = engine::CachedOr(player);
     PlayerStats* stats = controller ? controller->playerStats.get() : nullptr;
     if (!stats) {
         engine::Debug::LogWarning("PlayerUpgrade '" + gameObject().name() + "': no player stats to upgrade");

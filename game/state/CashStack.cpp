@@ -11,6 +11,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/venue/CelebrityWorkController.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -118,7 +119,7 @@ void CashStack::TakeCash(bool collectorPick) {
         if (DailyEventTracker* tracker = DailyEventTracker::instance.get())
             tracker->IncrementTask(DailyTaskType::PickupMoneyAmount, amount, nullptr);
         if (!collectorPick) {
-            PlayerController* picker = player ? player.get() : PlayerController::instance.get();
+            PlayerController* picker = engine::CachedOr(player);
             if (Character_UI* bubble = picker ? picker->playerUI.get() : nullptr) bubble->DisplayCashUI();
             if (SoundManager* sound = soundManager.get()) sound->RandomizePlayerSfx(sound->cashPick);
             if (GUIManager* gui = guiManager.get()) gui->CheckHaptic();

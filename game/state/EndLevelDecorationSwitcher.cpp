@@ -2,6 +2,7 @@
 
 #include "game/state/ScenesController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
 #include "platform/level/Instantiate.h"
 
@@ -11,7 +12,7 @@ void EndLevelDecorationSwitcher::Init(ScenesController& controller) {
 }
 
 void EndLevelDecorationSwitcher::SpawnNextLevelPreview() {
-    ScenesController* scenes = _scenesController ? _scenesController.get() : ScenesController::instance.get();
+    ScenesController* scenes = engine::CachedOr(_scenesController);
     if (!scenes) return;
     SceneData* next = scenes->GetNextSceneDataFromCurrent();
     engine::Transform* spawn = _previewSpawnPoint.get();

@@ -39,4 +39,7 @@ public:
     AmbientData ambientData;
     std::vector<MaterialReplacementPair> materialReplacementPairs;
     std::string previewSprite;
+    // The seated pose ("SitIndex") of VIP visitors in this cinema until its first rebuild; -1: the
+    // random pose everyone takes.
+    int32_t vipSitIndex = -1;
 };

@@ -35,7 +35,8 @@ void RegisterStateTypes() {
         .Field("localizedTextValue", &SceneData::localizedTextValue)
         .Field("ambientData", &SceneData::ambientData)
         .Field("materialReplacementPairs", &SceneData::materialReplacementPairs)
-        .Field("previewSprite", &SceneData::previewSprite);
+        .Field("previewSprite", &SceneData::previewSprite)
+        .Field("vipSitIndex", &SceneData::vipSitIndex);
 
     // The controller publishes itself before anything of the level reads it.
     TypeRegistry::Component<ScenesController>("ScenesController")

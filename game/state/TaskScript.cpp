@@ -15,6 +15,7 @@
 #include "game/ui/GUIManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Instance.h"
 #include "platform/present/Animator.h"
 #include "platform/time/Sequence.h"
 #include "tools/debug/DebugManager.h"
@@ -59,7 +60,7 @@ engine::Sequence TaskScript::ShowSequence() {
 void TaskScript::CheckIfDone(int count) {
     // Only the current task counts: level events wired to a later task must not finish it early.
     if (!gameObject().activeInHierarchy()) return;
-    TaskUIManager* manager = taskUIManager_ ? taskUIManager_.get() : TaskUIManager::instance.get();
+    TaskUIManager* manager = engine::CachedOr(taskUIManager_);
     if (manager) manager->UpdateTaskBar(count, amountToCompleteTask);
     if (count < amountToCompleteTask || isDone) return;
     ProgressManager::AddStars(taskReward);
@@ -73,7 +74,7 @@ void TaskScript::CheckIfDone(int count) {
 
 GUIManager* TaskScript::Hub() const {
     // A task activated before the hub woke still finds the one published since.
-    return guiManager_ ? guiManager_.get() : GUIManager::instance.get();
+    return engine::CachedOr(guiManager_);
 }
 
 void TaskScript::SkipTask() {
@@ -102,7 +103,7 @@ bool TaskScript::IfObjectiveDone() {
 }
 
 engine::Sequence TaskScript::FinishSequence(bool skip) {
-    TaskUIManager* manager = taskUIManager_ ? taskUIManager_.get() : TaskUIManager::instance.get();
+    TaskUIManager* manager = engine::CachedOr(taskUIManager_);
     if (GUIManager* gui = Hub()) gui->GiveProgressionReward();
     if (myAnim) myAnim->SetBool("use", true);
     // Skipping: one frame, then every later step at once.

@@ -148,8 +148,7 @@ bool TaskUIManager::CameraIdle() const {
 
 void TaskUIManager::Not_Interrupted_Navigate() {
     if (!CameraIdle()) return;
-    if (SoundManager::instance) SoundManager::instance->RandomizeSfx(SoundManager::instance->buttonClick);
-    if (GUIManager::instance) GUIManager::instance->CheckHaptic();
+    GUIManager::ClickFeedback(SoundManager::instance.get(), GUIManager::instance.get());
     NavigateToTask();
 }
 
@@ -159,8 +158,7 @@ void TaskUIManager::NavigateToLevelEnding() {
     EndLevelDecorationSwitcher* end = engine::FindObjectOfType<EndLevelDecorationSwitcher>(true);
     engine::Transform* spawn = end ? end->_previewSpawnPoint.get() : nullptr;
     if (spawn && spawn->childCount() >= 2 && spawn->GetChild(1).gameObject().activeInHierarchy()) {
-        if (SoundManager::instance) SoundManager::instance->RandomizeSfx(SoundManager::instance->buttonClick);
-        if (GUIManager::instance) GUIManager::instance->CheckHaptic();
+        GUIManager::ClickFeedback(SoundManager::instance.get(), GUIManager::instance.get());
         camera->AddAndRemoveFromCamera(&spawn->GetChild(0), 0.0f, 1.5f);
     } else {
         camera->AddAndRemoveFromCamera(&PlayerController::instance->transform(), 0.0f, 0.0f);
@@ -168,8 +166,7 @@ void TaskUIManager::NavigateToLevelEnding() {
 }
 
 void TaskUIManager::DelayNavigateToTask(float time) {
-    if (SoundManager::instance) SoundManager::instance->RandomizeSfx(SoundManager::instance->buttonClick);
-    if (GUIManager::instance) GUIManager::instance->CheckHaptic();
+    GUIManager::ClickFeedback(SoundManager::instance.get(), GUIManager::instance.get());
     Invoke(&TaskUIManager::NavigateToTask, time);
 }
 

@@ -86,10 +86,7 @@ void BuildUsingGemsOrAds::ShowHideBuildingWithGemsAdsHolder(bool isActive) {
 }
 
 void BuildUsingGemsOrAds::ClickFeedback() const {
-    SoundManager* sound = soundManager ? soundManager.get() : SoundManager::instance.get();
-    if (sound) sound->RandomizeSfx(sound->buttonClick);
-    GUIManager* gui = gUIManager ? gUIManager.get() : GUIManager::instance.get();
-    if (gui) gui->CheckHaptic();
+    GUIManager::ClickFeedback(engine::CachedOr(soundManager), engine::CachedOr(gUIManager));
 }
 
 void BuildUsingGemsOrAds::Close() { ShowOffer(nullptr, false, 1, 1); }

@@ -297,7 +297,7 @@ void BuildingVariationUI::DelayCloseUI() {
 }
 
 void BuildingVariationUI::SmoothCamera() {
-    CameraControl* camera = cameraControl ? cameraControl.get() : CameraControl::instance.get();
+    CameraControl* camera = engine::CachedOr(cameraControl);
     if (!camera) return;
     camera->smoothTime = camera->smooothSmoothTime;
     camera->cameraTargets.clear();
@@ -307,20 +307,20 @@ void BuildingVariationUI::SmoothCamera() {
 }
 
 void BuildingVariationUI::SetMainHolder(bool active) const {
-    const GUIManager* gui = gUIManager ? gUIManager.get() : GUIManager::instance.get();
+    const GUIManager* gui = engine::CachedOr(gUIManager);
     if (gui && gui->guiHolder) gui->guiHolder->gameObject().SetActive(active);
 }
 
 void BuildingVariationUI::ClickFeedback() const {
-    if (SoundManager* sound = soundManager ? soundManager.get() : SoundManager::instance.get())
+    if (SoundManager* sound = engine::CachedOr(soundManager))
         sound->RandomizePlayerSfx(sound->buttonClick);
-    if (GUIManager* gui = gUIManager ? gUIManager.get() : GUIManager::instance.get()) gui->CheckHaptic();
+    if (GUIManager* gui = engine::CachedOr(gUIManager)) gui->CheckHaptic();
 }
 
 void BuildingVariationUI::RewardFeedback() const {
-    if (SoundManager* sound = soundManager ? soundManager.get() : SoundManager::instance.get())
+    if (SoundManager* sound = engine::CachedOr(soundManager))
         sound->RandomizePlayerSfx2(sound->reward);
-    if (GUIManager* gui = gUIManager ? gUIManager.get() : GUIManager::instance.get()) gui->CheckHaptic();
+    if (GUIManager* gui = engine::CachedOr(gUIManager)) gui->CheckHaptic();
 }
 
 void BuildingVariationUI::SendPopupAction(PopupActionType action) const {

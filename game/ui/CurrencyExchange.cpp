@@ -8,6 +8,7 @@
 #include "game/state/SoundManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/HardCurrencyButton.h"
+#include "platform/core/Instance.h"
 #include "platform/math/Mathf.h"
 #include "platform/present/Animator.h"
 #include "platform/ui/Text.h"
@@ -60,8 +61,8 @@ void CurrencyExchange::SetCurrencyToGet(int value) {
 }
 
 void CurrencyExchange::_ExchangeCurrency() {
-    SoundManager* sound = soundManager_ ? soundManager_.get() : SoundManager::instance.get();
-    if (GUIManager* gui = guiManager_ ? guiManager_.get() : GUIManager::instance.get()) gui->CheckHaptic();
+    SoundManager* sound = engine::CachedOr(soundManager_);
+    if (GUIManager* gui = engine::CachedOr(guiManager_)) gui->CheckHaptic();
 
     if (EconomicManager::GetBalanceByType(sourceCurrency) < price) {
         if (sound) sound->RandomizeSfx2(sound->fail);

@@ -55,9 +55,11 @@ void GUIManager::CheckHaptic() {
     if (hapticOn) engine::Haptics::Medium();
 }
 
-void GUIManager::_ClickButton() {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx(sound->buttonClick);
-    CheckHaptic();
+void GUIManager::_ClickButton() { ClickFeedback(SoundManager::instance.get(), this); }
+
+void GUIManager::ClickFeedback(SoundManager* sound, GUIManager* gui) {
+    if (sound) sound->RandomizeSfx(sound->buttonClick);
+    if (gui) gui->CheckHaptic();
 }
 
 // ---- player level and star bar ----

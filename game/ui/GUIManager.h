@@ -20,6 +20,8 @@ class RectTransform;
 class Text;
 } // namespace engine
 
+class SoundManager;
+
 class GUIManager : public engine::Behaviour {
 public:
     // The first hub created in the level stays.
@@ -110,6 +112,9 @@ public:
 
     // Click feedback: the button-click sound and a haptic pulse.
     void _ClickButton();
+    // The same feedback through a given sound manager and hub (a null one skips its half): the
+    // click on the effects channel, then the haptic pulse when the hub's setting is on.
+    static void ClickFeedback(SoundManager* sound, GUIManager* gui);
 
 private:
     void UpdateReadouts();

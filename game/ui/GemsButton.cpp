@@ -7,6 +7,7 @@
 #include "game/ui/HardCurrencyButton.h"
 #include "game/ui/ShopUIManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Instance.h"
 #include "platform/ui/Text.h"
 
 #include <limits>
@@ -68,12 +69,9 @@ bool GemsButton::CanPay() const {
 }
 
 void GemsButton::_OnClick() {
-    SoundManager* sound = soundManager_ ? soundManager_.get() : SoundManager::instance.get();
-    GUIManager* gui = guiManager_ ? guiManager_.get() : GUIManager::instance.get();
-    auto feedback = [sound, gui] {
-        if (sound) sound->RandomizeSfx(sound->buttonClick);
-        if (gui) gui->CheckHaptic();
-    };
+    SoundManager* sound = engine::CachedOr(soundManager_);
+    GUIManager* gui = engine::CachedOr(guiManager_);
+    auto feedback = [sound, gui] { GUIManager::ClickFeedback(sound, gui); };
 
     if (CanPay()) {
         if (!onMap) {

@@ -5,6 +5,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/ShopUIManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Instance.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -78,12 +79,9 @@ void HardCurrencyButton::UpdateUI() {
 }
 
 void HardCurrencyButton::_OnClick() {
-    SoundManager* sound = soundManager_ ? soundManager_.get() : SoundManager::instance.get();
-    GUIManager* gui = guiManager_ ? guiManager_.get() : GUIManager::instance.get();
-    auto feedback = [sound, gui] {
-        if (sound) sound->RandomizeSfx(sound->buttonClick);
-        if (gui) gui->CheckHaptic();
-    };
+    SoundManager* sound = engine::CachedOr(soundManager_);
+    GUIManager* gui = engine::CachedOr(guiManager_);
+    auto feedback = [sound, gui] { GUIManager::ClickFeedback(sound, gui); };
 
     CheckIfEnough();
     if (IsEnoughCurrency) {

@@ -160,7 +160,7 @@ void IAP_Activator::ApplyHorseStick() {
 }
 
 engine::Sequence IAP_Activator::HorseStickAfterDelay() {
-    co_await engine::Seconds(1.0f);
+    co_await engine::Seconds(kHorseStickDelay);
     if (MonoWheel* wheel = monowheel.get()) wheel->DisableMonoWheel();
     // Showing the horse-stick model joins here with the avatar's references.
     if (const PlayerController* player = PlayerController::instance.get()) {
@@ -172,12 +172,12 @@ engine::Sequence IAP_Activator::HorseStickAfterDelay() {
 // ---- helpers ----
 
 bool IAP_Activator::IsManualPurchasing() const {
-    const PurchaserVASK* purchaser = purchaserVASK ? purchaserVASK.get() : PurchaserVASK::instance.get();
+    const PurchaserVASK* purchaser = engine::CachedOr(purchaserVASK);
     return purchaser && purchaser->IsManualPurchasing();
 }
 
 ShopUIManager* IAP_Activator::Shop() const {
-    return shopUIManager ? shopUIManager.get() : ShopUIManager::instance.get();
+    return engine::CachedOr(shopUIManager);
 }
 
 void IAP_Activator::CloseShop() const {
@@ -377,10 +377,7 @@ void IAP_Activator::GiveFilmFestivalReward(IdIAP id) {
 // ---- income bonus ----
 
 void IAP_Activator::_AddBonusToCashTriggers() {
-    SoundManager* sound = soundManager ? soundManager.get() : SoundManager::instance.get();
-    if (sound) sound->RandomizeSfx(sound->buttonClick);
-    GUIManager* gui = guiManager ? guiManager.get() : GUIManager::instance.get();
-    if (gui) gui->CheckHaptic();
+    GUIManager::ClickFeedback(engine::CachedOr(soundManager), engine::CachedOr(guiManager));
     StartCoroutine(IncomeBonusCycle());
 }
 

@@ -53,6 +53,7 @@ public:
     static constexpr const char* INCOME_BONUS_PREF = "incomeBonus_purchased";
     static constexpr const char* START_PACK_PREF = "StartPack_purchased";
     static constexpr const char* BILLIONAIRE_PACK_PREF = "BillionairePack_purchased";
+    static constexpr float kHorseStickDelay = 1.0f; // seconds before the ride is swapped after the purchase
 
     // ---- level data: tunables ----
     int32_t bonusCapacity = 3;         // items added to every staff carrier

@@ -71,7 +71,7 @@ bool InterstitialAdvManager::IsBlocked() {
     // The stored entitlement counts too: a request may come before this manager's first run.
     if (NoAdsStatus || IAP_Activator::NoAdsPurchased()) return true;
     if (CelebrityEventStatus) return true;
-    const DebugManager* debug = debugManager ? debugManager.get() : DebugManager::instance.get();
+    const DebugManager* debug = engine::CachedOr(debugManager);
     return debug && debug->RemoveInterAndBannerAds;
 }
 

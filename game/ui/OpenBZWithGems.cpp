@@ -66,10 +66,7 @@ void OpenBZWithGems::HideOffer() {
 }
 
 void OpenBZWithGems::_OnBuyClick() {
-    SoundManager* sound = soundManager ? soundManager.get() : SoundManager::instance.get();
-    if (sound) sound->RandomizeSfx(sound->buttonClick);
-    GUIManager* gui = gUIManager ? gUIManager.get() : GUIManager::instance.get();
-    if (gui) gui->CheckHaptic();
+    GUIManager::ClickFeedback(engine::CachedOr(soundManager), engine::CachedOr(gUIManager));
 
     // Held apart: building and the camera may close windows that refer to the zone.
     engine::Ref<BuildingZone> zoneRef = buildingZone;

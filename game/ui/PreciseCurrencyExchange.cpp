@@ -11,6 +11,7 @@
 #include "game/ui/TicketsBtn.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Instance.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -68,14 +69,11 @@ void PreciseCurrencyExchange::UpdateValue(float value) {
 }
 
 void PreciseCurrencyExchange::ClickFeedback() {
-    if (SoundManager* sound = soundManager_ ? soundManager_.get() : SoundManager::instance.get()) {
-        sound->RandomizeSfx(sound->buttonClick);
-    }
-    if (GUIManager* gui = guiManager_ ? guiManager_.get() : GUIManager::instance.get()) gui->CheckHaptic();
+    GUIManager::ClickFeedback(engine::CachedOr(soundManager_), engine::CachedOr(guiManager_));
 }
 
 void PreciseCurrencyExchange::Refuse() {
-    if (SoundManager* sound = soundManager_ ? soundManager_.get() : SoundManager::instance.get()) sound->RandomizeSfx2(sound->fail);
+    if (SoundManager* sound = engine::CachedOr(soundManager_)) sound->RandomizeSfx2(sound->fail);
     OnNotEnoughCurrency.Invoke();
 }
 
@@ -152,8 +150,8 @@ bool PreciseCurrencyExchange::TryTakeCurrency() const {
 
 void PreciseCurrencyExchange::_Exchange() {
     if (!IsEnoughCurrency() || !TryTakeCurrency()) return;
-    SoundManager* sound = soundManager_ ? soundManager_.get() : SoundManager::instance.get();
-    if (GUIManager* gui = guiManager_ ? guiManager_.get() : GUIManager::instance.get()) gui->CheckHaptic();
+    SoundManager* sound = engine::CachedOr(soundManager_);
+    if (GUIManager* gui = engine::CachedOr(guiManager_)) gui->CheckHaptic();
     if (sound) sound->RandomizeSfx(sound->cashPick);
     if (targetCurrency == CurrencyType::greenCash || targetCurrency == CurrencyType::blueCash) {
         EconomicManager::AddCurrency(targetCurrency, currencyToGetValue);

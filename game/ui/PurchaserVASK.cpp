@@ -22,6 +22,73 @@ void Income(CurrencyType type, int32_t amount, TransactionSources source) {
                                           CurrencyType::greenCash);
 }
 
+// One "incomeTransaction" row a purchase reports; universalCash stands for the level's cash.
+struct ReportedIncome {
+    CurrencyType type;
+    int32_t amount;
+    TransactionSources source;
+};
+
+// What a product grants, in which shop it counts, and the income its purchase reports: one row
+// per product, so the grant and its report are written side by side.
+struct ProductGrant {
+    IdIAP product;
+    void (*grant)(IAP_Activator&);
+    ShopSources shop;
+    std::vector<ReportedIncome> income;
+};
+
+const std::vector<ProductGrant>& ProductGrants() {
+    using C = CurrencyType;
+    using S = TransactionSources;
+    constexpr ShopSources kMain = ShopSources::MainShop;
+    constexpr ShopSources kOffer = ShopSources::OfferShop;
+    static const std::vector<ProductGrant> rows = {
+        {IdIAP::mq_remove_ads, [](IAP_Activator& a) { a.PurchaseRemoveAds(); }, kMain, {{C::coupons, 20, S::IAP_NoAds}}},
+        {IdIAP::mq_crystals_pack_1, [](IAP_Activator& a) { a.PurchaseGems(0); }, kMain, {{C::gems, 30, S::IAP_CrystalsPack1}}},
+        {IdIAP::mq_crystals_pack_2, [](IAP_Activator& a) { a.PurchaseGems(1); }, kMain, {{C::gems, 60, S::IAP_CrystalsPack2}}},
+        {IdIAP::mq_crystals_pack_3, [](IAP_Activator& a) { a.PurchaseGems(2); }, kMain, {{C::gems, 100, S::IAP_CrystalsPack3}}},
+        {IdIAP::mq_crystals_pack_4, [](IAP_Activator& a) { a.PurchaseGems(3); }, kMain, {}},
+        {IdIAP::mq_crystals_pack_5, [](IAP_Activator& a) { a.PurchaseGems(4); }, kMain, {}},
+        {IdIAP::mq_crystals_pack_6, [](IAP_Activator& a) { a.PurchaseGems(5); }, kMain, {}},
+        {IdIAP::mq_speed_pack, [](IAP_Activator& a) { a.PurchaseHorseStick(); }, kMain, {}},
+        {IdIAP::mq_premium_pack, [](IAP_Activator& a) { a.PurchasePremiumPack(false); }, kMain,
+         {{C::coupons, 5, S::IAP_PremiumPack}, {C::gems, 50, S::IAP_PremiumPack}}},
+        {IdIAP::mq_premium_pack_discounted, [](IAP_Activator& a) { a.PurchasePremiumPack(false); }, kOffer,
+         {{C::coupons, 5, S::IAP_PremiumPackDiscounted}, {C::gems, 50, S::IAP_PremiumPackDiscounted}}},
+        {IdIAP::mq_income_increase, [](IAP_Activator& a) { a.PurchaseIncomeBonus(); }, kMain, {}},
+        {IdIAP::mq_tickets_skipping_rvs_1, [](IAP_Activator& a) { a.PurchaseCoupons(0); }, kMain, {{C::coupons, 15, S::IAP_Coupons}}},
+        {IdIAP::mq_tickets_skipping_rvs_2, [](IAP_Activator& a) { a.PurchaseCoupons(1); }, kMain, {{C::coupons, 40, S::IAP_Coupons}}},
+        {IdIAP::mq_tickets_skipping_rvs_3, [](IAP_Activator& a) { a.PurchaseCoupons(2); }, kMain, {{C::coupons, 150, S::IAP_Coupons}}},
+        {IdIAP::mq_helpers_capacity_x2, [](IAP_Activator& a) { a.PurchaseCapacityAI(); }, kMain, {}},
+        {IdIAP::mq_helpers_speed_x2, [](IAP_Activator& a) { a.PurchaseSpeedAI(); }, kMain, {}},
+        // Reported as credited although the pack grants nothing but the shop's closing.
+        {IdIAP::mq_lazy_pack, [](IAP_Activator& a) { a.PurchaseLazyPack(); }, kMain,
+         {{C::coupons, 200, S::IAP_PremiumPack}, {C::gems, 250, S::IAP_PremiumPack}}},
+        {IdIAP::mq_offline_income_collection_time, [](IAP_Activator& a) { a.PurchaseOfflineIncomeCollectionTime(); }, kOffer, {}},
+        {IdIAP::mq_remove_ads_discounted, [](IAP_Activator& a) { a.PurchaseRemoveAds(); }, kOffer, {}},
+        {IdIAP::mq_no_ads_only, [](IAP_Activator& a) { a.PurchaseRemoveAdsOnly(); }, kOffer, {}},
+        {IdIAP::mq_season_pass_pack, [](IAP_Activator& a) { a.PurchaseSeasonPass(false); }, kMain, {}},
+        {IdIAP::mq_season_pass_pack_discounted, [](IAP_Activator& a) { a.PurchaseSeasonPass(false); }, kMain, {}},
+        {IdIAP::mq_season_pass_pack_plus, [](IAP_Activator& a) { a.PurchaseSeasonPass(true); }, kMain, {}},
+        {IdIAP::mq_season_pass_pack_plus_discounted, [](IAP_Activator& a) { a.PurchaseSeasonPass(true); }, kMain, {}},
+        {IdIAP::mq_starter_pack, [](IAP_Activator& a) { a.PurchaseStarterPack(); }, kMain,
+         {{C::coupons, 25, S::IAP_StarterPack}, {C::gems, 25, S::IAP_StarterPack}}},
+        {IdIAP::mq_billionaire_pack_plus, [](IAP_Activator& a) { a.PurchaseBillionerPack(); }, kMain,
+         {{C::universalCash, 50000, S::IAP_BillionairePack}, {C::coupons, 100, S::IAP_BillionairePack},
+          {C::gems, 500, S::IAP_BillionairePack}}},
+    };
+    return rows;
+}
+
+// The row of a product; null for the products granted by range (event offers) or not at all.
+const ProductGrant* GrantOf(IdIAP product) {
+    for (const ProductGrant& row : ProductGrants()) {
+        if (row.product == product) return &row;
+    }
+    return nullptr;
+}
+
 int WholeMinutesLeft(const engine::Ref<PopUp>& popUp) {
     const PopUp* offer = popUp.get();
     return offer ? static_cast<int>(offer->timeLeft.TotalMinutes()) : 0;
@@ -233,87 +300,13 @@ void PurchaserVASK::GiveReward(const std::string& id) {
     ShopSources shop = ShopSources::MainShop;
     bool granted = true;
     const CurrencyType levelCash = EconomicManager::GetCashType();
-    switch (product) {
-    case IdIAP::mq_remove_ads:
-        activator->PurchaseRemoveAds();
-        Income(CurrencyType::coupons, 20, TransactionSources::IAP_NoAds);
-        break;
-    case IdIAP::mq_crystals_pack_1:
-        activator->PurchaseGems(0);
-        Income(CurrencyType::gems, 30, TransactionSources::IAP_CrystalsPack1);
-        break;
-    case IdIAP::mq_crystals_pack_2:
-        activator->PurchaseGems(1);
-        Income(CurrencyType::gems, 60, TransactionSources::IAP_CrystalsPack2);
-        break;
-    case IdIAP::mq_crystals_pack_3:
-        activator->PurchaseGems(2);
-        Income(CurrencyType::gems, 100, TransactionSources::IAP_CrystalsPack3);
-        break;
-    case IdIAP::mq_crystals_pack_4: activator->PurchaseGems(3); break;
-    case IdIAP::mq_crystals_pack_5: activator->PurchaseGems(4); break;
-    case IdIAP::mq_crystals_pack_6: activator->PurchaseGems(5); break;
-    case IdIAP::mq_speed_pack: activator->PurchaseHorseStick(); break;
-    case IdIAP::mq_premium_pack:
-        activator->PurchasePremiumPack(false);
-        Income(CurrencyType::coupons, 5, TransactionSources::IAP_PremiumPack);
-        Income(CurrencyType::gems, 50, TransactionSources::IAP_PremiumPack);
-        break;
-    case IdIAP::mq_premium_pack_discounted:
-        activator->PurchasePremiumPack(false);
-        Income(CurrencyType::coupons, 5, TransactionSources::IAP_PremiumPackDiscounted);
-        Income(CurrencyType::gems, 50, TransactionSources::IAP_PremiumPackDiscounted);
-        shop = ShopSources::OfferShop;
-        break;
-    case IdIAP::mq_income_increase: activator->PurchaseIncomeBonus(); break;
-    case IdIAP::mq_tickets_skipping_rvs_1:
-        activator->PurchaseCoupons(0);
-        Income(CurrencyType::coupons, 15, TransactionSources::IAP_Coupons);
-        break;
-    case IdIAP::mq_tickets_skipping_rvs_2:
-        activator->PurchaseCoupons(1);
-        Income(CurrencyType::coupons, 40, TransactionSources::IAP_Coupons);
-        break;
-    case IdIAP::mq_tickets_skipping_rvs_3:
-        activator->PurchaseCoupons(2);
-        Income(CurrencyType::coupons, 150, TransactionSources::IAP_Coupons);
-        break;
-    case IdIAP::mq_helpers_capacity_x2: activator->PurchaseCapacityAI(); break;
-    case IdIAP::mq_helpers_speed_x2: activator->PurchaseSpeedAI(); break;
-    case IdIAP::mq_lazy_pack:
-        // Reported as credited although the pack grants nothing but the shop's closing.
-        activator->PurchaseLazyPack();
-        Income(CurrencyType::coupons, 200, TransactionSources::IAP_PremiumPack);
-        Income(CurrencyType::gems, 250, TransactionSources::IAP_PremiumPack);
-        break;
-    case IdIAP::mq_offline_income_collection_time:
-        activator->PurchaseOfflineIncomeCollectionTime();
-        shop = ShopSources::OfferShop;
-        break;
-    case IdIAP::mq_remove_ads_discounted:
-        activator->PurchaseRemoveAds();
-        shop = ShopSources::OfferShop;
-        break;
-    case IdIAP::mq_no_ads_only:
-        activator->PurchaseRemoveAdsOnly();
-        shop = ShopSources::OfferShop;
-        break;
-    case IdIAP::mq_season_pass_pack:
-    case IdIAP::mq_season_pass_pack_discounted: activator->PurchaseSeasonPass(false); break;
-    case IdIAP::mq_season_pass_pack_plus:
-    case IdIAP::mq_season_pass_pack_plus_discounted: activator->PurchaseSeasonPass(true); break;
-    case IdIAP::mq_starter_pack:
-        activator->PurchaseStarterPack();
-        Income(CurrencyType::coupons, 25, TransactionSources::IAP_StarterPack);
-        Income(CurrencyType::gems, 25, TransactionSources::IAP_StarterPack);
-        break;
-    case IdIAP::mq_billionaire_pack_plus:
-        activator->PurchaseBillionerPack();
-        Income(levelCash, 50000, TransactionSources::IAP_BillionairePack);
-        Income(CurrencyType::coupons, 100, TransactionSources::IAP_BillionairePack);
-        Income(CurrencyType::gems, 500, TransactionSources::IAP_BillionairePack);
-        break;
-    default: {
+    if (const ProductGrant* row = GrantOf(product)) {
+        row->grant(*activator);
+        for (const ReportedIncome& income : row->income) {
+            Income(income.type == CurrencyType::universalCash ? levelCash : income.type, income.amount, income.source);
+        }
+        shop = row->shop;
+    } else {
         const int32_t value = static_cast<int32_t>(product);
         if (value >= static_cast<int32_t>(IdIAP::mq_collectibles_event_offer_1) &&
             value <= static_cast<int32_t>(IdIAP::mq_collectibles_event_offer_vid_4_discounted)) {
@@ -324,8 +317,6 @@ void PurchaserVASK::GiveReward(const std::string& id) {
         } else {
             granted = false; // the helpers, the skins and None: nothing beyond the purchase report
         }
-        break;
-    }
     }
     if (!granted || !isStartPassed) return;
 

@@ -35,7 +35,7 @@ bool RewardedAdvManager::IsReady() { return engine::PublisherKit::Instance().IsR
 
 bool RewardedAdvManager::DebugSkipsAdverts() const {
     // A request made before Start still sees the level's switch.
-    const DebugManager* debug = debugManager ? debugManager.get() : DebugManager::instance.get();
+    const DebugManager* debug = engine::CachedOr(debugManager);
     return debug && debug->RemoveRewardedAds;
 }
 

@@ -32,6 +32,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tools/debug/DebugManager.h"
 
 using engine::TypeRegistry;
 
@@ -59,9 +60,15 @@ void RegisterAdverts() {
     TypeRegistry::Component<InterstitialAdvManager>("InterstitialAdvManager")
         .Field("logs", &InterstitialAdvManager::logs)
         .Method("TryShowInterstitial", &InterstitialAdvManager::TryShowInterstitial);
+    TypeRegistry::Component<BannerBlockerMonitor>("BannerBlockerMonitor")
+        .Field("blockingPanels", &BannerBlockerMonitor::blockingPanels);
     TypeRegistry::Component<BannerManager>("BannerManager")
         .Field("DebugRemoveBanners", &BannerManager::DebugRemoveBanners)
-        .Method("_HideBanner", &BannerManager::_HideBanner);
+        .Field("bannerBlockerMonitor", &BannerManager::bannerBlockerMonitor)
+        .Field("debugManager", &BannerManager::debugManager)
+        .Field("bannerCanvasSortOrder", &BannerManager::bannerCanvasSortOrder)
+        .Method("_HideBanner", &BannerManager::_HideBanner)
+        .Method("TryShowBanner", &BannerManager::TryShowBanner);
 }
 
 void RegisterStore() {

@@ -29,8 +29,7 @@ void ShopUIManager::OnDisable() {
 }
 
 void ShopUIManager::ClickFeedback() const {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx(sound->buttonClick);
-    if (GUIManager* gui = GUIManager::instance.get()) gui->CheckHaptic();
+    GUIManager::ClickFeedback(SoundManager::instance.get(), GUIManager::instance.get());
 }
 
 void ShopUIManager::CloseShop() {

@@ -202,7 +202,7 @@ engine::Sequence CinemaHallController::SeatingWatch(engine::Ref<ClientAIControll
     // The distance tested is the one measured at the previous check, so the watch ends one poll
     // after the visitor reached its seat.
     float distance = PlanarDistanceToSeat(static_cast<int>(clients.size()) - 1);
-    while (distance > 0.1f && client && client->curClientState == ClientState::WalkToCinemaHall) {
+    while (distance > kSeatedDistance && client && client->curClientState == ClientState::WalkToCinemaHall) {
         distance = PlanarDistanceToSeat(static_cast<int>(clients.size()) - 1);
         co_await engine::Seconds(kPollSeconds);
     }

@@ -5,12 +5,15 @@
 #include "game/player/CarryObject.h"
 #include "game/player/PlayerController.h"
 #include "game/state/SaveLoadSystem.h"
+#include "game/state/SceneData.h"
+#include "game/state/ScenesController.h"
 #include "game/venue/CelebrityWorkController.h"
 #include "game/venue/ClientsExitController.h"
 #include "game/venue/NPCPoolManagerSequencial.h"
 #include "game/venue/QueueController.h"
 #include "game/venue/QueuesManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavMesh.h"
@@ -57,7 +60,7 @@ void ClientAIController::Awake() {
 void ClientAIController::Start() {
     if (!started_) {
         started_ = true;
-        speedMove += engine::Random::Range(-0.2f, 0.2f);
+        speedMove += engine::Random::Range(-kSpeedJitter, kSpeedJitter);
     }
     if (auto* agent = Agent()) agent->speed = speedMove;
     player = PlayerController::instance;
@@ -111,8 +114,8 @@ void ClientAIController::TryTeleportOutOfView() {
 void ClientAIController::OnTriggerEnter(engine::Collider& other) {
     const engine::GameObject& go = other.gameObject();
     if (go.CompareTag("Player")) {
-        PlayerController* p = player ? player.get() : PlayerController::instance.get();
-        if (!p || p->curMoveSpeed() <= 1.0f) return;
+        PlayerController* p = engine::CachedOr(player);
+        if (!p || p->curMoveSpeed() <= kPushSpeed) return;
         if (animator) animator->SetTrigger("hit");
         if (DailyEventTracker* tracker = DailyEventTracker::instance.get()) tracker->IncrementTask(DailyTaskType::PushedClients, 1);
     } else if (go.CompareTag("LoudPeople")) {
@@ -238,7 +241,7 @@ void ClientAIController::SetHandleState() {
             break;
         }
         StandUpAndWalkTo(*slot);
-        if (gameObject().activeInHierarchy()) StartCoroutine(WaitAndTurn(1.0f));
+        if (gameObject().activeInHierarchy()) StartCoroutine(WaitAndTurn(kQueueTurnWait));
         break;
     }
     case ClientState::WalkToPhotoboothsQueue:
@@ -309,7 +312,7 @@ void ClientAIController::SetClientDestination(const engine::Vector3& destination
 
 void ClientAIController::RebuildInQueue(const engine::Vector3& destination, float delay, float angle) {
     SetClientDestination(destination, delay, angle);
-    if (gameObject().activeInHierarchy()) StartCoroutine(WaitAndTurn(1.0f));
+    if (gameObject().activeInHierarchy()) StartCoroutine(WaitAndTurn(kQueueTurnWait));
 }
 
 bool ClientAIController::ReadyToNextStateInQueue(const engine::Vector3& firstPositionInQueue) const {
@@ -320,7 +323,7 @@ bool ClientAIController::ReadyToNextStateInQueue(const engine::Vector3& firstPos
 }
 
 void ClientAIController::RotateTo() {
-    if (gameObject().activeInHierarchy()) StartCoroutine(RotateToAngle(destinationAngleCurrent, 20.0f));
+    if (gameObject().activeInHierarchy()) StartCoroutine(RotateToAngle(destinationAngleCurrent, kFaceTurnSpeed));
 }
 
 bool ClientAIController::HasArrived() const {
@@ -339,7 +342,7 @@ engine::Sequence ClientAIController::DestinationSequence(engine::Vector3 destina
     if (!agent) co_return;
     agent->SetEnabled(true);
     engine::NavMeshHit hit;
-    if (engine::NavMesh::SamplePosition(transform().position(), hit, 1.0f, engine::NavMesh::AllAreas)) {
+    if (engine::NavMesh::SamplePosition(transform().position(), hit, kMeshSnapRadius, engine::NavMesh::AllAreas)) {
         agent->Warp(hit.position);
         agent->SetDestination(destination);
         co_return;
@@ -354,9 +357,9 @@ engine::Sequence ClientAIController::DestinationSequence(engine::Vector3 destina
 }
 
 engine::Sequence ClientAIController::ArrivalSequence() {
-    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(kArrivalWait);
     co_await engine::Until(this, &ClientAIController::HasArrived);
-    co_await RotateToAngle(destinationAngleCurrent, 1.0f);
+    co_await RotateToAngle(destinationAngleCurrent, kArrivalTurnSpeed);
 }
 
 bool ClientAIController::IsAgentReady() const {
@@ -366,8 +369,8 @@ bool ClientAIController::IsAgentReady() const {
 
 engine::Sequence ClientAIController::OutdoorTicketsSequence() {
     // The car spawner sets the slot just before; the wait lets the drive begin.
-    co_await engine::Seconds(0.5f);
-    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(kCarStartWait);
+    co_await engine::Seconds(kCarStartWait);
     if (engine::NavMeshAgent* agent = Agent()) {
         agent->SetEnabled(true);
         agent->SetIsStopped(false);
@@ -376,7 +379,7 @@ engine::Sequence ClientAIController::OutdoorTicketsSequence() {
     co_await engine::Until(this, &ClientAIController::IsAgentReady);
     co_await engine::Until(this, &ClientAIController::HasArrived);
     const engine::NavMeshAgent* agent = Agent();
-    if (agent && !agent->pathPending()) co_await RotateToAngle(destinationAngleCurrent, 1.0f);
+    if (agent && !agent->pathPending()) co_await RotateToAngle(destinationAngleCurrent, kArrivalTurnSpeed);
 }
 
 engine::Sequence ClientAIController::WaitAndTurn(float seconds) {
@@ -393,7 +396,7 @@ engine::Sequence ClientAIController::RotateToAngle(float targetYaw, float speed)
             co_return;
         engine::Vector3 e = transform().eulerAngles();
         const float delta = engine::Mathf::DeltaAngle(e.y, targetYaw);
-        if (std::fabs(delta) < 0.01f) {
+        if (std::fabs(delta) < kTurnDoneDegrees) {
             e.y = targetYaw;
             transform().SetEulerAngles(e);
             co_return;
@@ -429,9 +432,9 @@ engine::Sequence ClientAIController::SeatSequence() {
     const float height = npcType == NPCType::ClientCar ? 0.0f : kSitHeight;
     const engine::Vector3 toPosition(destinationCurrent.x, height, destinationCurrent.z);
     float elapsed = 0.0f;
-    while (elapsed < 0.5f) {
+    while (elapsed < kSitSeconds) {
         elapsed += engine::Time::deltaTime;
-        const float t = engine::Mathf::Clamp01(elapsed / 0.5f);
+        const float t = engine::Mathf::Clamp01(elapsed / kSitSeconds);
         transform().SetRotation(engine::Quaternion::Slerp(fromRotation, toRotation, t));
         transform().SetPosition(engine::Vector3::Lerp(fromPosition, toPosition, t));
         co_await engine::NextFrame();
@@ -439,8 +442,7 @@ engine::Sequence ClientAIController::SeatSequence() {
     transform().SetRotation(toRotation);
     transform().SetPosition(toPosition);
 
-    const std::string scene = SaveLoadSystem::GetSceneID();
-    const int sitIndex = npcType == NPCType::ClientVIP && (scene == "Level_2" || scene == "Level_3") ? 2 : engine::Random::Range(0, 2);
+    const int sitIndex = SitIndex();
     if (animator) {
         animator->SetInteger("SitIndex", sitIndex);
         animator->SetBool("Sit", true);
@@ -450,8 +452,18 @@ engine::Sequence ClientAIController::SeatSequence() {
     SetClientState(ClientState::InCinemaWait);
 }
 
+int ClientAIController::SitIndex() const {
+    if (npcType == NPCType::ClientVIP) {
+        const ScenesController* scenes = ScenesController::instance.get();
+        const SceneData* scene = scenes ? scenes->GetCurrentSceneData() : nullptr;
+        // A rebuild gives the cinema another save suffix than its name.
+        if (scene && scene->vipSitIndex >= 0 && SaveLoadSystem::GetSceneID() == scene->sceneName) return scene->vipSitIndex;
+    }
+    return engine::Random::Range(0, 2);
+}
+
 engine::Sequence ClientAIController::HideClient() {
-    co_await engine::Seconds(0.2f);
+    co_await engine::Seconds(kHideCheckDelay);
     // On screen: stays; a door volume or the exit volume asks again.
     if (!IsOutOfView(transform().position())) co_return;
     isTeleported = false;
@@ -484,7 +496,7 @@ void ClientAIController::Reset() {
     if (npcType == NPCType::Client) { // VIP and car spawners set the state themselves
         if (CelebrityQueueManager* celeb = CelebrityQueueManager::instance.get(); celeb && celeb->CheckFreeSlotInQueues()) {
             SetClientState(ClientState::WalkToCelebrityQueue);
-            if (auto* agent = Agent()) agent->speed = 1.1f * speedMove;
+            if (auto* agent = Agent()) agent->speed = kCelebrityFanSpeed * speedMove;
         } else if (CoffeeQueueManager* coffee = CoffeeQueueManager::instance.get(); coffee && coffee->CheckFreeSlotInQueues()) {
             SetClientState(ClientState::WalkToCoffeeQueue);
         } else {

@@ -62,6 +62,20 @@ public:
     static constexpr int kNoGlasses = 999;
     static constexpr float kSitHeight = 0.3f;
 
+    // ---- tuning ----
+    static constexpr float kSpeedJitter = 0.2f;         // each visitor's walk speed varies by up to this
+    static constexpr float kCelebrityFanSpeed = 1.1f;   // fans hurry to a celebrity at this factor
+    static constexpr float kPushSpeed = 1.0f;           // the player pushes a visitor when moving faster
+    static constexpr float kQueueTurnWait = 1.0f;       // seconds before a visitor in a line turns; also its turn speed
+    static constexpr float kFaceTurnSpeed = 20.0f;      // the quick turn to face the destination
+    static constexpr float kArrivalWait = 0.5f;         // seconds before watching for the arrival
+    static constexpr float kArrivalTurnSpeed = 1.0f;    // the turn after arriving
+    static constexpr float kCarStartWait = 0.5f;        // twice, before a car drives to its ticket slot
+    static constexpr float kMeshSnapRadius = 1.0f;      // how far a visitor is put back onto the mesh
+    static constexpr float kSitSeconds = 0.5f;          // the move and turn into a seat
+    static constexpr float kHideCheckDelay = 0.2f;      // seconds before a leaving visitor may vanish
+    static constexpr float kTurnDoneDegrees = 0.01f;    // a turn this close to its yaw snaps
+
     // Stores the state, runs its entry action, then the mood hook.
     void SetClientState(ClientState state);
     // Runs the entry action of curClientState.
@@ -143,6 +157,8 @@ private:
     engine::Sequence WaitAndTurn(float seconds);
     engine::Sequence RotateToAngle(float targetYaw, float speed);
     engine::Sequence HideClient();
+    // The seated pose: the cinema's VIP pose for a VIP visitor where its data sets one, else 0 or 1.
+    int SitIndex() const;
 
     bool started_ = false;
     bool seated_ = false; // mirrors "Sit" for visitors without an animator

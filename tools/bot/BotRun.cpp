@@ -29,7 +29,7 @@ BotRunResult RunBot(engine::Engine& engine, const BotRunDef& def) {
     BotPlayer player(def.player);
     float nextReport = (engine::Mathf::Floor(engine::Time::time / every) + 1.0f) * every;
     float lastReported = -1.0f;
-    while (engine::Time::time < def.seconds && !engine.quitRequested()) {
+    while (engine::Time::time < def.seconds && !engine.quitRequested() && !(def.until && def.until())) {
         player.Tick();
         engine.Step();
         ++result.frames;

@@ -38,6 +38,7 @@ struct BotRunDef {
     float reportSeconds = 60.0f;
     BotPlayerDef player;
     std::function<void(const BotSummary&)> onReport; // optional
+    std::function<bool()> until;                     // optional: the run ends early once it holds
 };
 
 struct BotRunResult {

@@ -14,6 +14,7 @@
 #include "game/state/TaskScript.h"
 #include "game/state/TaskUIManager.h"
 #include "game/venue/QueueController.h"
+#include "game/venue/Rewinder.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -61,6 +62,9 @@ void BotWorld::Scan() {
     if (!player_) player_ = engine::FindObjectOfType<PlayerController>();
     Collect(givers_);
     Collect(receivers_);
+    // A rewinder takes reels away on its own and nothing waits on it: feeding it would starve the
+    // projectors, so a player leaves it alone.
+    std::erase_if(receivers_, [](const engine::Ref<ItemReceiver>& r) { return r && r->GetComponent<Rewinder>(); });
     Collect(trashPoints_);
     Collect(cashPiles_);
     Collect(zones_, true);

@@ -46,7 +46,7 @@ struct BotBalances {
 class BotWorld {
 public:
     // Takes the level's stations again. Stations switched off are left out (zones are kept, built
-    // or not, for the count).
+    // or not, for the count), and so are rewinders, which need nothing.
     void Scan();
 
     // ---- the player ----

@@ -35,9 +35,11 @@ public:
         engine::PlayerPrefs::Open((save / "prefs.db").string());
         engine::PublisherKit::SetInstance(engine::LocalKit::FromDataFolder());
         const std::string data = engine::Files::DataPath();
-        engine::AssetDatabase::LoadFolder(data + "/assets");
+        // Templates first: assets (a cinema's preview) hold template objects, which a later
+        // clear would take from them.
         engine::TemplateLibrary::Clear();
         engine::TemplateLibrary::SetFolder(data + "/templates");
+        engine::AssetDatabase::LoadFolder(data + "/assets");
         engine::SceneManager::LoadBuildList(data + "/levels");
         engine::SceneManager::LoadScene(0);
     }
