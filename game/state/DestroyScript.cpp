@@ -2,4 +2,6 @@
 
 #include "platform/core/GameObject.h"
 
-void DestroyScript::Start() { engine::Object::Destroy(&gameObject(), time); }
+void DestroyScript::Start() {
+    engine::Object::Destroy(&gameObject(), time);
+}

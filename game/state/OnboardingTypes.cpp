@@ -10,8 +10,8 @@
 #include "game/state/ShowCelebrityFace.h"
 #include "game/state/ShowTutorialHand.h"
 #include "game/state/TaskScript.h"
-#include "game/state/TondrelManager.h"
 #include "game/state/ToggleActions.h"
+#include "game/state/TondrelManager.h"
 #include "game/state/TutorialManager.h"
 #include "game/state/TutorialPathTarget.h"
 #include "game/venue/CelebrityAI.h"
@@ -78,10 +78,13 @@ void RegisterOnboardingTypes() {
         .Method("FourStar", &FirebaseManager::FourStar)
         .Method("FiveStar", &FirebaseManager::FiveStar);
     TypeRegistry::Component<GameAnalyticsManager>("GameAnalyticsManager")
-        .Method("GameAnalyticsATTListenerNotDetermined", &GameAnalyticsManager::GameAnalyticsATTListenerNotDetermined)
-        .Method("GameAnalyticsATTListenerRestricted", &GameAnalyticsManager::GameAnalyticsATTListenerRestricted)
+        .Method("GameAnalyticsATTListenerNotDetermined",
+                &GameAnalyticsManager::GameAnalyticsATTListenerNotDetermined)
+        .Method("GameAnalyticsATTListenerRestricted",
+                &GameAnalyticsManager::GameAnalyticsATTListenerRestricted)
         .Method("GameAnalyticsATTListenerDenied", &GameAnalyticsManager::GameAnalyticsATTListenerDenied)
-        .Method("GameAnalyticsATTListenerAuthorized", &GameAnalyticsManager::GameAnalyticsATTListenerAuthorized);
+        .Method("GameAnalyticsATTListenerAuthorized",
+                &GameAnalyticsManager::GameAnalyticsATTListenerAuthorized);
     TypeRegistry::Component<TondrelManager>("TondrelManager");
     TypeRegistry::Component<DestroyScript>("DestroyScript").Field("time", &DestroyScript::time);
     TypeRegistry::Component<ToggleActions>("ToggleActions")

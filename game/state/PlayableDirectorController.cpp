@@ -22,7 +22,8 @@ void PlayableDirectorController::_PlayCutScene() {
     if ((scenes && scenes->IsCurrentSceneEvent()) || PrestigeLevelManager::IsPrestige()) return;
     engine::PlayableDirector* director = playableDirector.get();
     if (!director) {
-        engine::Debug::LogWarning("PlayableDirectorController on '" + gameObject().name() + "': no timeline to play");
+        engine::Debug::LogWarning("PlayableDirectorController on '" + gameObject().name() +
+                                  "': no timeline to play");
         return;
     }
     isPlaying = true;
@@ -50,7 +51,8 @@ engine::Sequence PlayableDirectorController::WaitForTimeline() {
 
 void PlayableDirectorController::_SetCutSceneMissionNumber(TaskScript* myTask) {
     if (!myTask) {
-        engine::Debug::LogWarning("PlayableDirectorController on '" + gameObject().name() + "': no task for the mission number");
+        engine::Debug::LogWarning("PlayableDirectorController on '" + gameObject().name() +
+                                  "': no task for the mission number");
         return;
     }
     missionNumber = myTask->taskNumber + 1;
@@ -76,4 +78,6 @@ void PlayableDirectorController::EndPlaying() {
     if (engine::PlayableDirector* director = playableDirector.get()) director->gameObject().SetActive(false);
 }
 
-void PlayableDirectorController::AnalyticsCheckSkip() { AnalyticController::SkipButton(missionNumber, cutsceneNumber); }
+void PlayableDirectorController::AnalyticsCheckSkip() {
+    AnalyticController::SkipButton(missionNumber, cutsceneNumber);
+}

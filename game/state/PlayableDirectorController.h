@@ -17,10 +17,10 @@ class TaskScript;
 class PlayableDirectorController : public engine::Behaviour {
 public:
     // ---- level data ----
-    bool isPlaying = false; // from the start until the end steps run
+    bool isPlaying = false;                                 // from the start until the end steps run
     engine::Ref<engine::PlayableDirector> playableDirector; // its object is shown only while playing
-    int32_t cutsceneNumber = 0; // reported as "narativeID" on a skip
-    int32_t missionNumber = 0;  // reported as "missionID" on a skip
+    int32_t cutsceneNumber = 0;                             // reported as "narativeID" on a skip
+    int32_t missionNumber = 0;                              // reported as "missionID" on a skip
     engine::EventSlot OnPlay;
     engine::EventSlot OnPlayed;
 

@@ -6,7 +6,9 @@
 
 using engine::PlayerPrefs;
 
-void ShowCelebrity::Start() { StartFocus(); }
+void ShowCelebrity::Start() {
+    StartFocus();
+}
 
 void ShowCelebrity::StartFocus() {
     if (PlayerPrefs::HasKey(key)) return;

@@ -12,7 +12,7 @@ class ShowCelebrity : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<ShowCelebrityFace> showCelebrityFace; // found in the level when the focus starts
-    std::string key; // integer preference key: 1 once the close-up was due
+    std::string key;                                  // integer preference key: 1 once the close-up was due
 
     // Once per key: runs the level's close-up (when it has one) and stores 1 under the key, not
     // flushed, also without a close-up.

@@ -5,7 +5,9 @@
 
 using engine::PlayerPrefs;
 
-bool ShowTutorialHand::IsShowing() const { return !PlayerPrefs::HasKey(key); }
+bool ShowTutorialHand::IsShowing() const {
+    return !PlayerPrefs::HasKey(key);
+}
 
 void ShowTutorialHand::Start() {
     if (PlayerPrefs::HasKey(key)) {

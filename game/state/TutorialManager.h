@@ -11,7 +11,7 @@
 #include <vector>
 
 struct NextTutorialStep {
-    float delay = 0.0f; // seconds of game time
+    float delay = 0.0f;  // seconds of game time
     std::string stepKey; // empty: skipped
 };
 

@@ -33,10 +33,13 @@ bool Shown(const std::string& name) {
 
 bool GuideLineShown() {
     const PlayerController* player = PlayerController::instance.get();
-    return player && player->playerTutorialPath && player->playerTutorialPath->gameObject().activeInHierarchy();
+    return player && player->playerTutorialPath &&
+           player->playerTutorialPath->gameObject().activeInHierarchy();
 }
 
-PlayableDirectorController& Intro() { return *FindAny("IntroCutscene")->GetComponent<PlayableDirectorController>(); }
+PlayableDirectorController& Intro() {
+    return *FindAny("IntroCutscene")->GetComponent<PlayableDirectorController>();
+}
 
 // The label of the named object, or of its child at `child`.
 std::string TextOf(const std::string& name, const std::string& child = "") {
@@ -85,7 +88,8 @@ TEST(ShippedOnboarding, ANewGameShowsTheHintTheGuideLineAndASkippableCutsceneAnd
         EXPECT_FALSE(Shown("IntroTimeline"));
         EXPECT_TRUE(PlayerController::instance->canMove);
 
-        ASSERT_TRUE(game.engine.RunUntil([] { return Shown("ServeHint"); }, 60 * 8)) << "the delayed follow-up hint";
+        ASSERT_TRUE(game.engine.RunUntil([] { return Shown("ServeHint"); }, 60 * 8))
+            << "the delayed follow-up hint";
         game.engine.Step();
         EXPECT_FALSE(TextOf("ServeHint", "Text").empty());
     }

@@ -37,7 +37,8 @@ const char* kCutscenes = R"(,
 class Cutscenes : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* level : {"Level_1", "Festival"}) world.WriteLevel(level, GameWorld::CinemaLevel(kCutscenes));
+        for (const char* level : {"Level_1", "Festival"})
+            world.WriteLevel(level, GameWorld::CinemaLevel(kCutscenes));
     }
     void TearDown() override {
         PrestigeLevelManager::prestigeLevel = 0;
@@ -63,7 +64,9 @@ protected:
     static engine::GameObject& TimelineObject(const PlayableDirectorController& c) {
         return c.playableDirector->gameObject();
     }
-    static CutscenesMonitor& Monitor() { return *engine::GameObject::Find("Cutscenes")->GetComponent<CutscenesMonitor>(); }
+    static CutscenesMonitor& Monitor() {
+        return *engine::GameObject::Find("Cutscenes")->GetComponent<CutscenesMonitor>();
+    }
     static bool PlayerCanMove() { return PlayerController::instance->canMove; }
 
     GameWorld world;
@@ -139,7 +142,8 @@ TEST_F(Cutscenes, NothingAtAllPlaysInAnEventLevelOrARebuiltCinema) {
         Enter(c.level);
         PrestigeLevelManager::prestigeLevel = c.prestige;
         plays = ends = 0;
-        for (const char* name : {"Intro", "Outro"}) Controller(name)._PlayCutScene();
+        for (const char* name : {"Intro", "Outro"})
+            Controller(name)._PlayCutScene();
         world.engine.RunFrames(150);
         EXPECT_EQ(plays, 0);
         EXPECT_EQ(ends, 0);

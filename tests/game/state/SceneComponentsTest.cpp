@@ -25,7 +25,8 @@ const char* kHooks = R"(,
 
 TEST(HookObjects, TheFirstCopiesSurviveLevelChangesAndLaterCopiesAreDestroyed) {
     GameWorld world;
-    for (const char* level : {"Level_1", "Level_2"}) world.WriteLevel(level, GameWorld::CinemaLevel(kHooks));
+    for (const char* level : {"Level_1", "Level_2"})
+        world.WriteLevel(level, GameWorld::CinemaLevel(kHooks));
     world.EnterLevel("Level_1");
     const engine::Ref<FirebaseManager> firebase = FirebaseManager::instance;
     const engine::Ref<GameAnalyticsManager> consent = GameAnalyticsManager::instance;

@@ -21,7 +21,9 @@ constexpr const char* kHints = R"(,
      {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},
      {"type": "BoxCollider", "fields": {"center": [0, 0.9, 0], "size": [0.6, 1.8, 0.6]}}]})";
 
-DrawAndStopInputs& GuideLine(PlayerWorld& world) { return *world.player().playerTutorialPath; }
+DrawAndStopInputs& GuideLine(PlayerWorld& world) {
+    return *world.player().playerTutorialPath;
+}
 
 TEST(TutorialHints, HandAndGuideLineShowOnTheFirstRunOnly) {
     PlayerWorld world(kHints);

@@ -59,7 +59,7 @@ struct TutorialCase {
     int prestige;
     std::map<std::string, int> stored; // before the trigger
     const char* key;
-    float seconds;           // run after the trigger
+    float seconds;             // run after the trigger
     const char* doneMeanwhile; // written with 1 one second after the trigger (empty: nothing)
     std::vector<int> fires;    // per step
     std::map<std::string, std::optional<int>> after;
@@ -77,17 +77,49 @@ TEST_F(Tutorial, StepsFireOncePerDeviceInTheirPrestigeModeAndScheduleTheirFollow
         {"fresh-only step in a rebuilt cinema", 2, {}, "b", 0, "", {0, 0, 0, 0, 0, 0}, {{"b", none}}, false},
         {"two steps with one key", 0, {}, "dup", 0, "", {0, 0, 0, 1, 0, 0}, {{"dup", 1}}, true},
         {"unknown key", 0, {}, "nope", 0, "", {0, 0, 0, 0, 0, 0}, {{"nope", none}}, false},
-        {"follow-up before its delay", 0, {}, "a", 1.9f, "", {1, 0, 0, 0, 0, 0}, {{"a", 1}, {"b", none}}, true},
-        {"follow-up after its delay; empty and unknown keys skipped", 0, {}, "a", 2.1f, "", {1, 1, 0, 0, 0, 0},
-         {{"a", 1}, {"b", 1}, {"", none}, {"unknown", none}}, true},
-        {"follow-up done by the time its delay ends", 0, {}, "a", 2.1f, "b", {1, 0, 0, 0, 0, 0}, {{"a", 1}, {"b", 1}}, false},
-        {"done step does not schedule its follow-ups", 0, {{"a", 1}}, "a", 2.1f, "", {0, 0, 0, 0, 0, 0}, {{"b", none}}, false},
+        {"follow-up before its delay",
+         0,
+         {},
+         "a",
+         1.9f,
+         "",
+         {1, 0, 0, 0, 0, 0},
+         {{"a", 1}, {"b", none}},
+         true},
+        {"follow-up after its delay; empty and unknown keys skipped",
+         0,
+         {},
+         "a",
+         2.1f,
+         "",
+         {1, 1, 0, 0, 0, 0},
+         {{"a", 1}, {"b", 1}, {"", none}, {"unknown", none}},
+         true},
+        {"follow-up done by the time its delay ends",
+         0,
+         {},
+         "a",
+         2.1f,
+         "b",
+         {1, 0, 0, 0, 0, 0},
+         {{"a", 1}, {"b", 1}},
+         false},
+        {"done step does not schedule its follow-ups",
+         0,
+         {{"a", 1}},
+         "a",
+         2.1f,
+         "",
+         {0, 0, 0, 0, 0, 0},
+         {{"b", none}},
+         false},
     };
     for (const TutorialCase& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::DeleteAll();
         PrestigeLevelManager::prestigeLevel = c.prestige;
-        for (const auto& [key, value] : c.stored) PlayerPrefs::SetInt(key, value);
+        for (const auto& [key, value] : c.stored)
+            PlayerPrefs::SetInt(key, value);
         PlayerPrefs::Save();
         PlayerPrefs::SetInt("unrelated", 1); // pending until the store is flushed
         fires.assign(StepCount, 0);
@@ -104,7 +136,8 @@ TEST_F(Tutorial, StepsFireOncePerDeviceInTheirPrestigeModeAndScheduleTheirFollow
         }
 
         EXPECT_EQ(fires, c.fires);
-        for (const auto& [key, value] : c.after) EXPECT_EQ(Stored(key), value) << "key '" << key << "'";
+        for (const auto& [key, value] : c.after)
+            EXPECT_EQ(Stored(key), value) << "key '" << key << "'";
         EXPECT_EQ(!PlayerPrefs::HasUnsavedChanges(), c.flushed);
         RunSeconds(3.0f); // no follow-up of this case reaches the next
     }
@@ -115,7 +148,8 @@ TEST_F(Tutorial, ResetWritesZeroUnderEveryStepKeyAndStepsFireAgain) {
     manager.TriggerStep("b");
     PlayerPrefs::SetInt("unrelated", 1);
     manager.ResetTutorial();
-    for (const char* key : {"a", "b", "p", "dup", ""}) EXPECT_EQ(Stored(key), 0) << "key '" << key << "'";
+    for (const char* key : {"a", "b", "p", "dup", ""})
+        EXPECT_EQ(Stored(key), 0) << "key '" << key << "'";
     EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
     manager.TriggerStep("b");
     EXPECT_EQ(fires[B], 2);
