@@ -3,6 +3,7 @@
 #include "game/events/EventsTypes.h"
 #include "game/state/AnalyticsRegistration.h"
 #include "game/state/EconomyTypes.h"
+#include "game/state/OnboardingTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/state/TaskTypes.h"
 #include "game/player/CarryTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     RegisterAnalyticsTypes();
     RegisterTaskTypes();
     RegisterStateTypes();
+    RegisterOnboardingTypes();
     RegisterCashTypes();
     RegisterLocaleTypes();
     RegisterHudTypes();

@@ -12,6 +12,11 @@ void TutorialStep::Trigger() {
     onTutorialTrigger.Invoke();
     PlayerPrefs::SetInt(stepKey, 1);
     PlayerPrefs::Save();
+    TutorialManager* manager = TutorialManager::Instance.get();
+    if (!manager) return;
+    for (const NextTutorialStep& next : nextSteps) {
+        if (!next.stepKey.empty()) manager->TriggerStepWithDelay(next.stepKey, next.delay);
+    }
 }
 
 void TutorialStep::ResetStep() {
@@ -30,6 +35,15 @@ void TutorialManager::TriggerStep(const std::string& key) {
             return;
         }
     }
+}
+
+void TutorialManager::TriggerStepWithDelay(const std::string& key, float delay) {
+    StartCoroutine(DelayedTrigger(key, delay));
+}
+
+engine::Sequence TutorialManager::DelayedTrigger(std::string key, float delay) {
+    co_await engine::Seconds(delay);
+    TriggerStep(key);
 }
 
 void TutorialManager::ResetTutorial() {

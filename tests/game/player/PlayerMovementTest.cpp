@@ -290,7 +290,8 @@ TEST(PlayerMovement, ShippedTemplatesRunWithoutComplaints) {
         world.RunSeconds(1.0f);
         const engine::Material* material = world.player().playerTutorialPath->navmeshDraw->lr->sharedMaterial();
         ASSERT_NE(material, nullptr);
-        EXPECT_EQ(material->name(), "material/path_mat");
+        // The line's texture scroll gives it its own copy of the loaded material.
+        EXPECT_EQ(material->name(), "material/path_mat (Instance)");
         world.player().DeactivateTutorialPath();
         world.engine.Step();
     }
