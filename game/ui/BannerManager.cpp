@@ -1,5 +1,6 @@
 #include "game/ui/BannerManager.h"
 
+#include "game/state/CutscenesMonitor.h"
 #include "game/ui/IAP_Activator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
@@ -48,6 +49,8 @@ bool BannerManager::BannerAllowed() const {
     if (IAP_Activator::NoAdsPurchased()) return false;
     const DebugManager* debug = engine::CachedOr(debugManager);
     if (debug && debug->RemoveInterAndBannerAds) return false;
+    const CutscenesMonitor* cutscenes = cutscenesMonitor.get();
+    if (cutscenes && cutscenes->IsAnyCutscenePlaying()) return false;
     const BannerBlockerMonitor* blocker = bannerBlockerMonitor.get();
     return !(blocker && blocker->IsBlocking());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The level's banner advert: once the kit has adverts to offer, a check every 0.3 s of game time
-// shows or hides it (hidden while a listed panel is open, for the no-adverts entitlement and under
+// shows or hides it (hidden while a cut-scene plays or a listed panel is open, for the no-adverts entitlement and under
 // the developer switch). `DebugRemoveBanners` keeps a level free of banners for developers.
 
 #include "platform/core/Component.h"
@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CutscenesMonitor;
 class DebugManager;
 
 // The screens that hide the banner while one of them is open.
@@ -31,6 +32,7 @@ public:
     // ---- level data ----
     bool DebugRemoveBanners = true; // on: this level never shows a banner and _HideBanner does nothing
     engine::Ref<BannerBlockerMonitor> bannerBlockerMonitor; // optional
+    engine::Ref<CutscenesMonitor> cutscenesMonitor;         // optional: hidden while a cut-scene plays
     engine::Ref<DebugManager> debugManager;                 // optional: the scene's instance else
     int bannerCanvasSortOrder = 2;                          // kept for the kit's canvas; unused
 
@@ -45,7 +47,7 @@ public:
     // Unless DebugRemoveBanners: the banner is no longer wanted and the kit hides it at once
     // (isBannerShowing is left as it was).
     void _HideBanner();
-    // Wanted, not entitled away, no developer switch and no blocking panel open.
+    // Wanted, not entitled away, no developer switch, no cut-scene playing and no blocking panel open.
     bool BannerAllowed() const;
     // Shows or hides the banner through the kit when that differs from what it asked last.
     void TryShowBanner();

@@ -1,5 +1,6 @@
 #include "game/ui/InterstitialAdvManager.h"
 
+#include "game/state/CutscenesMonitor.h"
 #include "game/ui/GamePauseManager.h"
 #include "game/ui/IAP_Activator.h"
 #include "game/venue/CelebrityAIController.h"
@@ -71,6 +72,8 @@ bool InterstitialAdvManager::IsBlocked() {
     // The stored entitlement counts too: a request may come before this manager's first run.
     if (NoAdsStatus || IAP_Activator::NoAdsPurchased()) return true;
     if (CelebrityEventStatus) return true;
+    const CutscenesMonitor* cutscenes = cutscenesMonitor.get();
+    if (cutscenes && cutscenes->IsAnyCutscenePlaying()) return true;
     const DebugManager* debug = engine::CachedOr(debugManager);
     return debug && debug->RemoveInterAndBannerAds;
 }

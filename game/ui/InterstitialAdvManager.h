@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+class CutscenesMonitor;
 class DebugManager;
 
 // One value per moment that may show an interstitial; each has a fixed placement.
@@ -41,6 +42,7 @@ public:
 
     // ---- level data ----
     bool logs = false; // write the manager's log lines
+    engine::Ref<CutscenesMonitor> cutscenesMonitor; // optional: no advert while a cut-scene plays
 
     // ---- state ----
     // The no-adverts entitlement: read when the manager starts, set by the no-adverts grants.
@@ -64,8 +66,8 @@ public:
     // The kit's continue callback: the game resumes (always).
     void RewardedInterstitialResult();
 
-    // Whether a request would be blocked now by the entitlement, a celebrity or the developer
-    // switch (refreshes CelebrityEventStatus).
+    // Whether a request would be blocked now by the entitlement, a celebrity, a playing cut-scene
+    // or the developer switch (refreshes CelebrityEventStatus).
     bool IsBlocked();
 
 private:

@@ -59,12 +59,14 @@ void RegisterAdverts() {
     TypeRegistry::Enum<InterstitialType>("InterstitialType", {{"None", 0}, {"CelebrityCatalog", 1}, {"DailyEvents", 2}, {"Map", 3}, {"ItemPick", 4}, {"ItemDrop", 5}, {"BoosterClose", 6}, {"UpgradeRoom", 7}, {"NewRoom", 8}, {"Idle", 9}, {"FinishBuildingOffer", 10}, {"ShopClose", 11}});
     TypeRegistry::Component<InterstitialAdvManager>("InterstitialAdvManager")
         .Field("logs", &InterstitialAdvManager::logs)
+        .Field("cutscenesMonitor", &InterstitialAdvManager::cutscenesMonitor)
         .Method("TryShowInterstitial", &InterstitialAdvManager::TryShowInterstitial);
     TypeRegistry::Component<BannerBlockerMonitor>("BannerBlockerMonitor")
         .Field("blockingPanels", &BannerBlockerMonitor::blockingPanels);
     TypeRegistry::Component<BannerManager>("BannerManager")
         .Field("DebugRemoveBanners", &BannerManager::DebugRemoveBanners)
         .Field("bannerBlockerMonitor", &BannerManager::bannerBlockerMonitor)
+        .Field("cutscenesMonitor", &BannerManager::cutscenesMonitor)
         .Field("debugManager", &BannerManager::debugManager)
         .Field("bannerCanvasSortOrder", &BannerManager::bannerCanvasSortOrder)
         .Method("_HideBanner", &BannerManager::_HideBanner)

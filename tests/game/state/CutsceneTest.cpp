@@ -5,6 +5,8 @@
 #include "game/state/PlayableDirectorController.h"
 #include "game/state/PrestigeLevelManager.h"
 #include "game/state/TaskScript.h"
+#include "game/ui/BannerManager.h"
+#include "game/ui/InterstitialAdvManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -182,3 +184,35 @@ TEST_F(Cutscenes, TheSkipReportCarriesTheMissionAndCutsceneNumbers) {
 }
 
 } // namespace
+
+// Neither an interstitial nor the banner shows over a playing cut-scene; both come back after it.
+TEST_F(Cutscenes, AdvertsWaitForTheCutsceneToEnd) {
+    Enter("Level_1");
+    world.kit->SetInterstitialReady(true);
+    auto& interstitials = engine::GameObject::Create("Interstitials").AddComponent<InterstitialAdvManager>();
+    interstitials.cutscenesMonitor = &Monitor();
+    engine::GameObject& bannerObject = engine::GameObject::Create("Banner");
+    bannerObject.SetActive(false);
+    auto& banner = bannerObject.AddComponent<BannerManager>();
+    banner.DebugRemoveBanners = false;
+    banner.cutscenesMonitor = &Monitor();
+    bannerObject.SetActive(true);
+    const auto run = [this](float seconds) {
+        const float until = engine::Time::time + seconds;
+        while (engine::Time::time < until) world.engine.Step();
+    };
+    run(3.5f); // shown at once, then the checks every 0.3 s
+    ASSERT_TRUE(banner.isBannerShowing);
+
+    Controller("Intro")._PlayCutScene();
+    run(0.5f);
+    EXPECT_FALSE(banner.isBannerShowing) << "hidden while the cut-scene plays";
+    interstitials.TryShowInterstitial(InterstitialType::ItemPick);
+    EXPECT_EQ(world.kit->CountOf(engine::KitCallKind::ShowInterstitial), 0);
+
+    run(2.0f);
+    ASSERT_FALSE(Monitor().IsAnyCutscenePlaying());
+    EXPECT_TRUE(banner.isBannerShowing);
+    interstitials.TryShowInterstitial(InterstitialType::ItemPick);
+    EXPECT_EQ(world.kit->CountOf(engine::KitCallKind::ShowInterstitial), 1);
+}
