@@ -16,10 +16,13 @@ namespace stafftest {
 
 inline std::string Vec(float x, float z) { return "[" + std::to_string(x) + ", 0, " + std::to_string(z) + "]"; }
 
-// A staff member `id` (object name `name`) at (x, z) with the brain `brain` (a component JSON).
+// A staff member `id` (object name `name`) at (x, z) with the brain `brain` (a component JSON),
+// optionally placed under `parent`.
 inline std::string Staff(const std::string& id, const std::string& name, float x, float z, const std::string& brain,
-                         bool active = true, int capacity = 2) {
-    return ",\n{\"id\": \"" + id + "\", \"name\": \"" + name + "\", \"active\": " + (active ? "true" : "false") +
+                         bool active = true, int capacity = 2, const std::string& parent = "") {
+    const std::string parentField = parent.empty() ? "" : ", \"parent\": \"" + parent + "\"";
+    return ",\n{\"id\": \"" + id + "\", \"name\": \"" + name + "\"" + parentField +
+           ", \"active\": " + (active ? "true" : "false") +
            ", \"transform\": {\"position\": " + Vec(x, z) + R"(}, "components": [
        {"type": "NavMeshAgent", "fields": {"speed": 3.5, "radius": 0.3, "height": 1.8}},
        {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},
