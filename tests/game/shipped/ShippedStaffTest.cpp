@@ -11,6 +11,7 @@
 #include "game/state/CashStack.h"
 #include "game/venue/CinemaHallController.h"
 #include "game/venue/IAPStaffUpgrades.h"
+#include "game/venue/Projector.h"
 #include "game/venue/StaffAI.h"
 #include "platform/core/Find.h"
 #include "platform/core/Transform.h"
@@ -63,6 +64,10 @@ TEST(ShippedStaff, HiredStaffKeepTheVenueRunningWhileThePlayerStandsAside) {
                               "BarCashier"})
         EXPECT_TRUE(Named(staff).activeInHierarchy()) << staff;
     PlayerController::instance->transform().SetPosition(engine::Vector3(-12, 0, -8));
+    // A glasses screen: its shows need glasses too, which only the glasses keeper brings.
+    Named("CinemaHall_1_Projector").GetComponent<Projector>()->_OnScreenUpgrade(1);
+    ItemReceiver& glasses = *Named("CinemaHall_1_Glasses").GetComponent<ItemReceiver>();
+    ASSERT_TRUE(glasses.gameObject().activeInHierarchy());
 
     CinemaHallController& hall = *Named("CinemaHall_1").GetComponent<CinemaHallController>();
     int shows = 0;
@@ -77,6 +82,9 @@ TEST(ShippedStaff, HiredStaffKeepTheVenueRunningWhileThePlayerStandsAside) {
     EXPECT_GT(bar.itemAmount, 0) << "the courier stocks the popcorn bar";
     EXPECT_GT(bin.itemAmount, 0) << "the cleaner empties the hall's bin";
     EXPECT_GT(EconomicManager::cashAmount(), cashBefore) << "the cashier serves and the collector brings the cash in";
+    EXPECT_GT(glasses.itemAmount, 0) << "the glasses keeper supplies the glasses screen";
+    for (const char* staff : {"Projectionist", "GlassesKeeper", "PopcornCourier", "Cleaner", "CashCollector"})
+        EXPECT_TRUE(Named(staff).activeInHierarchy()) << staff << " is still at work";
 }
 
 TEST(ShippedStaff, TheStoreSellsFasterStaffOnce) {
