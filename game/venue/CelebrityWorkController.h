@@ -1,7 +1,7 @@
 #pragma once
 // The level's celebrity signing controller. So far only what others reach through it: the
-// level's cash bag, the point unseen fans are moved to and the last signing's completion. The
-// signing visit grows here.
+// level's cash bag, the point unseen fans are moved to, the last signing's completion and whether
+// its courier may serve. The signing visit grows here.
 
 #include "game/state/CurrencyType.h"
 #include "platform/core/Component.h"
@@ -22,6 +22,8 @@ public:
     // zone's cash pile reports both).
     int32_t EventRewardLast = 0;
     CurrencyType ProlongType = CurrencyType::greenCash;
+    // The signing lets its courier serve the celebrity (set once the celebrity received posters).
+    bool IsCanUseAssistant = false;
 
     void Awake() override;
 };

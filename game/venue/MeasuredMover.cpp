@@ -5,10 +5,11 @@
 
 void MeasuredMover::Start() { pos = transform().position(); }
 
-void MeasuredMover::Update() {
+void MeasuredMover::Measure() {
     const engine::Vector3 now = transform().position();
     const float dt = engine::Time::deltaTime;
-    // A paused frame keeps the last measure.
-    if (dt > 0.0f) velocity = (now - pos) / dt;
+    // Nothing moves in a paused frame, and dividing by its zero time would give no number at all.
+    velocity = dt > 0.0f ? (now - pos) / dt : engine::Vector3::zero;
     pos = now;
+    if (engine::Animator* anim = animator.get()) anim->SetFloat("Speed", velocity.magnitude());
 }

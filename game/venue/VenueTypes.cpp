@@ -18,6 +18,7 @@
 #include "game/venue/NPCPoolManagerSequencial.h"
 #include "game/venue/QueueController.h"
 #include "game/venue/QueuesManager.h"
+#include "game/venue/StaffTypes.h"
 #include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
 
@@ -142,5 +143,7 @@ void RegisterVenueTypes() {
     TypeRegistry::Component<CelebrityWorkController>("CelebrityWorkController")
         .Field("softbag", &CelebrityWorkController::softbag)
         .Field("teleportTransform", &CelebrityWorkController::teleportTransform)
-        .Field("EventRewardLast", &CelebrityWorkController::EventRewardLast);
+        .Field("EventRewardLast", &CelebrityWorkController::EventRewardLast)
+        .Field("IsCanUseAssistant", &CelebrityWorkController::IsCanUseAssistant);
+    RegisterStaffTypes();
 }
