@@ -5,6 +5,7 @@
 #include "game/player/PlayerStats.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/RemoteControlParameters.h"
+#include "game/state/CutscenesMonitor.h"
 #include "game/ui/BannerManager.h"
 #include "game/ui/ButtonVASK.h"
 #include "game/ui/CheckAds.h"
