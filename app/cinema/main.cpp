@@ -35,6 +35,7 @@ int PlayBot(engine::Engine& engine, const app::Options& options) {
     bot::BotRunDef run;
     run.seconds = options.seconds < 0.0f ? 60.0f : options.seconds;
     run.onReport = [](const bot::BotSummary& summary) {
+        if (!app::BootWatch::failure().empty()) return; // a game that did not start has nothing to show
         std::printf("%s\n", summary.Line().c_str());
         std::fflush(stdout);
     };

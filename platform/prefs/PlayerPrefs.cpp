@@ -30,6 +30,7 @@ struct PrefsState {
     std::unordered_set<std::string> dirty; // keys set or deleted since the last save
     bool deleteAllPending = false;         // a DeleteAll not saved yet (runs before the dirty keys)
     std::string memoryOnlyReason;          // why the last Open left the store in memory
+    bool readOnlyLoad = false;             // the cache came from a store that takes no writes
 };
 
 // Built on first use, so game code may call in at any time. At exit it only releases the file:
@@ -121,13 +122,14 @@ void CloseLocked(PrefsState& s) {
     s.mode = Mode::Detached;
     s.filePath.clear();
     s.memoryOnlyReason = "no store is open";
+    s.readOnlyLoad = false;
 }
 
 // Closes whatever is open before another store takes its place.
 void ReplaceLocked(PrefsState& s) {
-    // Keys read from a store that took no writes are still in their file: only new ones are lost.
-    if (s.mode == Mode::Detached && !s.dirty.empty()) {
-        Debug::LogWarning("PlayerPrefs: dropped " + std::to_string(s.dirty.size()) +
+    // Keys read from a store that took no writes were announced as not saved when it opened.
+    if (s.mode == Mode::Detached && !s.cache.empty() && !s.readOnlyLoad) {
+        Debug::LogWarning("PlayerPrefs: dropped " + std::to_string(s.cache.size()) +
                           " keys that were set while no store was open");
     }
     CloseLocked(s);
@@ -176,6 +178,7 @@ bool PlayerPrefs::Open(const std::string& filePath) {
         std::string readError;
         if (std::filesystem::exists(filePath, ec) && s.store.ReadOnly(filePath, rows, readError) == PrefsOpenStatus::Ok) {
             s.cache = std::move(rows);
+            s.readOnlyLoad = true;
             s.memoryOnlyReason = (parent.empty() || ::access(parent.c_str(), W_OK) == 0)
                                      ? "the store cannot take writes (" + error + "); its save was read"
                                      : "the save folder is read-only; its save was read";
