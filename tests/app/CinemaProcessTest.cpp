@@ -177,6 +177,8 @@ struct StopCase {
     int status;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
 class StopSignals : public CinemaProcess, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopSignals, EndTheRunAsAQuitDoes) {
@@ -240,6 +242,8 @@ struct StartCase {
     bool bot;
     const char* error; // a fragment of the load error
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedStarts : public CinemaProcess, public ::testing::WithParamInterface<StartCase> {};
 
