@@ -2,7 +2,6 @@
 // save folder's lock, a read-only save, a start that cannot load, and runs that repeat exactly.
 
 #include "app/cinema/Options.h"
-#include "tests/platform/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
