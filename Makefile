@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` plays the game, `make test` runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench build-dev build-release clean
+.PHONY: deps run test bench fuzz build-dev build-release clean
 
 deps:
 	@scripts/install-deps
@@ -22,6 +22,10 @@ test: build-dev
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# libFuzzer harnesses (clang 16, installed only for this target), FUZZ_SECONDS each (default 30).
+fuzz:
+	FUZZ_JOBS=$(JOBS) scripts/fuzz
 
 clean:
 	rm -rf build

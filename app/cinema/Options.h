@@ -1,6 +1,7 @@
 #pragma once
 // Command line of `cinema`.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> saveDir;
     std::optional<std::string> screenshot; // the window's last frame as a PNG
+    // The seed of every random draw; fixed by default, so a headless run repeats exactly.
+    uint32_t seed = kDefaultSeed;
+    static constexpr uint32_t kDefaultSeed = 1;
 };
 
 // Parses argv; returns false with `error` for an unknown option or a bad value.

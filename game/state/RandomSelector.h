@@ -1,6 +1,6 @@
 #pragma once
-// Distinct random elements of a list, drawn from the class's own generator (seeded from the
-// clock once), not from the game's shared engine::Random sequence.
+// Distinct random elements of a list, drawn from the class's own generator (seeded once from the
+// game's shared engine::Random sequence, so a seeded run repeats), not from that sequence itself.
 
 #include <cstddef>
 #include <vector>

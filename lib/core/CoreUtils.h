@@ -94,10 +94,11 @@ public:
     // ---- comparison and matching ----
     // Absent equals only absent; otherwise ordinal equality.
     static bool SameAs(MaybeText s, MaybeText other);
-    // Whether the regular-expression pattern `text` (ECMAScript dialect, matched over the UTF-8
-    // bytes; ignore case folds ASCII letters) matches somewhere in `biggerText`. A text that is
-    // not a valid pattern matches nothing; the first time a given bad pattern is seen a warning
-    // is logged (a search field redrawn every frame does not flood the log).
+    // Whether the regular-expression pattern `text` (Perl-compatible dialect, matched over the
+    // UTF-8 bytes; ignore case folds ASCII letters) matches somewhere in `biggerText`. A text that
+    // is not a valid pattern matches nothing, and so does a search that passes its match or depth
+    // limit; the first time a given bad or runaway pattern is seen a warning is logged (a search
+    // field redrawn every frame does not flood the log).
     static bool IsSubstringOf(std::string_view text, std::string_view biggerText,
                               RegexOptions opt = RegexOptions::IgnoreCase);
     // IsSubstringOf(sub, big) always ignoring case.

@@ -1,6 +1,7 @@
 #pragma once
-// The engine log. Texts are written verbatim (rich-text colour tags kept), so tests can assert the
-// game's own log lines exactly.
+// The engine log. Texts are kept verbatim (rich-text colour tags included), so tests can assert the
+// game's own log lines exactly; only the echo on standard error shows the tags as a terminal's
+// colours, or leaves them out where standard error is not a terminal.
 
 #include <functional>
 #include <string>
@@ -10,6 +11,14 @@
 namespace engine {
 
 enum class LogType { Log, Warning, Error };
+
+// How echoed lines show rich-text tags (<color=orange>, <b>, <i>, <size=N>).
+enum class EchoStyle {
+    Auto,     // Colour on a terminal (unless NO_COLOR is set or TERM is "dumb"), else Plain
+    Plain,    // tags left out
+    Colour,   // tags as ANSI colours and weights
+    Verbatim  // tags as they are
+};
 
 struct LogEntry {
     LogType type = LogType::Log;
@@ -25,6 +34,9 @@ public:
     // Whether lines are also printed to standard error (on by default; `cinema` may quiet them).
     static void SetEcho(bool echo);
     static bool Echo();
+    static void SetEchoStyle(EchoStyle style);
+    // `text` as the echo shows it in `style` (Auto taken as Plain).
+    static std::string EchoText(std::string_view text, EchoStyle style);
 
 private:
     static void Write(LogType type, std::string_view text);

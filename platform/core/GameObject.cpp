@@ -45,23 +45,33 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
         components_[0] = std::move(transform);
     }
     transform_ = t;
+    RefreshActiveInHierarchy();
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     return Engine::Current().world().CreateObject(std::move(name), parent);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) return false;
+void GameObject::RefreshActiveInHierarchy() {
+    // Iterative: hierarchies built at run time have no depth limit. A subtree whose root keeps
+    // its state keeps it all the way down.
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        const Transform* parent = go->transform_->parent();
+        const bool now = go->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+        if (now == go->activeInHierarchy_ && go != this) continue;
+        go->activeInHierarchy_ = now;
+        for (Transform* child : go->transform_->children()) stack.push_back(&child->gameObject());
     }
-    return true;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (inWorld_ && world_) world_->OnActiveChanged(*this, was);
 }
 

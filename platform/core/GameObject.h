@@ -32,7 +32,8 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and parent changes, so the per-frame checks do not walk up.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Runs Awake (first time), OnEnable / OnDisable on the subtree whose state changes.
     void SetActive(bool active);
 
@@ -70,6 +71,8 @@ private:
     explicit GameObject(std::string name);
 
     template <class Fn> void VisitSubtree(bool includeInactive, Fn&& fn) const;
+    // Recomputes activeInHierarchy here and below after a flag or parent change.
+    void RefreshActiveInHierarchy();
     // Hierarchy walks for the templates above, so this header needs no Transform.
     int ChildCount() const;
     const GameObject& ChildAt(int index) const;
@@ -80,6 +83,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyRequested_ = false;
     bool inWorld_ = false; // false for templates and objects still being loaded

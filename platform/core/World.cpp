@@ -43,6 +43,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         ref.transform().parent_ = parent;
         parent->children_.push_back(&ref.transform());
+        ref.RefreshActiveInHierarchy();
     }
     std::vector<std::unique_ptr<GameObject>> list;
     list.push_back(std::move(object));
@@ -101,23 +102,28 @@ void World::Disable(Component& component) {
     component.OnDisable();
 }
 
-void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const {
-    out.push_back(&root);
-    for (Transform* child : root.transform().children_) CollectSubtree(child->gameObject(), out);
+void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out, bool activeSelfOnly) const {
+    // Depth first, children in order; iterative, since run-time hierarchies have no depth limit.
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        out.push_back(go);
+        const auto& children = go->transform().children_;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            GameObject& child = (*it)->gameObject();
+            if (!activeSelfOnly || child.activeSelf_) stack.push_back(&child);
+        }
+    }
 }
 
 void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
     bool now = object.activeInHierarchy();
     if (now == wasActiveInHierarchy) return;
+    // Only objects whose own chain up to `object` is active change state.
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
+    CollectSubtree(object, subtree, true);
     for (GameObject* go : subtree) {
-        // Only objects whose own chain up to `object` is active change state.
-        bool affected = true;
-        for (const Transform* t = &go->transform(); t != &object.transform(); t = t->parent_) {
-            if (!t->gameObject().activeSelf_) affected = false;
-        }
-        if (!affected) continue;
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
             if (now) {

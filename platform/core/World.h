@@ -89,7 +89,8 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void Track(Component& component);
-    void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
+    // `root` and its descendants; with `activeSelfOnly`, below `root` only through active objects.
+    void CollectSubtree(GameObject& root, std::vector<GameObject*>& out, bool activeSelfOnly = false) const;
     void Describe(Component& component);
     void DestroyBatch(const std::vector<GameObject*>& roots, const std::vector<Component*>& loneComponents);
     void FinishDestroy();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/level/TypeRegistry.h"
+#include "platform/services/Json.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -71,7 +72,7 @@ bool ParseHeader(const json& doc, const std::string& source, const std::string& 
     return true;
 }
 
-bool ApplyFields(Parsed& p, std::string& error) {
+bool ApplyFieldsUnguarded(Parsed& p, std::string& error) {
     LoadContext ctx;
     ctx.file = p.source;
     void* self = p.info->self(p.raw);
@@ -87,6 +88,25 @@ bool ApplyFields(Parsed& p, std::string& error) {
             error = prefix + problem;
             return false;
         }
+    }
+    return true;
+}
+
+// Every exception of the JSON library becomes the one error line naming the file.
+bool ApplyFields(Parsed& p, std::string& error) {
+    try {
+        return ApplyFieldsUnguarded(p, error);
+    } catch (const std::exception& e) {
+        error = p.source + ": asset '" + p.raw->name() + "': bad value (" + e.what() + ")";
+        return false;
+    }
+}
+
+bool ParseDocument(std::string_view text, const std::string& source, json& doc, std::string& error) {
+    std::string why;
+    if (!Json::Parse(text, doc, &why)) {
+        error = source + ": not valid JSON (" + why + ")";
+        return false;
     }
     return true;
 }
@@ -125,9 +145,9 @@ int AssetDatabase::LoadFolder(const std::string& folder) {
             ++errors;
             continue;
         }
-        json doc = json::parse(text, nullptr, false);
-        if (doc.is_discarded()) {
-            Debug::LogError(path.string() + ": not valid JSON");
+        json doc;
+        if (!ParseDocument(text, path.string(), doc, error)) {
+            Debug::LogError(error);
             ++errors;
             continue;
         }
@@ -163,13 +183,13 @@ int AssetDatabase::LoadFolder(const std::string& folder) {
 }
 
 Asset* AssetDatabase::LoadFromText(std::string_view text, const std::string& sourceName) {
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        Debug::LogError(sourceName + ": not valid JSON");
+    json doc;
+    std::string error;
+    if (!ParseDocument(text, sourceName, doc, error)) {
+        Debug::LogError(error);
         return nullptr;
     }
     Parsed p;
-    std::string error;
     std::string stem = std::filesystem::path(sourceName).stem().string();
     if (!ParseHeader(doc, sourceName, stem, p, error) || !ApplyFields(p, error)) {
         Debug::LogError(error);

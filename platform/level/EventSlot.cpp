@@ -4,6 +4,9 @@
 #include "platform/level/FieldTraits.h"
 #include "platform/level/TypeRegistry.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 void EventSlotBase::InvokePersistent(const MethodArg* dynamicArg) const {
@@ -49,11 +52,19 @@ bool ArgFromJson(const MethodInfo& method, const nlohmann::json* v, const LoadCo
         return true;
     case ArgKind::Int:
         if (!v->is_number_integer()) return (error = "\"arg\" must be a whole number"), false;
-        arg.i = v->get<int32_t>();
+        if (v->is_number_unsigned() ? v->get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max())
+                                    : (v->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
+                                       v->get<int64_t>() > std::numeric_limits<int32_t>::max())) {
+            return (error = "\"arg\" is out of range for a whole number"), false;
+        }
+        arg.i = static_cast<int32_t>(v->get<int64_t>());
         return true;
     case ArgKind::Float:
         if (!v->is_number()) return (error = "\"arg\" must be a number"), false;
-        arg.f = v->get<float>();
+        if (!(std::fabs(v->get<double>()) <= double(std::numeric_limits<float>::max()))) {
+            return (error = "\"arg\" is out of range for a number"), false;
+        }
+        arg.f = static_cast<float>(v->get<double>());
         return true;
     case ArgKind::String:
         if (!v->is_string()) return (error = "\"arg\" must be a text"), false;

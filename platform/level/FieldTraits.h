@@ -14,6 +14,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -94,13 +95,16 @@ struct FieldTraits<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static std::string TypeName() { return {}; }
     static bool FromJson(F& out, const nlohmann::json& v, const LoadContext&, std::string& error) {
         if (!v.is_number()) return (error = "expected a number"), false;
-        out = v.get<F>();
+        const double d = v.get<double>();
+        // Converting a double beyond the float's range is undefined, so it is refused here.
+        if (!(std::fabs(d) <= double(std::numeric_limits<F>::max()))) return (error = "the number is out of range"), false;
+        out = static_cast<F>(d);
         return true;
     }
     static nlohmann::json ToJson(const F& v) { return v; }
     static bool FromText(F& out, std::string_view text) {
         double parsed = 0;
-        if (!detail::ParseFloatText(text, parsed)) return false;
+        if (!detail::ParseFloatText(text, parsed) || !(std::fabs(parsed) <= double(std::numeric_limits<F>::max()))) return false;
         out = static_cast<F>(parsed);
         return true;
     }

@@ -26,7 +26,11 @@ struct LoadedObjects {
 
 class LevelLoader {
 public:
-    // Returns false with one message naming file, object, component and field on the first error.
+    // Deepest parent chain a file may build, template copies included (docs/level-data.md).
+    static constexpr int kMaxHierarchyDepth = 256;
+
+    // Returns false with one message naming file, object, component and field on the first error;
+    // every exception of the JSON library becomes such a message too.
     static bool Build(const nlohmann::json& document, const std::string& file, LoadedObjects& out, std::string& error);
     static bool BuildFromText(std::string_view text, const std::string& file, LoadedObjects& out, std::string& error);
     static bool BuildFromFile(const std::string& path, LoadedObjects& out, std::string& error);

@@ -17,6 +17,7 @@ struct BuildState {
     std::string folder;
     Scene active;
     std::optional<int> pending;
+    std::string lastError;
     Event<const Scene&> loaded;
 };
 
@@ -104,10 +105,13 @@ int SceneManager::GetBuildIndexByName(std::string_view name) {
 
 Event<const Scene&>& SceneManager::sceneLoaded() { return State().loaded; }
 
+std::string SceneManager::lastLoadError() { return State().lastError; }
+
 // The engine owns this system: when it goes, so does the running level (the build list stays).
 SceneManager::~SceneManager() {
     State().active = Scene{};
     State().pending.reset();
+    State().lastError.clear();
     State().loaded.RemoveAllListeners();
 }
 
@@ -124,8 +128,10 @@ void SceneManager::Perform(int buildIndex) {
     std::string error;
     if (!LevelLoader::BuildFromFile(path, loaded, error)) {
         Debug::LogError("Level load failed, the running level stays: " + error);
+        State().lastError = error;
         return;
     }
+    State().lastError.clear();
     Engine& engine = Engine::Current();
     engine.world().UnloadLevelObjects();
     engine.NotifyLevelUnloaded();

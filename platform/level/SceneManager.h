@@ -41,6 +41,9 @@ public:
     static std::string GetScenePathByBuildIndex(int buildIndex);
     static int GetBuildIndexByName(std::string_view name);
 
+    // The error of the last level load that failed, cleared by the next one that succeeds.
+    static std::string lastLoadError();
+
     // Raised after a level has loaded and its objects woke.
     static Event<const Scene&>& sceneLoaded();
 

@@ -13,6 +13,9 @@ struct Library {
     std::string folder;
     std::map<std::string, LoadedObjects, std::less<>> loaded;
     std::set<std::string, std::less<>> loading; // guards templates that (indirectly) contain themselves
+    // Set when the nesting limit stopped a load: the templates between it and the level do not
+    // wrap it again, so the level's error stays one short line.
+    std::string nestingError;
 };
 
 Library& Lib() {
@@ -51,13 +54,22 @@ GameObject* TemplateLibrary::Get(std::string_view name, std::string& error) {
         error = "template '" + std::string(name) + "' contains itself";
         return nullptr;
     }
+    if (static_cast<int>(lib.loading.size()) >= kMaxNesting) {
+        error = "templates nest deeper than " + std::to_string(kMaxNesting) + " (at '" + std::string(name) + "')";
+        lib.nestingError = error;
+        return nullptr;
+    }
     std::string folder = lib.folder.empty() ? Files::DataPath() + "/templates" : lib.folder;
     std::string path = folder + "/" + std::string(name) + ".json";
     lib.loading.insert(std::string(name));
     LoadedObjects objects;
     bool ok = LevelLoader::BuildFromFile(path, objects, error);
     lib.loading.erase(std::string(name));
-    if (!ok) return nullptr;
+    if (!ok) {
+        if (!lib.nestingError.empty()) error = lib.nestingError;
+        if (lib.loading.empty()) lib.nestingError.clear();
+        return nullptr;
+    }
     GameObject* root = RootOf(objects, name, error);
     if (!root) return nullptr;
     lib.loaded.emplace(std::string(name), std::move(objects));

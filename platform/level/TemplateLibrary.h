@@ -12,6 +12,9 @@ namespace engine {
 
 class TemplateLibrary {
 public:
+    // Templates inside templates (through "template" or {"$template"}) nest at most this deep.
+    static constexpr int kMaxNesting = 64;
+
     // The root of template `name`, loading it on first use; null with `error` set when it cannot load.
     static GameObject* Get(std::string_view name, std::string& error);
     // The folder templates are read from (default: <data>/templates).

@@ -256,7 +256,12 @@ bool ParseFloats(const nlohmann::json& value, float* out, int count, std::string
             error = "expected a list of " + std::to_string(count) + " numbers";
             return false;
         }
-        out[i] = value[i].get<float>();
+        const double d = value[i].get<double>();
+        if (!(std::fabs(d) <= double(std::numeric_limits<float>::max()))) {
+            error = "a number of the list is out of range";
+            return false;
+        }
+        out[i] = static_cast<float>(d);
     }
     return true;
 }

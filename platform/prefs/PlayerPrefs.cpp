@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <unistd.h>
 #include <unordered_set>
 #include <utility>
 
@@ -28,6 +29,8 @@ struct PrefsState {
     PrefTable cache;
     std::unordered_set<std::string> dirty; // keys set or deleted since the last save
     bool deleteAllPending = false;         // a DeleteAll not saved yet (runs before the dirty keys)
+    std::string memoryOnlyReason;          // why the last Open left the store in memory
+    bool readOnlyLoad = false;             // the cache came from a store that takes no writes
 };
 
 // Built on first use, so game code may call in at any time. At exit it only releases the file:
@@ -118,11 +121,14 @@ void CloseLocked(PrefsState& s) {
     s.deleteAllPending = false;
     s.mode = Mode::Detached;
     s.filePath.clear();
+    s.memoryOnlyReason = "no store is open";
+    s.readOnlyLoad = false;
 }
 
 // Closes whatever is open before another store takes its place.
 void ReplaceLocked(PrefsState& s) {
-    if (s.mode == Mode::Detached && !s.cache.empty()) {
+    // Keys read from a store that took no writes were announced as not saved when it opened.
+    if (s.mode == Mode::Detached && !s.cache.empty() && !s.readOnlyLoad) {
         Debug::LogWarning("PlayerPrefs: dropped " + std::to_string(s.cache.size()) +
                           " keys that were set while no store was open");
     }
@@ -156,6 +162,7 @@ bool PlayerPrefs::Open(const std::string& filePath) {
             Debug::LogError("PlayerPrefs: the store '" + filePath + "' is damaged (" + error +
                             ") and could not be moved aside (" + moveError +
                             "); preferences are kept in memory only");
+            s.memoryOnlyReason = "the store is damaged and could not be moved aside: " + moveError;
             return false;
         }
         Debug::LogError("PlayerPrefs: the store '" + filePath + "' is damaged (" + error +
@@ -165,12 +172,30 @@ bool PlayerPrefs::Open(const std::string& filePath) {
     if (status != PrefsOpenStatus::Ok) {
         Debug::LogError("PlayerPrefs: cannot open the store '" + filePath + "' (" + error +
                         "); preferences are kept in memory only");
+        s.memoryOnlyReason = "the store cannot be opened: " + error;
+        // A store that cannot take writes (a read-only folder, say) may still be read: the game
+        // goes on from the save that is there and leaves the file as it is.
+        std::string readError;
+        if (std::filesystem::exists(filePath, ec) && s.store.ReadOnly(filePath, rows, readError) == PrefsOpenStatus::Ok) {
+            s.cache = std::move(rows);
+            s.readOnlyLoad = true;
+            s.memoryOnlyReason = (parent.empty() || ::access(parent.c_str(), W_OK) == 0)
+                                     ? "the store cannot take writes (" + error + "); its save was read"
+                                     : "the save folder is read-only; its save was read";
+        }
         return false;
     }
     s.cache = std::move(rows);
     s.mode = Mode::File;
     s.filePath = filePath;
+    s.memoryOnlyReason.clear();
     return true;
+}
+
+std::string PlayerPrefs::MemoryOnlyReason() {
+    PrefsState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.mode == Mode::File ? std::string() : s.memoryOnlyReason;
 }
 
 void PlayerPrefs::OpenInMemory() {

@@ -30,6 +30,12 @@ public:
     // be reached or a damaged one cannot be moved; the store then works in memory only
     // (IsOpen() false). An empty `filePath` is refused and the current store stays as it was.
     static bool Open(const std::string& filePath);
+    // When the file cannot take writes but can be read (a read-only save folder), its keys are
+    // loaded all the same: the game goes on from that save, and nothing is written to the file.
+    //
+    // Why the store works in memory only (for the one line the game shows), empty while a file
+    // store is open.
+    static std::string MemoryOnlyReason();
     // Saves and closes the current store and starts an empty one that lives in memory only (tests).
     // Save() there succeeds without writing anything.
     static void OpenInMemory();

@@ -164,6 +164,41 @@ PrefsOpenStatus PrefsStore::Open(const std::string& path, PrefTable& rows, std::
     return status;
 }
 
+PrefsOpenStatus PrefsStore::ReadOnly(const std::string& path, PrefTable& rows, std::string& error) {
+    Close();
+    rows.clear();
+    // First as a reader that still sees an unfolded write-ahead log; where the folder does not let
+    // SQLite keep its lock files, as an unchanging file.
+    PrefsOpenStatus status = PrefsOpenStatus::Unavailable;
+    for (const bool immutable : {false, true}) {
+        std::string uri = "file:";
+        for (const char c : path) {
+            // The few characters with a meaning in a URI are escaped.
+            if (c == '%' || c == '?' || c == '#') {
+                static const char* hex = "0123456789ABCDEF";
+                uri += '%';
+                uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+                uri += hex[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                uri += c;
+            }
+        }
+        if (immutable) uri += "?immutable=1";
+        const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) {
+            status = Fail(rc, "open", false, error);
+            continue;
+        }
+        sqlite3_extended_result_codes(db_, 1);
+        bool haveTable = false;
+        status = ReadAll(path, rows, haveTable, error);
+        if (status == PrefsOpenStatus::Ok) break;
+        rows.clear();
+    }
+    Close();
+    return status;
+}
+
 PrefsOpenStatus PrefsStore::ReadAll(const std::string& path, PrefTable& rows, bool& haveTable,
                                     std::string& error) {
     int rc = SQLITE_OK;

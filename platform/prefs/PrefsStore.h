@@ -60,6 +60,11 @@ public:
     // and `rows` is empty.
     PrefsOpenStatus Open(const std::string& path, PrefTable& rows, std::string& error);
 
+    // Reads every row of the store at `path` without writing to it or to its folder (a read-only
+    // save folder), then releases the file. Ok with `rows` filled, else Damaged / Unavailable with
+    // `error` and `rows` empty. Nothing stays open either way.
+    PrefsOpenStatus ReadOnly(const std::string& path, PrefTable& rows, std::string& error);
+
     // Writes in one transaction: first, when `deleteAll`, removes every row; then each change in
     // order. All or nothing: on failure (nothing open, file locked past the busy timeout, disk
     // error) the transaction is rolled back, false is returned and `error` says why.

@@ -18,8 +18,14 @@ struct RunDef {
     // Stop once this much game time has passed (checked before each frame, as headless runs do);
     // < 0: no limit.
     float seconds = -1.0f;
+    // Stop once this much real time has passed since the window opened; < 0: no limit. Unlike game
+    // time it runs on while the game pauses (focus lost, Escape).
+    float realSeconds = -1.0f;
     // Stop after this many frames; < 0: no limit.
     int frames = -1;
+    // Asked before each frame is drawn: a text shown over the game (an error the player must see),
+    // or empty for none. Optional.
+    std::function<std::string()> notice;
     // When set, the last frame is written here as a PNG of the window's size before closing.
     std::string screenshot;
     // Hold frames to 60 per second of real time; off runs as fast as the machine can.

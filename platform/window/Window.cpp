@@ -106,6 +106,7 @@ struct Window::Impl {
     bool minimised = false;
     bool paused = false;
     bool overlay = false;
+    std::string notice;
     uint64_t lastFrameStart = 0;
     WindowStats stats;
 };
@@ -434,6 +435,15 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
                             IM_COL32(0, 0, 0, 170), 4.0f);
         front.AddText(at, IM_COL32(255, 230, 120, 255), banner);
     }
+    if (!m.notice.empty()) {
+        const float wrap = std::max(200.0f, size.x * 0.7f);
+        const ImVec2 ts = ImGui::CalcTextSize(m.notice.c_str(), nullptr, false, wrap);
+        const ImVec2 at((size.x - ts.x) * 0.5f, (size.y - ts.y) * 0.5f);
+        front.AddRectFilled(ImVec2(at.x - 16, at.y - 12), ImVec2(at.x + ts.x + 16, at.y + ts.y + 12),
+                            IM_COL32(60, 16, 16, 235), 6.0f);
+        front.AddText(ImGui::GetFont(), ImGui::GetFontSize(), at, IM_COL32(255, 235, 235, 255), m.notice.c_str(),
+                      nullptr, wrap);
+    }
     if (hoverLevel && !m.level.hoveredText().empty()) {
         const std::string& tip = m.level.hoveredText();
         const ImVec2 ts = ImGui::CalcTextSize(tip.c_str());
@@ -532,6 +542,10 @@ bool Window::paused() const {
 void Window::SetPaused(bool paused) {
     impl_->paused = paused;
     Time::timeScale = paused ? 0.0f : 1.0f;
+}
+
+void Window::SetNotice(std::string text) {
+    impl_->notice = std::move(text);
 }
 
 bool Window::overlayVisible() const {

@@ -102,6 +102,9 @@ public:
     // The SDL id of the window (tests address pushed events to it); 0 while closed.
     uint32_t sdlWindowId() const;
 
+    // A text shown in a box in the middle of the window until replaced (empty: none).
+    void SetNotice(std::string text);
+
     bool paused() const;
     // Escape does this: timeScale 0 while paused, 1 after.
     void SetPaused(bool paused);

@@ -147,6 +147,33 @@ TEST(CoreUtilsText, AnInvalidPatternMatchesNothingAndWarnsOncePerPattern) {
         << "valid patterns still match after a bad one";
 }
 
+TEST(CoreUtilsText, ARunawayPatternCountsAsNoMatchAndWarnsOnce) {
+    struct Case {
+        const char* name;
+        std::string pattern;
+        std::string text;
+        bool found;
+    } cases[] = {
+        // Backtracking without end: the match limit stops it.
+        {"nested stars", "^(a*)*$", std::string(28, 'a') + "!", false},
+        {"nested plus", "(a+)+b", std::string(30, 'a') + "c", false},
+        {"stars without the end", "(a*)*b", std::string(20, 'a'), false},
+        // One backtracking frame per character: the depth limit stops it before memory runs out.
+        {"long alternation", "(a|b)*c", std::string(200000, 'a') + "c", false},
+        {"long alternation without the end", "(a|b)*c", std::string(200000, 'a'), false},
+        {"a plain search of a long text", "c$", std::string(200000, 'a') + "c", true},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(CoreUtils::IsSubstringOf(c.pattern, c.text), c.found) << c.name;
+        EXPECT_LE(log.CountOfType(engine::LogType::Warning), 1) << c.name << ": one warning per pattern";
+    }
+    engine::LogCapture log;
+    EXPECT_FALSE(CoreUtils::IsSubstringOf("^(b*)*$", std::string(28, 'b') + "!"));
+    EXPECT_TRUE(log.ContainsFragment("Search pattern \"^(b*)*$\" gave up")) << "the warning names the pattern";
+    EXPECT_TRUE(CoreUtils::IsSubstringOf("^(b*)*$", std::string(28, 'b'))) << "the same pattern still matches";
+}
+
 TEST(CoreUtilsText, WordSearch) {
     struct Case {
         const char* search;
