@@ -12,6 +12,7 @@
 #include "game/state/CurrencyData.h"
 #include "game/state/CurrencyDataManager.h"
 #include "game/state/CurrencyType.h"
+#include "game/ui/Locale.h"
 #include "game/ui/StationLabel.h"
 #include "game/venue/CinemaHallController.h"
 #include "game/venue/ClientAIController.h"
@@ -111,6 +112,12 @@ void AddOpened(const BuildingZone& zone, engine::WorldSketch& sketch) {
     }
 }
 
+// The text of the zone's name key (hires name themselves); a zone without a key shows only its
+// price and the faint stations it opens.
+std::string ZoneLabel(const BuildingZone& zone) {
+    return zone.localizedStringNumber != 0 ? Locale::TranslatedText(zone.localizedStringNumber) : std::string();
+}
+
 std::string LevelCashIcon() {
     const CurrencyDataManager* currencies = CurrencyDataManager::instance.get();
     const CurrencyData* cash = currencies ? currencies->GetDataByType(CurrencyType::universalCash) : nullptr;
@@ -171,6 +178,7 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                                     ? 1.0f - static_cast<float>(zone.curPrice) / static_cast<float>(zone.finalPrice)
                                     : 0.0f;
                 out.locked = zone.isLocked;
+                out.label = ZoneLabel(zone);
                 sketch.zones.push_back(std::move(out));
                 AddOpened(zone, sketch);
             } else if (type == typeid(CashStack)) {

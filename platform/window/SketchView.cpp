@@ -113,6 +113,7 @@ void SketchView::DrawZone(ImDrawList& draw, const SketchZone& z, SpritePainter& 
                      z.locked ? IM_COL32(190, 190, 198, 220) : IM_COL32(255, 255, 255, 255), z.price.c_str());
         if (texts) texts->push_back(z.price);
     }
+    Label(draw, z.label, ImVec2(c.x, hi.y + px * 0.6f), px * 0.75f, IM_COL32(255, 236, 170, 255));
 }
 
 void SketchView::DrawPile(ImDrawList& draw, const SketchPile& p, SpritePainter& sprites) {

@@ -43,6 +43,7 @@ struct SketchZone {
     std::string priceIcon;  // sprite of the currency
     float paidShare = 0.0f; // 0..1 of the price paid
     bool locked = false;    // not for sale yet
+    std::string label;      // what the zone builds or hires, translated; empty: none
 };
 
 struct SketchPile {
