@@ -29,6 +29,12 @@ uint32_t ConcreteTypeIndex(const std::type_info& type) {
     return it->second;
 }
 
+void SetTriggerHooks(uint32_t index, uint8_t hooks) {
+    std::vector<uint8_t>& table = TriggerHookTable();
+    if (table.size() <= index) table.resize(index + 1, kAllTriggerHooks);
+    table[index] = hooks;
+}
+
 Component::~Component() {
     if (gameObject_) gameObject_->OnComponentGone(*this);
 }

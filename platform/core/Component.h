@@ -77,9 +77,10 @@ public:
     // Index of the concrete class (ComponentCast.h); 0 until the component joins an object.
     uint32_t concreteTypeIndex() const { return typeIndex_; }
 
-    // The trigger hooks this component's class handles, as far as the engine knows: a class
-    // counts as handling each one until the base version above runs once for it (so overrides do
-    // not call the base). The physics calls only these.
+    // The trigger hooks this component's class handles, as far as the engine knows: what its
+    // registration or AddComponent<T> told (NoteTriggerHooks), else each one until the base version
+    // above runs once for the class (so overrides do not call the base). The physics calls only
+    // these.
     static constexpr uint8_t kTriggerEnter = 1, kTriggerStay = 2, kTriggerExit = 4;
     uint8_t triggerHooks() const;
 

@@ -18,6 +18,21 @@ namespace engine {
 
 // The index of a concrete component class, from 1, given on first sight.
 uint32_t ConcreteTypeIndex(const std::type_info& type);
+// Sets which trigger hooks (Component::kTrigger*) the class with this index handles.
+void SetTriggerHooks(uint32_t index, uint8_t hooks);
+
+// Tells the engine which trigger hooks class C overrides, so the physics need not find out by
+// calling them (the type registry and AddComponent<C> do this). A hook that no class between C
+// and Component declares is the base's.
+template <class C>
+void NoteTriggerHooks() {
+    using Base = void (Component::*)(Collider&);
+    uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&C::OnTriggerEnter), Base>) hooks |= Component::kTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&C::OnTriggerStay), Base>) hooks |= Component::kTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&C::OnTriggerExit), Base>) hooks |= Component::kTriggerExit;
+    SetTriggerHooks(ConcreteTypeIndex(typeid(C)), hooks);
+}
 
 namespace detail {
 

@@ -9,6 +9,8 @@
 namespace engine {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
+    static const bool noted = (NoteTriggerHooks<Transform>(), true);
+    (void)noted;
     ReplaceTransform(std::make_unique<Transform>());
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 class Component;
 class Transform;
 class World;
+template <class C> void NoteTriggerHooks(); // ComponentCast.h
 
 class GameObject final : public Object {
 public:
@@ -41,7 +42,10 @@ public:
     bool destroyRequested() const { return destroyRequested_; }
 
     // Adds a component; on an active object it wakes and enables at once.
-    template <class T> T& AddComponent() { return static_cast<T&>(AddComponent(std::make_unique<T>())); }
+    template <class T> T& AddComponent() {
+        NoteTriggerHooks<T>();
+        return static_cast<T&>(AddComponent(std::make_unique<T>()));
+    }
     Component& AddComponent(std::unique_ptr<Component> component);
 
     // Lookups by type: a component class or an interface (ComponentCast.h). The forms taking `out`
