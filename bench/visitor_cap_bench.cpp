@@ -48,8 +48,11 @@ public:
 
 // A copy of the shipped data whose Level_1 pool holds up to `cap` visitors of each kind.
 bool CopyDataWithCap(const fs::path& to, int cap) {
-    fs::remove_all(to);
-    fs::copy(engine::Files::FindDataPath(std::nullopt), to, fs::copy_options::recursive);
+    std::error_code error;
+    fs::remove_all(to, error);
+    fs::create_directories(to, error);
+    fs::copy(engine::Files::FindDataPath(std::nullopt), to, fs::copy_options::recursive, error);
+    if (error) return false;
     const fs::path level = to / "levels" / "Level_1.json";
     std::ifstream in(level);
     nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
