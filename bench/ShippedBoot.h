@@ -14,6 +14,7 @@
 #include "platform/level/TemplateLibrary.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Files.h"
+#include "platform/services/Random.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -25,11 +26,14 @@ namespace bench {
 
 // Past the last task of Level_1: every zone of its chain stands built, so the house fills.
 constexpr int kFullHouseTask = 6;
+// One seed for every run, so runs of one build play the same game and builds can be compared.
+constexpr unsigned kSeed = 20240611u;
 
 // `data` is the data folder; `save` is emptied and used as the persistent-data folder.
 inline bool BootFirstCinema(engine::Engine& engine, const std::string& data, const std::filesystem::path& save) {
     std::filesystem::remove_all(save);
     std::filesystem::create_directories(save);
+    engine::Random::Seed(kSeed);
     engine::Files::SetDataPath(data);
     engine::Files::SetPersistentDataPath(save.string());
     engine::RegisterPlatformTypes();

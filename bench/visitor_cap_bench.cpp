@@ -1,7 +1,9 @@
 // How the frame grows with the house: "Level_1" played by the scripted player from its last task,
-// once with the visitor pool capped at 120 and once at 240 (a copy of the shipped data with only
-// the pool's cap changed). Each run fills the house for two game minutes, then times one game
-// minute of engine frames (the whole game, the bot's own look and stick left out).
+// once with the visitor cap at 120 and once at 240. The cap is a copy of the shipped data with the
+// pool's cap raised and the ticket lines made long enough to hold that many (the spawner sends
+// visitors only while a line has room), the lines' steps closer so they stay in the hall. Each run
+// fills the house for two game minutes, then times one game minute of engine frames (the whole
+// game, the bot's own look and stick left out).
 //
 // Reported: the median and 99th-percentile engine frame of each run, the physics step's share of
 // it, the visitors in the venue, and `ratio`, the median at 240 over the median at 120.
@@ -46,7 +48,7 @@ public:
     Clock::duration spent{};
 };
 
-// A copy of the shipped data whose Level_1 pool holds up to `cap` visitors of each kind.
+// A copy of the shipped data whose Level_1 holds up to `cap` visitors.
 bool CopyDataWithCap(const fs::path& to, int cap) {
     std::error_code error;
     fs::remove_all(to, error);
@@ -57,17 +59,29 @@ bool CopyDataWithCap(const fs::path& to, int cap) {
     std::ifstream in(level);
     nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
     if (json.is_discarded()) return false;
-    int changed = 0;
+    int pools = 0, desks = 0;
     for (auto& object : json["objects"]) {
         if (!object.contains("components")) continue;
         for (auto& component : object["components"]) {
-            if (component.value("type", "") != "NPCPoolManagerSequencial") continue;
-            component["fields"]["maxPoolSize"] = cap;
-            ++changed;
+            const std::string type = component.value("type", "");
+            if (type == "NPCPoolManagerSequencial") {
+                component["fields"]["maxPoolSize"] = cap;
+                ++pools;
+            } else if (type == "QueueController" && object.value("id", "").rfind("ticketDesk", 0) == 0) {
+                ++desks;
+            }
+        }
+    }
+    for (auto& object : json["objects"]) {
+        if (!object.contains("components") || object.value("id", "").rfind("ticketDesk", 0) != 0) continue;
+        for (auto& component : object["components"]) {
+            if (component.value("type", "") != "QueueController") continue;
+            component["fields"]["clientsQueueMaxCount"] = (cap + desks - 1) / std::max(desks, 1);
+            component["fields"]["stepPositionsInQueue"] = 0.4;
         }
     }
     std::ofstream(level) << json.dump(1);
-    return changed == 1;
+    return pools == 1 && desks > 0;
 }
 
 struct CapRun {
