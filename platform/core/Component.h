@@ -34,6 +34,8 @@ public:
     // for behaviours, it is enabled.
     bool isActiveAndEnabled() const;
     virtual bool enabledSelf() const { return true; }
+    // Set while the component is being destroyed; lookups by type skip it.
+    bool destroyRequested() const { return destroyRequested_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
