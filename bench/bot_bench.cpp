@@ -2,22 +2,16 @@
 // last task (desks, bar and halls built, so the house fills), each frame (the bot's look and
 // stick, then one engine frame with the whole game) timed on its own.
 //
-// Reported: the median and 99th-percentile frame, the run's speed against real time (game seconds
+// Reported: the median and 99th-percentile frame, the same for the engine frame alone (the whole
+// game without the bot's own look and stick), the run's speed against real time (game seconds
 // per wall second) and the process's peak resident memory after the run (getrusage), besides the
 // bot's final summary line numbers.
 
-#include "game/GameTypes.h"
-#include "game/state/TaskUIManager.h"
+#include "bench/ShippedBoot.h"
 #include "game/venue/ClientAIController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
-#include "platform/kit/LocalKit.h"
-#include "platform/kit/PublisherKit.h"
-#include "platform/level/AssetDatabase.h"
-#include "platform/level/PlatformTypes.h"
-#include "platform/level/SceneManager.h"
-#include "platform/level/TemplateLibrary.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Files.h"
 #include "platform/time/Time.h"
@@ -38,33 +32,6 @@
 namespace {
 
 constexpr float kGameSeconds = 600.0f;
-constexpr int kStartTask = 6; // past the last task of Level_1: every zone of its chain stands built
-
-// Boots the shipped data the way `cinema` does, with the save in a fresh temporary folder, and
-// runs until the first cinema stands.
-bool BootFirstCinema(engine::Engine& engine, const std::filesystem::path& save) {
-    std::filesystem::remove_all(save);
-    std::filesystem::create_directories(save);
-    engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
-    engine::Files::SetPersistentDataPath(save.string());
-    engine::RegisterPlatformTypes();
-    RegisterGameTypes();
-    engine::PlayerPrefs::Open((save / "prefs.db").string());
-    // A venue far enough along that its desks, bar and both halls stand: the run measures a full
-    // house, not the quiet first minutes.
-    engine::PlayerPrefs::SetInt(TaskUIManager::GetKey(1), kStartTask);
-    engine::PublisherKit::SetInstance(engine::LocalKit::FromDataFolder());
-    const std::string data = engine::Files::DataPath();
-    engine::AssetDatabase::LoadFolder(data + "/assets");
-    engine::TemplateLibrary::Clear();
-    engine::TemplateLibrary::SetFolder(data + "/templates");
-    if (!engine::SceneManager::LoadBuildList(data + "/levels")) return false;
-    engine::SceneManager::LoadScene(0);
-    if (!engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Level_1"; }, 60 * 8)) return false;
-    // The cinema loads its saved state after its first frames.
-    engine.RunRealSeconds(1.0f);
-    return true;
-}
 
 double PeakResidentMegabytes() {
     rusage usage{};
@@ -77,15 +44,16 @@ void BM_BotTenMinutes(benchmark::State& state) {
     const std::filesystem::path save =
         std::filesystem::temp_directory_path() / ("cinema-bot-bench-" + std::to_string(::getpid()));
     for (auto _ : state) {
-        std::vector<double> frameMs;
+        std::vector<double> frameMs, engineMs;
         frameMs.reserve(static_cast<size_t>(kGameSeconds * 60.0f) + 64);
+        engineMs.reserve(frameMs.capacity());
         double wallSeconds = 0.0;
         float gameSeconds = 0.0f;
         bot::BotSummary last;
         int peakVisitors = 0;
         {
             engine::Engine engine;
-            if (!BootFirstCinema(engine, save)) {
+            if (!bench::BootFirstCinema(engine, engine::Files::FindDataPath(std::nullopt), save)) {
                 state.SkipWithError("the shipped data did not reach Level_1");
                 break;
             }
@@ -96,9 +64,11 @@ void BM_BotTenMinutes(benchmark::State& state) {
             while (engine::Time::time < end && !engine.quitRequested()) {
                 const auto t0 = std::chrono::steady_clock::now();
                 player.Tick();
+                const auto tb = std::chrono::steady_clock::now();
                 engine.Step();
                 const auto t1 = std::chrono::steady_clock::now();
                 frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                engineMs.push_back(std::chrono::duration<double, std::milli>(t1 - tb).count());
                 // How full the venue got (outside the timed part of the frame).
                 if (frameMs.size() % 60 == 0) {
                     peakVisitors = std::max(peakVisitors, static_cast<int>(engine::FindObjectsOfType<ClientAIController>().size()));
@@ -107,18 +77,17 @@ void BM_BotTenMinutes(benchmark::State& state) {
             wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
             gameSeconds = engine::Time::time - start;
             last = bot::Summarize(player, static_cast<int32_t>(engine::Time::time));
-            engine.Quit();
-            engine::PlayerPrefs::Close();
-            engine::PublisherKit::SetInstance(nullptr);
+            bench::ShutDown(engine);
         }
         state.SetIterationTime(wallSeconds);
         std::sort(frameMs.begin(), frameMs.end());
-        const auto at = [&frameMs](double q) {
-            return frameMs.empty() ? 0.0 : frameMs[static_cast<size_t>(q * static_cast<double>(frameMs.size() - 1))];
-        };
+        std::sort(engineMs.begin(), engineMs.end());
         state.counters["frames"] = static_cast<double>(frameMs.size());
-        state.counters["median_frame_ms"] = at(0.5);
-        state.counters["p99_frame_ms"] = at(0.99);
+        state.counters["median_frame_ms"] = bench::Quantile(frameMs, 0.5);
+        state.counters["p99_frame_ms"] = bench::Quantile(frameMs, 0.99);
+        // The engine frame alone (the whole game), without the bot's own look and stick.
+        state.counters["engine_median_ms"] = bench::Quantile(engineMs, 0.5);
+        state.counters["engine_p99_ms"] = bench::Quantile(engineMs, 0.99);
         state.counters["max_frame_ms"] = frameMs.empty() ? 0.0 : frameMs.back();
         state.counters["x_realtime"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
         state.counters["peak_rss_MB"] = PeakResidentMegabytes();

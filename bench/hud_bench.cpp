@@ -1,6 +1,8 @@
 // The shipped HUD with rewards in the air: 60 flying icons and 20 flying labels kept in flight (the
 // pools refill them as they land), each engine frame timed on its own. A second case times the
-// same HUD with nothing flying, so the flights' own share can be read off.
+// same HUD with nothing flying, so the flights' own share can be read off. The game's case has a
+// finger on the screen (the stick), so the event system hit-tests the HUD under it every frame:
+// the pointer cases hold a pointer over the canvas.
 
 #include "game/GameTypes.h"
 #include "game/ui/ProjectilesUI.h"
@@ -14,14 +16,18 @@
 #include "platform/level/PlatformTypes.h"
 #include "platform/level/TemplateLibrary.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/present/Screen.h"
 #include "platform/services/Files.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,7 +77,7 @@ InFlight Count(const engine::Transform& flights) {
     return n;
 }
 
-void RunFrames(benchmark::State& state, bool withFlights) {
+void RunFrames(benchmark::State& state, bool withFlights, bool pointerOver) {
     engine::Engine engine;
     if (!LoadHud(engine)) {
         state.SkipWithError("the HUD did not load");
@@ -82,7 +88,15 @@ void RunFrames(benchmark::State& state, bool withFlights) {
         dynamic_cast<engine::RectTransform*>(&engine::GameObject::Find("RewardStart")->transform());
     const engine::Transform& flights =
         engine::GameObject::Find("HUD")->transform().Find("Flights")->gameObject().transform();
+    if (pointerOver) {
+        // Where the stick is held: low on the screen, in the middle.
+        const engine::Vector2 finger(static_cast<float>(engine::Screen::width) * 0.5f,
+                                     static_cast<float>(engine::Screen::height) * 0.25f);
+        engine::EventSystem::Of().PointerDown(finger);
+    }
     double most = 0.0;
+    std::vector<double> frames;
+    frames.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
         if (withFlights) {
             // Tops the air up to the target counts with single icons (no delayed ones to miss).
@@ -96,8 +110,11 @@ void RunFrames(benchmark::State& state, bool withFlights) {
         engine.Step(1 / 60.f);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         most = std::max(most, seconds);
+        frames.push_back(seconds);
         state.SetIterationTime(seconds);
     }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_us"] = frames.empty() ? 0.0 : frames[frames.size() / 2] * 1e6;
     state.counters["worst_ms"] = most * 1e3;
     if (withFlights) {
         const InFlight n = Count(flights);
@@ -107,13 +124,21 @@ void RunFrames(benchmark::State& state, bool withFlights) {
 }
 
 void BM_HudFrameWithFlights(benchmark::State& state) {
-    RunFrames(state, true);
+    RunFrames(state, true, false);
 }
 void BM_HudFrameIdle(benchmark::State& state) {
-    RunFrames(state, false);
+    RunFrames(state, false, false);
+}
+void BM_HudFrameWithFlightsPointerOver(benchmark::State& state) {
+    RunFrames(state, true, true);
+}
+void BM_HudFrameIdlePointerOver(benchmark::State& state) {
+    RunFrames(state, false, true);
 }
 
 } // namespace
 
 BENCHMARK(BM_HudFrameWithFlights)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);
 BENCHMARK(BM_HudFrameIdle)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_HudFrameWithFlightsPointerOver)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_HudFrameIdlePointerOver)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);

@@ -22,6 +22,8 @@
 #include <DetourCrowd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -72,6 +74,40 @@ int CrowdCapacityFor(int agents) {
     return capacity;
 }
 
+// The walkers' rule, the same on both sides: a walker gets a new point once it stands within
+// kReach of its point on the ground plane, or has not come kProgress nearer for kStallSeconds (held
+// off by a pillar or its neighbours, or its path could not be planned).
+class ArrivalRule {
+public:
+    static constexpr float kReach = 0.3f;
+    static constexpr float kProgress = 0.05f;
+    static constexpr float kStallSeconds = 2.0f;
+
+    void Aim(const Vector3& target) {
+        target_ = target;
+        closest_ = 1e30f;
+        stalled_ = 0.0f;
+    }
+    // Called once a frame with the walker's position; true when it needs a new point.
+    bool Due(const Vector3& position) {
+        const float dx = position.x - target_.x, dz = position.z - target_.z;
+        const float distance = std::sqrt(dx * dx + dz * dz);
+        if (distance <= kReach) return true;
+        if (distance < closest_ - kProgress) {
+            closest_ = distance;
+            stalled_ = 0.0f;
+        } else {
+            stalled_ += kFrame;
+        }
+        return stalled_ >= kStallSeconds;
+    }
+
+private:
+    Vector3 target_;
+    float closest_ = 1e30f;
+    float stalled_ = 0.0f;
+};
+
 // Walkers as the game has them: every frame each looks whether it arrived and picks a new point.
 class LayerScenario {
 public:
@@ -80,14 +116,13 @@ public:
             engine::GameObject& go = engine::GameObject::Create("Walker");
             go.transform().SetPosition(RandomPoint(rng_));
             agents_.push_back(&go.AddComponent<engine::NavMeshAgent>());
-            agents_.back()->SetDestination(RandomPoint(rng_));
+            rules_.emplace_back();
+            Aim(agents_.size() - 1);
         }
     }
     void Drive() {
-        for (engine::NavMeshAgent* agent : agents_) {
-            if (!agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance + 0.1f) {
-                agent->SetDestination(RandomPoint(rng_));
-            }
+        for (size_t i = 0; i < agents_.size(); ++i) {
+            if (rules_[i].Due(agents_[i]->transform().position())) Aim(i);
         }
     }
     void Step() { engine_.Step(kFrame); }
@@ -96,11 +131,21 @@ public:
         for (const engine::NavMeshAgent* agent : agents_) moving += agent->velocity().magnitude() > 0.5f ? 1 : 0;
         return moving;
     }
+    int64_t aims() const { return aims_; }
 
 private:
+    void Aim(size_t i) {
+        const Vector3 target = RandomPoint(rng_);
+        rules_[i].Aim(target);
+        agents_[i]->SetDestination(target);
+        ++aims_;
+    }
+
     engine::Engine& engine_;
     std::mt19937 rng_;
     std::vector<engine::NavMeshAgent*> agents_;
+    std::vector<ArrivalRule> rules_;
+    int64_t aims_ = 0;
 };
 
 // The same walkers straight on a dtCrowd with the engine's crowd settings, paths requested the
@@ -118,7 +163,8 @@ public:
             const Vector3 p = RandomPoint(rng_);
             const float start[3] = {p.x, p.y, p.z};
             indices_.push_back(crowd_->addAgent(start, &params));
-            Request(indices_.back());
+            rules_.emplace_back();
+            Aim(indices_.size() - 1);
         }
     }
     ~BareScenario() { dtFreeCrowd(crowd_); }
@@ -126,11 +172,9 @@ public:
     BareScenario& operator=(const BareScenario&) = delete;
 
     void Drive() {
-        for (int index : indices_) {
-            const dtCrowdAgent* ag = crowd_->getAgent(index);
-            if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
-            const bool endInSight = ag->ncorners == 0 || (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
-            if (endInSight && dtVdist2D(ag->npos, ag->corridor.getTarget()) <= 0.15f) Request(index);
+        for (size_t i = 0; i < indices_.size(); ++i) {
+            const float* p = crowd_->getAgent(indices_[i])->npos;
+            if (rules_[i].Due(Vector3(p[0], p[1], p[2]))) Aim(i);
         }
     }
     void Step() { crowd_->update(kFrame, nullptr); }
@@ -139,21 +183,26 @@ public:
         for (int index : indices_) moving += dtVlen(crowd_->getAgent(index)->vel) > 0.5f ? 1 : 0;
         return moving;
     }
+    int64_t aims() const { return aims_; }
 
 private:
-    void Request(int index) {
+    void Aim(size_t i) {
         const Vector3 p = RandomPoint(rng_);
+        rules_[i].Aim(p);
         const float target[3] = {p.x, p.y, p.z};
         const float extents[3] = {1.0f, 2.0f, 1.0f};
         dtPolyRef ref = 0;
         float nearest[3];
         crowd_->getNavMeshQuery()->findNearestPoly(target, extents, crowd_->getFilter(0), &ref, nearest);
-        crowd_->requestMoveTarget(index, ref, nearest);
+        crowd_->requestMoveTarget(indices_[i], ref, nearest);
+        ++aims_;
     }
 
     std::mt19937 rng_;
     dtCrowd* crowd_ = nullptr;
     std::vector<int> indices_;
+    std::vector<ArrivalRule> rules_;
+    int64_t aims_ = 0;
 };
 
 // Runs frames of one scenario and reports, per frame: microseconds in the walkers' own code
@@ -202,9 +251,11 @@ void BM_BareCrowd(benchmark::State& state) {
 }
 BENCHMARK(BM_BareCrowd)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 
-// Both on one mesh, frame for frame, so a busy machine slows both alike: `ratio` is our layer's
-// time per frame (walkers' code included) over the bare crowd's.
+// Both on one mesh, in alternating blocks of frames, so a busy machine slows both alike: `ratio`
+// is our layer's time per frame (walkers' code included) over the bare crowd's. `aims_*` counts
+// new points per frame on each side (the same rule gives both the same work).
 void BM_LayerOverBare(benchmark::State& state) {
+    constexpr int kBlock = 30;
     const int count = static_cast<int>(state.range(0));
     engine::Engine engine;
     BuildVenue();
@@ -216,22 +267,29 @@ void BM_LayerOverBare(benchmark::State& state) {
         bare.Drive();
         bare.Step();
     }
+    const int64_t layerAims0 = layer.aims(), bareAims0 = bare.aims();
     double layerUs = 0, bareUs = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        layer.Drive();
-        layer.Step();
+        for (int i = 0; i < kBlock; ++i) {
+            layer.Drive();
+            layer.Step();
+        }
         const auto t1 = Clock::now();
-        bare.Drive();
-        bare.Step();
+        for (int i = 0; i < kBlock; ++i) {
+            bare.Drive();
+            bare.Step();
+        }
         const auto t2 = Clock::now();
         layerUs += std::chrono::duration<double, std::micro>(t1 - t0).count();
         bareUs += std::chrono::duration<double, std::micro>(t2 - t1).count();
     }
-    const double frames = static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations()) * kBlock;
     state.counters["layer_us"] = layerUs / frames;
     state.counters["bare_us"] = bareUs / frames;
     state.counters["ratio"] = bareUs > 0 ? layerUs / bareUs : 0.0;
+    state.counters["aims_layer"] = static_cast<double>(layer.aims() - layerAims0) / frames;
+    state.counters["aims_bare"] = static_cast<double>(bare.aims() - bareAims0) / frames;
 }
 BENCHMARK(BM_LayerOverBare)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 

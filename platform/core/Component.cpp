@@ -1,12 +1,53 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/ComponentCast.h"
+
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 
-namespace engine {
+#include <typeindex>
+#include <unordered_map>
 
-Component::~Component() = default;
+namespace engine {
+namespace {
+
+// Per concrete class (by index): the trigger hooks it may handle.
+std::vector<uint8_t>& TriggerHookTable() {
+    static std::vector<uint8_t> table;
+    return table;
+}
+
+constexpr uint8_t kAllTriggerHooks = Component::kTriggerEnter | Component::kTriggerStay | Component::kTriggerExit;
+
+} // namespace
+
+uint32_t ConcreteTypeIndex(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint32_t> indices;
+    auto [it, added] = indices.try_emplace(std::type_index(type), static_cast<uint32_t>(indices.size() + 1));
+    if (added) TriggerHookTable().resize(it->second + 1, kAllTriggerHooks);
+    return it->second;
+}
+
+void SetTriggerHooks(uint32_t index, uint8_t hooks) {
+    std::vector<uint8_t>& table = TriggerHookTable();
+    if (table.size() <= index) table.resize(index + 1, kAllTriggerHooks);
+    table[index] = hooks;
+}
+
+Component::~Component() {
+    if (gameObject_) gameObject_->OnComponentGone(*this);
+}
+
+uint8_t Component::triggerHooks() const {
+    const std::vector<uint8_t>& table = TriggerHookTable();
+    return typeIndex_ > 0 && typeIndex_ < table.size() ? table[typeIndex_] : kAllTriggerHooks;
+}
+
+void Component::ForgetTriggerHook(uint8_t hook) {
+    std::vector<uint8_t>& table = TriggerHookTable();
+    if (typeIndex_ > 0 && typeIndex_ < table.size()) table[typeIndex_] &= static_cast<uint8_t>(~hook);
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }

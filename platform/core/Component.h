@@ -6,6 +6,7 @@
 #include "platform/time/Sequence.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -33,11 +34,14 @@ public:
     // for behaviours, it is enabled.
     bool isActiveAndEnabled() const;
     virtual bool enabledSelf() const { return true; }
+    // Set while the component is being destroyed; lookups by type skip it.
+    bool destroyRequested() const { return destroyRequested_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponents() const;
+    template <class T> void GetComponents(std::vector<T*>& out) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Timed sequences. Starting one on an inactive object logs a warning and returns no id.
@@ -63,15 +67,24 @@ public:
     virtual void LateUpdate() { hooks_ &= ~kHookLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) { ForgetTriggerHook(kTriggerEnter); }
+    virtual void OnTriggerStay(Collider& /*other*/) { ForgetTriggerHook(kTriggerStay); }
+    virtual void OnTriggerExit(Collider& /*other*/) { ForgetTriggerHook(kTriggerExit); }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
     // Registered type name (empty for unregistered classes); set by the engine when created.
     const std::string& typeName() const { return typeName_; }
+    // Index of the concrete class (ComponentCast.h); 0 until the component joins an object.
+    uint32_t concreteTypeIndex() const { return typeIndex_; }
+
+    // The trigger hooks this component's class handles, as far as the engine knows: what its
+    // registration or AddComponent<T> told (NoteTriggerHooks), else each one until the base version
+    // above runs once for the class (so overrides do not call the base). The physics calls only
+    // these.
+    static constexpr uint8_t kTriggerEnter = 1, kTriggerStay = 2, kTriggerExit = 4;
+    uint8_t triggerHooks() const;
 
 protected:
     // Behaviour changes its enabled flag through this, so the hooks run in one place.
@@ -89,11 +102,13 @@ private:
     using InvokeKey = std::array<unsigned char, 16>;
     template <class T> static InvokeKey KeyOf(void (T::*method)());
     void AddInvoke(InvokeKey key, std::function<void()> call, float delay, float repeatRate);
+    void ForgetTriggerHook(uint8_t hook);
     void RemoveInvokes(const InvokeKey* key);
     bool HasInvoke(const InvokeKey* key) const;
 
     GameObject* gameObject_ = nullptr;
     std::string typeName_;
+    uint32_t typeIndex_ = 0; // concrete class, set when the component joins an object
     uint64_t order_ = 0;     // creation sequence, ties within one execution order
     int executionOrder_ = 0; // from the type registry; lower runs first
     uint8_t hooks_ = kHookUpdate | kHookFixedUpdate | kHookLateUpdate;
@@ -168,6 +183,10 @@ template <class T> T* Component::GetComponentInParent(bool includeInactive) cons
 template <class T> std::vector<T*> Component::GetComponents() const {
     using Go = typename DependentType<GameObject, T>::type;
     return static_cast<const Go*>(gameObject_)->template GetComponents<T>();
+}
+template <class T> void Component::GetComponents(std::vector<T*>& out) const {
+    using Go = typename DependentType<GameObject, T>::type;
+    static_cast<const Go*>(gameObject_)->template GetComponents<T>(out);
 }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     using Go = typename DependentType<GameObject, T>::type;

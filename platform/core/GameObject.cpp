@@ -4,13 +4,20 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 
+#include <typeinfo>
+
 namespace engine {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
+    static const bool noted = (NoteTriggerHooks<Transform>(), true);
+    (void)noted;
     ReplaceTransform(std::make_unique<Transform>());
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // The components go with the object: they need not take themselves off its lists.
+    destroying_ = true;
+}
 
 void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
     auto* t = dynamic_cast<Transform*>(transform.get());
@@ -39,6 +46,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
     }
     transform->gameObject_ = this;
     if (transform->typeName_.empty()) transform->typeName_ = "Transform";
+    Component& joined = *transform;
     if (components_.empty()) {
         components_.push_back(std::move(transform));
     } else {
@@ -46,6 +54,29 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
     }
     transform_ = t;
     RefreshActiveInHierarchy();
+    OnComponentJoined(joined, true);
+}
+
+void GameObject::OnComponentJoined(Component& component, bool first) {
+    component.typeIndex_ = ConcreteTypeIndex(typeid(component));
+    if (component.triggerHooks() != 0) {
+        triggerHandlers_.insert(first ? triggerHandlers_.begin() : triggerHandlers_.end(), &component);
+    }
+    transform_->TouchHierarchy();
+}
+
+void GameObject::OnComponentGone(Component& component) {
+    if (destroying_) return;
+    std::erase(triggerHandlers_, &component);
+    // The Transform itself goes only when replaced, and the replacement touches the hierarchy.
+    if (transform_ && transform_ != &component) transform_->TouchHierarchy();
+}
+
+bool GameObject::HearsTriggers() const {
+    for (const Component* c : triggerHandlers_) {
+        if (c->triggerHooks() != 0) return true;
+    }
+    return false;
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
@@ -79,6 +110,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     component->gameObject_ = this;
     components_.push_back(std::move(component));
+    OnComponentJoined(ref, false);
     if (inWorld_ && world_) world_->OnComponentAdded(ref);
     return ref;
 }

@@ -3,6 +3,7 @@
 // The world owns every object; code keeps Ref<GameObject> (or Ref to a component).
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ namespace engine {
 class Component;
 class Transform;
 class World;
+template <class C> void NoteTriggerHooks(); // ComponentCast.h
 
 class GameObject final : public Object {
 public:
@@ -41,15 +43,23 @@ public:
     bool destroyRequested() const { return destroyRequested_; }
 
     // Adds a component; on an active object it wakes and enables at once.
-    template <class T> T& AddComponent() { return static_cast<T&>(AddComponent(std::make_unique<T>())); }
+    template <class T> T& AddComponent() {
+        NoteTriggerHooks<T>();
+        return static_cast<T&>(AddComponent(std::make_unique<T>()));
+    }
     Component& AddComponent(std::unique_ptr<Component> component);
 
+    // Lookups by type: a component class or an interface (ComponentCast.h). The forms taking `out`
+    // clear it and fill it, allocating nothing once it has room.
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    template <class T> void GetComponents(std::vector<T*>& out) const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+    template <class T> void GetComponentsInParent(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
 
     // Replaces the Transform with a registered subtype (a UI rect transform), keeping pose and links.
@@ -58,6 +68,11 @@ public:
 
     // Components in order (the Transform is always first).
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The components whose class may handle a trigger hook (Component::triggerHooks), in order;
+    // the physics sends contacts to these only.
+    const std::vector<Component*>& triggerHandlers() const { return triggerHandlers_; }
+    // Whether any of them still handles a trigger hook.
+    bool HearsTriggers() const;
 
     // First active object with this name / tag in the world (level and persistent objects).
     static GameObject* Find(std::string_view name);
@@ -73,13 +88,19 @@ private:
     template <class Fn> void VisitSubtree(bool includeInactive, Fn&& fn) const;
     // Recomputes activeInHierarchy here and below after a flag or parent change.
     void RefreshActiveInHierarchy();
+    template <class T> void AppendComponents(std::vector<T*>& out) const;
+    // A component joined (its class index set) or is being destroyed.
+    void OnComponentJoined(Component& component, bool first);
+    void OnComponentGone(Component& component);
     // Hierarchy walks for the templates above, so this header needs no Transform.
     int ChildCount() const;
     const GameObject& ChildAt(int index) const;
     const GameObject* ParentObject() const;
 
     Transform* transform_ = nullptr;
+    bool destroying_ = false; // set while the destructor frees the components
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> triggerHandlers_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -94,19 +115,30 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->destroyRequested_) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
-    std::vector<T*> out;
+void GameObject::AppendComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
         if (c->destroyRequested_) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    AppendComponents(out);
     return out;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    AppendComponents(out);
 }
 
 // Depth first; `fn` returns false to skip the subtree below an object.
@@ -132,12 +164,18 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> out;
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     VisitSubtree(includeInactive, [&](const GameObject& go) {
-        for (T* t : go.GetComponents<T>()) out.push_back(t);
+        go.AppendComponents(out);
         return true;
     });
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    GetComponentsInChildren(out, includeInactive);
     return out;
 }
 
@@ -151,12 +189,18 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
-    std::vector<T*> out;
+void GameObject::GetComponentsInParent(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     for (const GameObject* go = this; go; go = go->ParentObject()) {
         if (!includeInactive && !go->activeInHierarchy()) continue;
-        for (T* found : go->GetComponents<T>()) out.push_back(found);
+        go->AppendComponents(out);
     }
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
+    std::vector<T*> out;
+    GetComponentsInParent(out, includeInactive);
     return out;
 }
 

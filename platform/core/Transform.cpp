@@ -6,10 +6,23 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+uint64_t NextStamp() {
+    static uint64_t clock = 0;
+    return ++clock;
+}
+
+} // namespace
+
+Transform::Transform() : stamp_(NextStamp()) {}
 
 Transform::~Transform() {
     // The world unlinks objects before deleting them; this only guards detached trees.
-    for (Transform* child : children_) child->parent_ = nullptr;
+    for (Transform* child : children_) {
+        child->parent_ = nullptr;
+        child->stamp_ = NextStamp();
+    }
     children_.clear();
     if (parent_) {
         auto& siblings = parent_->children_;
@@ -86,12 +99,23 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
     SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
+uint64_t Transform::hierarchyStamp() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t->stamp_;
+}
+
+void Transform::TouchHierarchy() { root().stamp_ = NextStamp(); }
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    TouchHierarchy();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
     gameObject().RefreshActiveInHierarchy();
+    // A root of its own now, with a stamp that no earlier state of it had.
+    stamp_ = NextStamp();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -112,6 +136,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent_ = parent;
         parent->children_.push_back(this);
         go.RefreshActiveInHierarchy();
+        TouchHierarchy();
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -142,6 +167,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    TouchHierarchy();
 }
 
 void Transform::SetAsLastSibling() {

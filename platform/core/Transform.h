@@ -7,6 +7,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,15 @@ public:
     Transform* Find(std::string_view nameOrPath) const;
     const std::vector<Transform*>& children() const { return children_; }
 
+    // A stamp of the whole hierarchy (kept on its root) that changes whenever an object joins,
+    // leaves or moves within it, siblings reorder, or an object in it gains or loses a component.
+    // Stamps are unique over the run, so an equal root and stamp mean the same tree as before:
+    // caches of a hierarchy (the screens' layout and draw order) key on the pair.
+    uint64_t hierarchyStamp() const;
+    // Marks this transform's hierarchy changed.
+    void TouchHierarchy();
+
+    Transform();
     ~Transform() override;
 
 private:
@@ -83,6 +93,7 @@ private:
     Vector3 localScale_ = Vector3::one;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t stamp_; // meaningful on roots
 };
 
 } // namespace engine

@@ -44,6 +44,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
         ref.transform().parent_ = parent;
         parent->children_.push_back(&ref.transform());
         ref.RefreshActiveInHierarchy();
+        parent->TouchHierarchy();
     }
     std::vector<std::unique_ptr<GameObject>> list;
     list.push_back(std::move(object));

@@ -12,6 +12,7 @@
 // Registering a name twice keeps the first registration (so repeated start-ups are harmless).
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/level/Asset.h"
 #include "platform/level/FieldTraits.h"
 #include "platform/level/TypeInfo.h"
@@ -69,6 +70,7 @@ public:
                 info->createComponent = [] { return std::unique_ptr<engine::Component>(new C()); };
             }
             info->self = [](Object* o) -> void* { return static_cast<C*>(o); };
+            if constexpr (!std::is_abstract_v<C>) engine::NoteTriggerHooks<C>();
         }
         return TypeBuilder<C>(info);
     }

@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/CrowdAgentEdits.h"
 #include "platform/nav/CrowdSettings.h"
 #include "platform/nav/NavMeshAgent.h"
 
@@ -111,7 +112,7 @@ bool NavCrowd::SetDestination(NavMeshAgent& agent, const Vector3& target) {
     NavMeshAgent::Link& link = agent.link_;
     if (link.crowdIndex < 0 || !IsFinite(target)) return false;
     SyncParams(agent, false); // plan with the agent's current area mask
-    dtCrowdAgent* ag = crowd_->getEditableAgent(link.crowdIndex);
+    const dtCrowdAgent* ag = crowd_->getAgent(link.crowdIndex);
     const dtQueryFilter* filter = crowd_->getFilter(ag->params.queryFilterType);
     Vector3 end;
     const dtPolyRef endRef = query_.FindNearest(target, kDestinationSnap, *filter, end);
@@ -134,16 +135,8 @@ bool NavCrowd::SetDestination(NavMeshAgent& agent, const Vector3& target) {
     if (!reached) query_.detour().closestPointOnPoly(last, e, pathEnd, nullptr);
 
     // The path is handed to the crowd as a finished request, so the agent walks it this frame.
-    crowd_->resetMoveTarget(link.crowdIndex);
-    ag->corridor.setCorridor(pathEnd, pathBuffer_.data(), count);
-    ag->boundary.reset();
-    ag->partial = !reached && !truncated;
-    ag->targetRef = truncated ? endRef : last;
-    dtVcopy(ag->targetPos, truncated ? e : pathEnd);
-    ag->targetPathqRef = DT_PATHQ_INVALID;
-    ag->targetReplan = false;
-    ag->targetReplanTime = 0.0f;
-    ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+    CrowdAgentEdits::HandOverPath(*crowd_, link.crowdIndex, pathEnd, pathBuffer_.data(), count, !reached && !truncated,
+                                  truncated ? endRef : last, truncated ? e : pathEnd);
 
     link.hasPath = true;
     link.arrived = false;
@@ -172,10 +165,9 @@ void NavCrowd::ResetPath(NavMeshAgent& agent) {
 void NavCrowd::Move(NavMeshAgent& agent, const Vector3& offset) {
     NavMeshAgent::Link& link = agent.link_;
     if (link.crowdIndex < 0 || !IsFinite(offset)) return;
-    dtCrowdAgent* ag = crowd_->getEditableAgent(link.crowdIndex);
-    float target[3] = {ag->npos[0] + offset.x, ag->npos[1] + offset.y, ag->npos[2] + offset.z};
-    ag->corridor.movePosition(target, &query_.detour(), crowd_->getFilter(ag->params.queryFilterType));
-    dtVcopy(ag->npos, ag->corridor.getPos());
+    const dtCrowdAgent* ag = crowd_->getAgent(link.crowdIndex);
+    const float target[3] = {ag->npos[0] + offset.x, ag->npos[1] + offset.y, ag->npos[2] + offset.z};
+    CrowdAgentEdits::SlideTo(*crowd_, query_.detour(), link.crowdIndex, target);
     link.cornersStale = true;
     link.tailValid = false;
 }
@@ -242,17 +234,12 @@ void NavCrowd::SyncParams(NavMeshAgent& agent, bool replan) {
 }
 
 void NavCrowd::SettleVelocity(int index) {
-    dtCrowdAgent* ag = crowd_->getEditableAgent(index);
-    if (dtVlenSqr(ag->vel) < kRestSpeed * kRestSpeed) {
-        dtVset(ag->vel, 0.0f, 0.0f, 0.0f);
-        dtVset(ag->nvel, 0.0f, 0.0f, 0.0f);
-        dtVset(ag->dvel, 0.0f, 0.0f, 0.0f);
-    }
+    if (dtVlenSqr(crowd_->getAgent(index)->vel) < kRestSpeed * kRestSpeed) CrowdAgentEdits::Stop(*crowd_, index, true);
 }
 
 void NavCrowd::UpdateArrival(NavMeshAgent& agent, float dt) {
     NavMeshAgent::Link& link = agent.link_;
-    dtCrowdAgent* ag = crowd_->getEditableAgent(link.crowdIndex);
+    const dtCrowdAgent* ag = crowd_->getAgent(link.crowdIndex);
     const float stop = std::max(std::max(0.0f, agent.stoppingDistance), kArriveTolerance);
     link.endDistance = -1.0f;
     link.endCorner = -1.0f;
@@ -293,8 +280,7 @@ void NavCrowd::UpdateArrival(NavMeshAgent& agent, float dt) {
     // Arrived: what is left of the braking speed is small, so stand still at once.
     link.arrived = true;
     crowd_->resetMoveTarget(link.crowdIndex);
-    dtVset(ag->vel, 0.0f, 0.0f, 0.0f);
-    dtVset(ag->nvel, 0.0f, 0.0f, 0.0f);
+    CrowdAgentEdits::Stop(*crowd_, link.crowdIndex, false);
     link.settledAt = link.endDistance;
     const float stopAt = std::max(0.0f, agent.stoppingDistance);
     if (stopAt >= link.endDistance) return;
@@ -308,8 +294,7 @@ void NavCrowd::UpdateArrival(NavMeshAgent& agent, float dt) {
     }
     float end[3];
     ToDetour(spot, end);
-    ag->corridor.movePosition(end, &query_.detour(), crowd_->getFilter(ag->params.queryFilterType));
-    dtVcopy(ag->npos, ag->corridor.getPos());
+    CrowdAgentEdits::SlideTo(*crowd_, query_.detour(), link.crowdIndex, end);
     link.endDistance = Vector3::Distance(FromDetour(ag->npos), link.pathEnd);
     link.settledAt = link.endDistance;
 }

@@ -2,7 +2,8 @@
 // The crowd of agents walking one built mesh (DetourCrowd), with the engine's rules on top:
 // paths planned at once, braking before the destination, arrival within the stopping distance,
 // stopped agents that keep their path, one crowd filter per distinct area mask. Internal to
-// platform/nav; the navigation system owns it and recreates it when the mesh changes.
+// platform/nav; the navigation system owns it and recreates it when the mesh changes. Its writes
+// into the crowd's agent fields go through CrowdAgentEdits, which says why each one is needed.
 
 #include "platform/math/Vector3.h"
 #include "platform/nav/NavQuery.h"

@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
 
@@ -35,6 +36,7 @@ uint64_t PairKey(uint32_t lowSerial, uint32_t highSerial) {
 PhysicsWorld::PhysicsWorld() : gravity_(0.0f, -9.81f, 0.0f) {
     for (uint32_t& row : collides_)
         row = 0xFFFFFFFFu;
+    PhysicsSettings::ApplyTo(*this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -155,6 +157,9 @@ void PhysicsWorld::UpdateEntry(int slot) {
     }
     e.body = c.body_;
     e.trigger = c.isTrigger;
+    const GameObject& self = c.gameObject();
+    e.listens = self.HearsTriggers() ||
+                (c.body_ && &c.body_->gameObject() != &self && c.body_->gameObject().HearsTriggers());
     const int layer = c.gameObject().layer();
     if (!ValidLayer(layer) && !c.warnedLayer_) {
         c.warnedLayer_ = true;
@@ -267,7 +272,8 @@ void PhysicsWorld::FindContacts() {
         [this](int p, int q) {
             const Entry& a = entries_[proxySlots_[p]];
             const Entry& b = entries_[proxySlots_[q]];
-            return (a.trigger || b.trigger) && a.body != b.body && LayersCollide(a.layer, b.layer);
+            return (a.trigger || b.trigger) && (a.listens || b.listens) && a.body != b.body &&
+                   LayersCollide(a.layer, b.layer);
         },
         [this](int p, int q) {
             const int sa = proxySlots_[p], sb = proxySlots_[q];
@@ -331,12 +337,17 @@ Collider* PhysicsWorld::LiveCollider(Handle handle, uint32_t serial) {
     return c && c->slot_ >= 0 && c->serial_ == serial ? c : nullptr;
 }
 
-// Every active, enabled component of `self`'s object (and of its body's object) hears of `other`.
+// Every active, enabled component of `self`'s object (and of its body's object) whose class
+// handles the hook hears of `other`.
 void PhysicsWorld::Send(HookKind kind, Collider& self, Collider& other) {
     const size_t start = targets_.size();
-    auto collect = [this](const GameObject& go) {
-        for (const auto& c : go.components())
-            targets_.push_back(c->handle());
+    const uint8_t bit = kind == HookKind::Enter  ? Component::kTriggerEnter
+                        : kind == HookKind::Stay ? Component::kTriggerStay
+                                                 : Component::kTriggerExit;
+    auto collect = [this, bit](const GameObject& go) {
+        for (const Component* c : go.triggerHandlers()) {
+            if (c->triggerHooks() & bit) targets_.push_back(c->handle());
+        }
     };
     collect(self.gameObject());
     if (self.body_ && &self.body_->gameObject() != &self.gameObject()) collect(self.body_->gameObject());

@@ -20,11 +20,16 @@
 //     enabled: the shapes came apart, a trigger flag was cleared, a layer changed or was set to
 //     ignore the other, or the only body went away (its component destroyed).
 // Each hook goes to every active, enabled component of both colliders' objects (and of the body's
-// object when the body sits on a parent), `other` being the other collider; the object of the
+// object when the body sits on a parent) whose class handles it, `other` being the other collider; the object of the
 // collider that joined the world first hears first. Within one group the contacts go in the order
 // their colliders joined the world. Shapes are tested where they stand at each step, not swept: a
 // body faster than a volume's depth per step can pass it unseen. A trigger on a body resting on a
 // static solid (a floor) is in contact with it like with any other collider.
+//
+// Only pairs that someone hears are tested: a pair is skipped while neither side has a component
+// whose class handles a trigger hook (GameObject::triggerHandlers). Such a pair has no contact,
+// so an object that gains its first handler while overlapping hears an enter at the next step.
+// The project's layer matrix (PhysicsSettings, data/physics.json) keeps visitors apart.
 //
 // Disabling, deactivating, destroying. A collider that leaves the world (the collider disabled, its
 // object or a parent deactivated, the collider or object destroyed) ends its contacts silently:
@@ -87,6 +92,7 @@ private:
         int layer = 0;
         bool trigger = false;
         bool usable = false; // finite shape
+        bool listens = false; // a component on its side handles trigger hooks
     };
     struct Contact {
         uint64_t key; // lower serial in the high half

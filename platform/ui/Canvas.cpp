@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,13 +11,25 @@
 
 namespace engine {
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
+
+namespace {
+
+// The canvases of one object, in order, without a list (asked for every canvas every frame).
+template <class Fn>
+bool AnyCanvas(const GameObject& go, Fn&& fn) {
+    for (const auto& c : go.components()) {
+        Canvas* canvas = ComponentCast<Canvas>(c.get());
+        if (canvas && !canvas->destroyRequested() && fn(*canvas)) return true;
+    }
+    return false;
+}
+
+} // namespace
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent()) {
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>()) {
-            if (c->enabled()) return false;
-        }
+        if (AnyCanvas(t->gameObject(), [](Canvas& c) { return c.enabled(); })) return false;
     }
     return true;
 }
@@ -24,9 +37,10 @@ bool Canvas::isRootCanvas() const {
 Canvas& Canvas::rootCanvas() {
     Canvas* root = this;
     for (Transform* t = transform().parent(); t; t = t->parent()) {
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>()) {
-            if (c->enabled()) root = c;
-        }
+        AnyCanvas(t->gameObject(), [&root](Canvas& c) {
+            if (c.enabled()) root = &c;
+            return false;
+        });
     }
     return *root;
 }
@@ -35,9 +49,12 @@ int Canvas::effectiveSortingOrder() {
     if (isRootCanvas() || overrideSorting) return sortingOrder;
     // A nested canvas without its own layer draws in the nearest layer above it.
     for (Transform* t = transform().parent(); t; t = t->parent()) {
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>()) {
-            if (c->enabled() && (c->overrideSorting || c->isRootCanvas())) return c->sortingOrder;
-        }
+        Canvas* layer = nullptr;
+        AnyCanvas(t->gameObject(), [&layer](Canvas& c) {
+            if (c.enabled() && (c.overrideSorting || c.isRootCanvas())) layer = &c;
+            return layer != nullptr;
+        });
+        if (layer) return layer->sortingOrder;
     }
     return sortingOrder;
 }

@@ -1,17 +1,22 @@
 #pragma once
-// Keeps the screens up to date: knows the enabled canvases and selectables, lays out every canvas
+// Keeps the screens up to date: knows the enabled canvases and selectables, lays out the canvases
 // after LateUpdate each frame (canvas size, layout groups, Transform positions, selectable looks)
 // and walks the canvases in draw order for the draw list and the event system's hit tests.
+// Each root canvas keeps what it needs between frames (CanvasCache.h): a canvas none of whose
+// layout inputs changed is not laid out again, so the hit tests and the draw list that ask for an
+// up-to-date layout cost no second pass; the draw order is rebuilt when the hierarchy changes.
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/math/Rect.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 class Canvas;
+class CanvasCache;
 class Graphic;
 class Selectable;
 
@@ -42,21 +47,35 @@ public:
     // Enabled root canvases in the order they were enabled (world-space ones included).
     std::vector<Canvas*> rootCanvases();
 
-    // Sizes every root canvas to the screen, rebuilds its layouts, syncs positions and refreshes
-    // the selectables' looks.
+    // Sizes every root canvas to the screen, rebuilds its layouts, syncs positions (for the
+    // canvases where anything they read changed since their last pass) and refreshes the
+    // selectables' looks.
     void UpdateCanvases();
     // Every enabled graphic of the screen-space canvases, back to front: canvas layers by
-    // sortingOrder, then depth first through the hierarchy (later siblings on top).
-    std::vector<UiGraphicEntry> GraphicsInDrawOrder();
+    // sortingOrder, then depth first through the hierarchy (later siblings on top). The list is
+    // the system's own and holds until the next call.
+    const std::vector<UiGraphicEntry>& GraphicsInDrawOrder();
+
+    CanvasUpdateSystem();
+    ~CanvasUpdateSystem() override;
 
     void AfterLateUpdate() override { UpdateCanvases(); }
     void OnLevelUnloaded() override;
 
 private:
+    struct Layers;
     void Prune();
+    void CollectRoots();
+    CanvasCache& CacheFor(Canvas& canvas);
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Selectable>> selectables_;
+    std::vector<std::unique_ptr<CanvasCache>> caches_;
+    // Kept between calls so a frame allocates nothing once they have room.
+    std::vector<Canvas*> roots_;
+    std::vector<Ref<Selectable>> selectablesScratch_;
+    std::unique_ptr<Layers> layers_;
+    std::vector<UiGraphicEntry> drawOrder_;
 };
 
 } // namespace engine

@@ -13,8 +13,8 @@ namespace {
 
 template <class H>
 bool HasHandler(const GameObject& go) {
-    for (Component* c : go.GetComponents<Component>()) {
-        if (dynamic_cast<H*>(c) && c->isActiveAndEnabled()) return true;
+    for (const auto& c : go.components()) {
+        if (ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) return true;
     }
     return false;
 }
@@ -34,12 +34,12 @@ template <class H, class Fn>
 void Execute(GameObject* go, Fn&& fn) {
     if (!go) return;
     std::vector<Ref<Component>> targets;
-    for (Component* c : go->GetComponents<Component>()) {
-        if (dynamic_cast<H*>(c)) targets.emplace_back(c);
+    for (const auto& c : go->components()) {
+        if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) targets.emplace_back(c.get());
     }
     for (const Ref<Component>& ref : targets) {
         Component* c = ref.get();
-        if (c && c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+        if (c && c->isActiveAndEnabled()) fn(*ComponentCast<H>(c));
     }
 }
 
@@ -80,7 +80,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
     CanvasUpdateSystem* canvases = CanvasUpdateSystem::Find();
     if (!canvases) return out;
     canvases->UpdateCanvases();
-    std::vector<UiGraphicEntry> entries = canvases->GraphicsInDrawOrder();
+    const std::vector<UiGraphicEntry>& entries = canvases->GraphicsInDrawOrder();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         Graphic* g = it->graphic;
         if (!it->raycastable || !it->blocksRaycasts || !g->raycastTarget) continue;

@@ -20,6 +20,17 @@ int CellsThatFit(float space, float cell, float gap) {
 
 } // namespace
 
+bool GridLayoutGroup::AppendLayoutInputs(LayoutFingerprint& out) const {
+    AppendBaseInputs(out);
+    out.AddVector2(cellSize);
+    out.AddVector2(spacing);
+    out.AddInt(static_cast<int>(startCorner));
+    out.AddInt(static_cast<int>(startAxis));
+    out.AddInt(static_cast<int>(constraint));
+    out.AddInt(constraintCount);
+    return true;
+}
+
 void GridLayoutGroup::CalculateLayoutInput(int axis) {
     float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     if (axis == 0) {

@@ -24,6 +24,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    bool AppendLayoutInputs(LayoutFingerprint& out) const override;
 
 private:
     int count() const { return static_cast<int>(rectChildren().size()); }

@@ -6,6 +6,17 @@
 
 namespace engine {
 
+bool HorizontalOrVerticalLayoutGroup::AppendLayoutInputs(LayoutFingerprint& out) const {
+    AppendBaseInputs(out);
+    out.AddFloat(spacing);
+    out.AddBool(childForceExpandWidth);
+    out.AddBool(childForceExpandHeight);
+    out.AddBool(childControlWidth);
+    out.AddBool(childControlHeight);
+    out.AddBool(reverseArrangement);
+    return true;
+}
+
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred,
                                                     float& flexible) const {
     bool control = axis == 0 ? childControlWidth : childControlHeight;

@@ -19,6 +19,8 @@ public:
     // Places the children last to first.
     bool reverseArrangement = false;
 
+    bool AppendLayoutInputs(LayoutFingerprint& out) const override;
+
 protected:
     // Shared by both directions: `vertical` tells which axis is the main one.
     void CalcAlongAxis(int axis, bool vertical);

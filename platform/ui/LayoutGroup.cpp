@@ -1,20 +1,31 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
 
 void LayoutGroup::CollectChildren() {
     children_.clear();
     for (Transform* t : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = ComponentCast<RectTransform>(t);
         if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(rt->gameObject())) continue;
         children_.push_back(rt);
     }
+}
+
+bool LayoutGroup::AppendLayoutInputs(LayoutFingerprint&) const { return false; }
+
+void LayoutGroup::AppendBaseInputs(LayoutFingerprint& out) const {
+    out.AddInt(padding.left);
+    out.AddInt(padding.right);
+    out.AddInt(padding.top);
+    out.AddInt(padding.bottom);
+    out.AddInt(static_cast<int>(childAlignment));
 }
 
 void LayoutGroup::SetLayoutInput(float min, float preferred, float flexible, int axis) {

@@ -1,11 +1,12 @@
 #pragma once
 // Base of the layout groups: places the active children of its object (those without an ignoring
 // LayoutElement) inside its rectangle less the padding. Children are pinned to the top-left
-// corner (anchors (0, 1)) and given their size and place. Groups rebuild every frame and on
-// LayoutRebuilder::ForceRebuildLayoutImmediate: first the sizes, from the deepest group up, then
+// corner (anchors (0, 1)) and given their size and place. Groups rebuild in the frame's layout pass
+// when anything their canvas lays out changed, and on LayoutRebuilder::ForceRebuildLayoutImmediate: first the sizes, from the deepest group up, then
 // the places, from the top down; widths first, then heights.
 
 #include "platform/core/Component.h"
+#include "platform/ui/LayoutFingerprint.h"
 #include "platform/ui/Text.h"
 
 #include <cstdint>
@@ -40,6 +41,10 @@ public:
     virtual void CalculateLayoutInput(int axis) = 0;
     // The place pass for one axis (the group's own size is known by then).
     virtual void SetLayout(int axis) = 0;
+    // Adds every field of the group that its passes read, so a canvas whose inputs did not change
+    // is not laid out again. A class that cannot tell returns false: its canvas is then laid out
+    // every frame.
+    virtual bool AppendLayoutInputs(LayoutFingerprint& out) const;
 
 protected:
     RectTransform* rectTransform() const;
@@ -47,6 +52,8 @@ protected:
     const std::vector<RectTransform*>& rectChildren() const { return children_; }
     void CollectChildren();
     void SetLayoutInput(float min, float preferred, float flexible, int axis);
+    // The base fields (padding, alignment) for AppendLayoutInputs.
+    void AppendBaseInputs(LayoutFingerprint& out) const;
     // 0 at the start of the axis (left, top), 0.5 centre, 1 end.
     float AlignmentOnAxis(int axis) const;
     // Padding before plus the share of the free space the alignment puts before the children.

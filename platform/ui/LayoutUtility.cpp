@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutUtility.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/LayoutElement.h"
@@ -14,16 +15,18 @@ enum class Kind { Min, Preferred, Flexible };
 
 // What the element offers by itself, before any LayoutElement.
 float Native(const GameObject& go, Kind kind, int axis) {
-    for (LayoutGroup* g : go.GetComponents<LayoutGroup>()) {
-        if (!g->isActiveAndEnabled()) continue;
+    for (const auto& c : go.components()) {
+        auto* g = ComponentCast<LayoutGroup>(c.get());
+        if (!g || !g->isActiveAndEnabled()) continue;
         switch (kind) {
             case Kind::Min: return g->minSize(axis);
             case Kind::Preferred: return g->preferredSize(axis);
             case Kind::Flexible: return g->flexibleSize(axis);
         }
     }
-    for (Text* t : go.GetComponents<Text>()) {
-        if (!t->isActiveAndEnabled()) continue;
+    for (const auto& c : go.components()) {
+        auto* t = ComponentCast<Text>(c.get());
+        if (!t || !t->isActiveAndEnabled()) continue;
         return kind == Kind::Preferred ? t->PreferredSize()[axis] : 0.0f;
     }
     return 0.0f;
@@ -31,8 +34,9 @@ float Native(const GameObject& go, Kind kind, int axis) {
 
 float Read(const RectTransform& rect, Kind kind, int axis) {
     const GameObject& go = rect.gameObject();
-    for (LayoutElement* e : go.GetComponents<LayoutElement>()) {
-        if (!e->isActiveAndEnabled()) continue;
+    for (const auto& c : go.components()) {
+        auto* e = ComponentCast<LayoutElement>(c.get());
+        if (!e || !e->isActiveAndEnabled()) continue;
         float v = -1.0f;
         switch (kind) {
             case Kind::Min: v = axis == 0 ? e->minWidth : e->minHeight; break;
@@ -55,8 +59,9 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return Read(rect, Kind::Flexible, axis); }
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {
-    for (LayoutElement* e : object.GetComponents<LayoutElement>()) {
-        if (e->isActiveAndEnabled() && e->ignoreLayout) return true;
+    for (const auto& c : object.components()) {
+        auto* e = ComponentCast<LayoutElement>(c.get());
+        if (e && e->isActiveAndEnabled() && e->ignoreLayout) return true;
     }
     return false;
 }

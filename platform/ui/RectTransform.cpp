@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -33,7 +34,7 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
     anchoredPosition += Vector2::Scale(offset, pivot);
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return ComponentCast<RectTransform>(parent()); }
 
 Rect RectTransform::rect() const {
     Vector2 parentSize = Vector2::zero;

@@ -8,7 +8,7 @@
 // Transform (SetLocalPosition, SetPosition, SetParent keeping the world pose) is folded back into
 // `anchoredPosition` at the next sync; after a parent change the object keeps its place on screen
 // when the change kept its world position, else its anchoring. A sync happens on every corner or screen-rectangle query,
-// at every UI layout pass (each frame) and when the object wakes; at wake the fields win, so a
+// at every UI layout pass (each frame where anything of its canvas changed) and when the object wakes; at wake the fields win, so a
 // level's "position" entry does not place a RectTransform.
 //
 // On a screen-space canvas world units are screen pixels (origin bottom-left, y up).
@@ -79,6 +79,7 @@ public:
 private:
     friend class CanvasUpdateSystem;
     friend class LayoutRebuilder;
+    friend class LayoutNodes;
     // Syncs this one only; the parent must be in sync already.
     void SyncSelf();
     // Where the pivot sits with anchoredPosition zero, relative to the parent's pivot.

@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
@@ -20,7 +21,7 @@ float RubberDelta(float over, float viewSize) {
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 Vector2 ScrollRect::ScreenToContentSpace(const Vector2& screen) const {

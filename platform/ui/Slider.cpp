@@ -1,5 +1,6 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
@@ -93,7 +94,7 @@ void Slider::UpdateDrag(const Vector2& screenPoint) {
     if (!area) {
         if (RectTransform* f = fillRect.get()) area = f->parentRect();
     }
-    if (!area) area = dynamic_cast<RectTransform*>(&transform());
+    if (!area) area = ComponentCast<RectTransform>(&transform());
     if (!area) return;
     Rect r = area->ScreenRect();
     int a = axis();

@@ -35,9 +35,19 @@ Text::Measure& CurrentMeasure() {
     return measure;
 }
 
+int& MeasureVersion() {
+    static int version = 0;
+    return version;
+}
+
 } // namespace
 
-void Text::SetMeasure(Measure measure) { CurrentMeasure() = measure ? std::move(measure) : Measure(EstimateSize); }
+void Text::SetMeasure(Measure measure) {
+    CurrentMeasure() = measure ? std::move(measure) : Measure(EstimateSize);
+    ++MeasureVersion();
+}
+
+int Text::measureVersion() { return MeasureVersion(); }
 
 std::vector<TextRun> Text::Runs() const {
     TextStyle base;

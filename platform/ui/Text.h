@@ -43,6 +43,8 @@ public:
     // default estimate: half the size per character across, 1.2 times the size per line down.
     using Measure = std::function<Vector2(const std::vector<TextRun>& runs, float fontSize, float lineSpacing)>;
     static void SetMeasure(Measure measure);
+    // Changes with every SetMeasure (sizes measured before may no longer hold).
+    static int measureVersion();
 
     void FillDrawItem(UiDrawItem& item) const override;
 };

@@ -1,0 +1,373 @@
+#include "platform/ui/CanvasCache.h"
+
+#include "platform/core/ComponentCast.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
+#include "platform/present/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+namespace {
+
+void AddRect(const RectTransform& rt, LayoutFingerprint& out) {
+    out.AddVector2(rt.anchorMin);
+    out.AddVector2(rt.anchorMax);
+    out.AddVector2(rt.anchoredPosition);
+    out.AddVector2(rt.sizeDelta);
+    out.AddVector2(rt.pivot);
+    out.AddVector3(rt.localPosition());
+    out.AddQuaternion(rt.localRotation());
+    out.AddVector3(rt.localScale());
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float xmin = Mathf::Max(a.xMin(), b.xMin()), ymin = Mathf::Max(a.yMin(), b.yMin());
+    float xmax = Mathf::Min(a.xMax(), b.xMax()), ymax = Mathf::Min(a.yMax(), b.yMax());
+    return Rect::MinMaxRect(xmin, ymin, Mathf::Max(xmin, xmax), Mathf::Max(ymin, ymax));
+}
+
+} // namespace
+
+// ---- the layout pass ----
+
+void LayoutNodes::Build(RectTransform& root) {
+    nodes_.clear();
+    parts_.clear();
+    Add(root);
+}
+
+void LayoutNodes::Add(RectTransform& rect) {
+    const uint32_t index = static_cast<uint32_t>(nodes_.size());
+    const uint32_t first = static_cast<uint32_t>(parts_.size());
+    for (const auto& c : rect.gameObject().components()) {
+        Component* component = c.get();
+        if (ComponentCast<LayoutGroup>(component)) {
+            parts_.push_back({Kind::Group, component});
+        } else if (ComponentCast<ContentSizeFitter>(component)) {
+            parts_.push_back({Kind::Fitter, component});
+        } else if (ComponentCast<LayoutElement>(component)) {
+            parts_.push_back({Kind::Element, component});
+        } else if (ComponentCast<Text>(component)) {
+            parts_.push_back({Kind::Text, component});
+        }
+    }
+    nodes_.push_back({&rect, 0, first, static_cast<uint32_t>(parts_.size())});
+    // Plain Transforms end the walk: nothing below them takes part in the layout.
+    for (Transform* child : rect.children()) {
+        if (auto* c = ComponentCast<RectTransform>(child)) Add(*c);
+    }
+    nodes_[index].end = static_cast<uint32_t>(nodes_.size());
+}
+
+void LayoutNodes::CollectActive() {
+    active_.clear();
+    if (nodes_.empty()) return;
+    active_.push_back(0);
+    for (uint32_t i = 1; i < nodes_.size();) {
+        if (!nodes_[i].rect->gameObject().activeSelf()) {
+            i = nodes_[i].end;
+            continue;
+        }
+        active_.push_back(i);
+        ++i;
+    }
+}
+
+void LayoutNodes::Run() {
+    if (nodes_.empty() || !nodes_[0].rect->gameObject().activeInHierarchy()) return;
+    CollectActive();
+    // Components destroyed by a pass are not expected; the parts list is read as built.
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = active_.rbegin(); it != active_.rend(); ++it) {
+            const Node& node = nodes_[*it];
+            for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
+                if (parts_[p].kind != Kind::Group) continue;
+                auto* g = static_cast<LayoutGroup*>(ComponentCast<LayoutGroup>(parts_[p].component));
+                if (g->enabled()) g->CalculateLayoutInput(axis);
+            }
+        }
+        for (uint32_t index : active_) {
+            const Node& node = nodes_[index];
+            for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
+                if (parts_[p].kind != Kind::Fitter) continue;
+                auto* f = ComponentCast<ContentSizeFitter>(parts_[p].component);
+                if (f->enabled()) f->SetLayout(axis);
+            }
+            for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
+                if (parts_[p].kind != Kind::Group) continue;
+                auto* g = ComponentCast<LayoutGroup>(parts_[p].component);
+                if (g->enabled()) g->SetLayout(axis);
+            }
+        }
+    }
+    nodes_[0].rect->SyncPosition();
+    for (size_t i = 1; i < active_.size(); ++i) nodes_[active_[i]].rect->SyncSelf();
+}
+
+bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out) {
+    out.Clear();
+    if (nodes_.empty()) return true;
+    RectTransform& root = *nodes_[0].rect;
+    out.AddBool(root.gameObject().activeInHierarchy());
+    out.AddInt(Screen::width);
+    out.AddInt(Screen::height);
+    out.AddInt(Text::measureVersion());
+    // What drives the root: its canvas and scaler over the screen, or the rectangles above it.
+    if (canvas) {
+        out.AddBool(canvas->enabled());
+        out.AddInt(static_cast<int>(canvas->renderMode));
+        out.AddFloat(canvas->scaleFactor);
+        for (const auto& c : root.gameObject().components()) {
+            if (auto* scaler = ComponentCast<CanvasScaler>(c.get())) {
+                out.AddBool(scaler->enabled());
+                out.AddInt(static_cast<int>(scaler->uiScaleMode));
+                out.AddFloat(scaler->scaleFactor);
+                out.AddVector2(scaler->referenceResolution);
+                out.AddInt(static_cast<int>(scaler->screenMatchMode));
+                out.AddFloat(scaler->matchWidthOrHeight);
+            }
+        }
+    }
+    if (const Transform* parent = root.parent()) {
+        out.AddVector3(parent->position());
+        out.AddQuaternion(parent->rotation());
+        out.AddVector3(parent->lossyScale());
+    }
+    for (const RectTransform* above = root.parentRect(); above; above = above->parentRect()) AddRect(*above, out);
+
+    CollectActive();
+    for (uint32_t index : active_) {
+        const Node& node = nodes_[index];
+        out.AddInt(index);
+        AddRect(*node.rect, out);
+        for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
+            Component* component = parts_[p].component;
+            switch (parts_[p].kind) {
+            case Kind::Group: {
+                auto* g = ComponentCast<LayoutGroup>(component);
+                out.AddBool(g->enabled());
+                if (!g->AppendLayoutInputs(out)) return false;
+                break;
+            }
+            case Kind::Fitter: {
+                auto* f = ComponentCast<ContentSizeFitter>(component);
+                out.AddBool(f->enabled());
+                out.AddInt(static_cast<int>(f->horizontalFit));
+                out.AddInt(static_cast<int>(f->verticalFit));
+                break;
+            }
+            case Kind::Element: {
+                auto* e = ComponentCast<LayoutElement>(component);
+                out.AddBool(e->enabled());
+                out.AddBool(e->ignoreLayout);
+                out.AddFloat(e->minWidth);
+                out.AddFloat(e->minHeight);
+                out.AddFloat(e->preferredWidth);
+                out.AddFloat(e->preferredHeight);
+                out.AddFloat(e->flexibleWidth);
+                out.AddFloat(e->flexibleHeight);
+                break;
+            }
+            case Kind::Text: {
+                // What its preferred size is measured from.
+                auto* t = ComponentCast<Text>(component);
+                out.AddBool(t->enabled());
+                out.AddText(t->text);
+                out.AddFloat(t->fontSize);
+                out.AddInt(static_cast<int>(t->fontStyle));
+                out.AddBool(t->richText);
+                out.AddFloat(t->lineSpacing);
+                out.AddFloat(t->color.r);
+                out.AddFloat(t->color.g);
+                out.AddFloat(t->color.b);
+                out.AddFloat(t->color.a);
+                break;
+            }
+            }
+        }
+    }
+    return true;
+}
+
+// ---- one canvas ----
+
+bool CanvasCache::Fits(const Canvas& canvas) const {
+    if (!built_ || canvas_.get() != &canvas) return false;
+    const Transform& root = const_cast<Canvas&>(canvas).transform().root();
+    return &root == root_ && root.hierarchyStamp() == stamp_;
+}
+
+void CanvasCache::Build() {
+    Canvas& canvas = *canvas_;
+    root_ = &canvas.transform().root();
+    stamp_ = root_->hierarchyStamp();
+    built_ = true;
+    settled_ = false;
+    last_.Clear();
+    if (RectTransform* rt = canvas.rectTransform()) layout_.Build(*rt);
+    draw_.clear();
+    drawParts_.clear();
+    AddDrawNode(canvas.transform());
+}
+
+bool CanvasCache::Update() {
+    Canvas& canvas = *canvas_;
+    const bool known = layout_.Fingerprint(&canvas, scratch_);
+    if (known && settled_ && scratch_ == last_) return false;
+    // The screen size first: the layouts below depend on it.
+    canvas.rectTransform()->SyncPosition();
+    layout_.Run();
+    const bool before = known;
+    last_.Swap(scratch_); // what the pass started from
+    const bool after = layout_.Fingerprint(&canvas, scratch_);
+    settled_ = before && after && scratch_ == last_;
+    last_.Swap(scratch_);
+    return true;
+}
+
+// ---- draw order ----
+
+void CanvasCache::AddDrawNode(Transform& transform) {
+    GameObject& go = transform.gameObject();
+    const uint32_t index = static_cast<uint32_t>(draw_.size());
+    const uint32_t first = static_cast<uint32_t>(drawParts_.size());
+    bool raycaster = false;
+    // Each kind in component order, the kinds in the order the walk reads them.
+    const Kind kinds[] = {Kind::Canvas, Kind::Raycaster, Kind::Group, Kind::Mask, Kind::RectMask, Kind::Graphic};
+    for (Kind kind : kinds) {
+        for (const auto& c : go.components()) {
+            Component* component = c.get();
+            bool is = false;
+            switch (kind) {
+            case Kind::Canvas: is = ComponentCast<Canvas>(component) != nullptr; break;
+            case Kind::Raycaster: is = ComponentCast<GraphicRaycaster>(component) != nullptr; break;
+            case Kind::Group: is = ComponentCast<CanvasGroup>(component) != nullptr; break;
+            case Kind::Mask: is = ComponentCast<Mask>(component) != nullptr; break;
+            case Kind::RectMask: is = ComponentCast<RectMask2D>(component) != nullptr; break;
+            case Kind::Graphic: is = ComponentCast<Graphic>(component) != nullptr; break;
+            }
+            if (!is) continue;
+            drawParts_.push_back({kind, component});
+            raycaster = raycaster || kind == Kind::Raycaster;
+        }
+    }
+    draw_.push_back({&go, ComponentCast<RectTransform>(&transform), 0, first,
+                     static_cast<uint32_t>(drawParts_.size()), raycaster});
+    for (Transform* child : transform.children()) AddDrawNode(*child);
+    draw_[index].end = static_cast<uint32_t>(draw_.size());
+}
+
+bool CanvasCache::HasRaycaster(const Node& node) const {
+    if (!node.raycaster) return false;
+    for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
+        if (drawParts_[p].kind == Kind::Raycaster && ComponentCast<GraphicRaycaster>(drawParts_[p].component)->enabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct CanvasCache::WalkState {
+    Canvas* canvas = nullptr;
+    size_t layer = 0;
+    float alpha = 1.0f;
+    bool blocks = true;
+    bool raycastable = false;
+    bool clipped = false;
+    Rect clip;
+};
+
+void CanvasCache::AppendDrawOrder(std::vector<Layer>& layers, size_t& used) const {
+    if (draw_.empty()) return;
+    Canvas& canvas = *canvas_;
+    if (used == layers.size()) layers.emplace_back();
+    layers[used].sortingOrder = canvas.sortingOrder;
+    layers[used].entries.clear();
+    WalkState state;
+    state.canvas = &canvas;
+    state.layer = used++;
+    state.raycastable = HasRaycaster(draw_[0]);
+    Walk(0, true, state, layers, used);
+}
+
+void CanvasCache::Walk(uint32_t index, bool isRoot, WalkState state, std::vector<Layer>& layers, size_t& used) const {
+    const Node& node = draw_[index];
+    const Part* begin = drawParts_.data() + node.firstPart;
+    const Part* end = drawParts_.data() + node.endPart;
+    bool masks = false, hidesOwnGraphic = false;
+    for (const Part* p = begin; p != end; ++p) {
+        switch (p->kind) {
+        case Kind::Canvas: {
+            if (isRoot) break;
+            auto* nested = ComponentCast<Canvas>(p->component);
+            if (!nested->enabled()) return; // a switched-off canvas shows nothing of its own
+            if (nested->overrideSorting) {
+                if (used == layers.size()) layers.emplace_back();
+                layers[used].sortingOrder = nested->sortingOrder;
+                layers[used].entries.clear();
+                state.layer = used++;
+            }
+            state.raycastable = state.raycastable || HasRaycaster(node);
+            break;
+        }
+        case Kind::Raycaster: break;
+        case Kind::Group: {
+            auto* g = ComponentCast<CanvasGroup>(p->component);
+            if (!g->enabled()) break;
+            if (g->ignoreParentGroups) {
+                state.alpha = Mathf::Clamp01(g->alpha);
+                state.blocks = g->blocksRaycasts;
+            } else {
+                state.alpha *= Mathf::Clamp01(g->alpha);
+                state.blocks = state.blocks && g->blocksRaycasts;
+            }
+            break;
+        }
+        case Kind::Mask: {
+            auto* m = ComponentCast<Mask>(p->component);
+            if (!m->enabled()) break;
+            masks = true;
+            hidesOwnGraphic = hidesOwnGraphic || !m->showMaskGraphic;
+            break;
+        }
+        case Kind::RectMask: masks = masks || ComponentCast<RectMask2D>(p->component)->enabled(); break;
+        case Kind::Graphic: {
+            auto* g = ComponentCast<Graphic>(p->component);
+            if (!g->enabled() || !node.rect) break;
+            UiGraphicEntry e;
+            e.graphic = g;
+            e.canvas = state.canvas;
+            e.sortingOrder = layers[state.layer].sortingOrder;
+            e.alpha = state.alpha;
+            e.blocksRaycasts = state.blocks;
+            e.raycastable = state.raycastable;
+            e.visible = !hidesOwnGraphic;
+            e.clipped = state.clipped;
+            e.clip = state.clip;
+            layers[state.layer].entries.push_back(e);
+            break;
+        }
+        }
+    }
+    if (masks && node.rect) {
+        Rect own = node.rect->ScreenRect();
+        state.clip = state.clipped ? Intersect(state.clip, own) : own;
+        state.clipped = true;
+    }
+    for (uint32_t child = index + 1; child < node.end; child = draw_[child].end) {
+        if (draw_[child].object->activeSelf()) Walk(child, false, state, layers, used);
+    }
+}
+
+} // namespace engine

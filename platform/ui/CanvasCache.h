@@ -1,0 +1,112 @@
+#pragma once
+// What the frame needs of one root canvas, kept while its hierarchy stays as it was (the root's
+// Transform::hierarchyStamp): its rectangles in layout order with their layout components, its
+// objects in draw order with the components that shape drawing, and a fingerprint of every input
+// of the layout as the last pass left them. A canvas is laid out again only when a value in the
+// fingerprint changed, or when its last pass itself moved something (so a pass that needs a second
+// round still gets it); the draw order is walked from the kept list, which is rebuilt only when
+// the hierarchy changes. Internal to platform/ui (CanvasUpdateSystem, LayoutRebuilder).
+
+#include "platform/core/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasUpdateSystem.h"
+#include "platform/ui/LayoutFingerprint.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class RectTransform;
+class Transform;
+
+// The rectangles of one subtree with their layout components: the layout pass itself.
+class LayoutNodes {
+public:
+    // `root` and every RectTransform below it through RectTransforms, parents first.
+    void Build(RectTransform& root);
+    // Sizes bottom-up then places top-down, widths first, then heights, over the active
+    // rectangles; then syncs their Transforms.
+    void Run();
+    // Everything Run reads, given the canvas that drives `root` (null for none). False when some
+    // input cannot be told (a layout group of a class that does not list its fields).
+    bool Fingerprint(const Canvas* canvas, LayoutFingerprint& out);
+
+private:
+    enum class Kind : uint8_t { Group, Fitter, Element, Text };
+    struct Part {
+        Kind kind;
+        Component* component;
+    };
+    struct Node {
+        RectTransform* rect;
+        uint32_t end;        // one past the last node of its subtree
+        uint32_t firstPart;  // its parts: [firstPart, endPart)
+        uint32_t endPart;
+    };
+    void Add(RectTransform& rect);
+    // The nodes of active objects, parents first.
+    void CollectActive();
+
+    std::vector<Node> nodes_;
+    std::vector<Part> parts_;
+    std::vector<uint32_t> active_;
+};
+
+class CanvasCache {
+public:
+    explicit CanvasCache(Canvas& canvas) : canvas_(canvas) {}
+
+    // Whether this is `canvas`'s cache and its hierarchy is still the one it was built from.
+    bool Fits(const Canvas& canvas) const;
+    bool Of(const Canvas& canvas) const { return canvas_.get() == &canvas; }
+    bool Alive() const { return static_cast<bool>(canvas_); }
+    // Rebuilds the kept lists from the canvas's hierarchy. The canvas must be alive.
+    void Build();
+
+    // Lays the canvas out unless nothing it reads changed since the last pass. Returns whether
+    // it ran.
+    bool Update();
+
+    // Appends the canvas's enabled graphics, back to front, to `layers` (its own layer first).
+    struct Layer {
+        int sortingOrder = 0;
+        std::vector<UiGraphicEntry> entries;
+    };
+    void AppendDrawOrder(std::vector<Layer>& layers, size_t& used) const;
+
+private:
+    enum class Kind : uint8_t { Canvas, Raycaster, Group, Mask, RectMask, Graphic };
+    struct Part {
+        Kind kind;
+        Component* component;
+    };
+    struct Node {
+        GameObject* object;
+        RectTransform* rect; // null for a plain Transform
+        uint32_t end;
+        uint32_t firstPart;
+        uint32_t endPart;
+        bool raycaster;      // has a GraphicRaycaster part
+    };
+    struct WalkState;
+    void AddDrawNode(Transform& transform);
+    bool HasRaycaster(const Node& node) const;
+    void Walk(uint32_t index, bool isRoot, WalkState state, std::vector<Layer>& layers, size_t& used) const;
+
+    Ref<Canvas> canvas_;
+    const Transform* root_ = nullptr;
+    uint64_t stamp_ = 0;
+    bool built_ = false;
+
+    LayoutNodes layout_;
+    LayoutFingerprint last_, scratch_;
+    bool settled_ = false; // the last pass changed nothing it reads
+
+    std::vector<Node> draw_;
+    std::vector<Part> drawParts_;
+};
+
+} // namespace engine
