@@ -25,7 +25,18 @@
 
 using engine::PlayerPrefs;
 
-void TaskUIManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins); }
+void TaskUIManager::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins);
+    // Only the saved task may run: a task left switched on in the level would start before the
+    // load and replay the chain from its number. The load step switches the current one on.
+    if (tasksHolder) {
+        const engine::Transform& holder = tasksHolder->transform();
+        for (int i = 0; i < holder.childCount(); ++i) {
+            engine::GameObject& child = holder.GetChild(i).gameObject();
+            if (child.GetComponent<TaskScript>()) child.SetActive(false);
+        }
+    }
+}
 
 void TaskUIManager::Start() {
     AddToSavables();

@@ -197,6 +197,33 @@ TEST_F(TaskChainTest, ReloadMidChainResumesAtCurrentTask) {
     EXPECT_TRUE(Active(2));
 }
 
+// A level that leaves its first task switched on must not replay it over a saved chain: only
+// the saved task runs, and the number and the stars stay where the save left them.
+TEST_F(TaskChainTest, TaskLeftOnInTheLevelDoesNotRunOverTheSavedOne) {
+    std::string level = ChainLevel();
+    const std::string first = R"("id": "t0", "name": "t0", "parent": "holder", "active": false)";
+    level.replace(level.find(first), first.size(), R"("id": "t0", "name": "t0", "parent": "holder", "active": true)");
+    world.WriteLevel("Level_1", level);
+    for (const int saved : {0, 1}) {
+        SCOPED_TRACE(saved);
+        PlayerPrefs::SetInt("current_task_number", saved);
+        ProgressManager::starsAmount = 4;
+        PlayerPrefs::SetInt("current_stars_number", 4);
+        std::vector<int> notices;
+        world.EnterLevel("Level_1");
+        TaskUIManager* chain = TaskUIManager::instance.get();
+        ASSERT_NE(chain, nullptr);
+        chain->OnTaskNumberChanged.AddListener([&notices](int n) { notices.push_back(n); });
+        StepSeconds(3.0f);
+        EXPECT_EQ(chain->currentTaskNumber(), saved);
+        EXPECT_TRUE(notices.empty());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Active(i), i == saved) << i;
+        TaskAt(0)->CheckIfDone(2);
+        EXPECT_EQ(ProgressManager::starsAmount, saved == 0 ? 5 : 4);
+        EXPECT_EQ(chain->currentTaskNumber(), 1) << "a report to a task that is not current is ignored";
+    }
+}
+
 TEST_F(TaskChainTest, FinishedChainActivatesNoTaskAfterLoad) {
     PlayerPrefs::SetInt("current_task_number", 3);
     world.EnterLevel("Level_1");
