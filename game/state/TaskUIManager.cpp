@@ -228,8 +228,7 @@ void TaskUIManager::Save() {
     PlayerPrefs::SetInt(GetKey(), _currentTaskNumber);
     PlayerPrefs::SetInt(GetKeyTotalTasks(), totalTaskCount);
     PlayerPrefs::SetInt(GetTondrelKey(), tondrelMainTaskNumber);
-    // The chain's save flushes, so every completed save cycle ends flushed.
-    PlayerPrefs::Save();
+    // No flush here: the save cycle flushes once after its last part.
     std::string data = DebugData();
     AnalyticController::DebugAnalytic("DebugTaskNumberSave", data);
     engine::Debug::Log("DebugTaskNumberSave:" + data);
