@@ -1,5 +1,7 @@
 #include "game/events/EventsTypes.h"
 
+#include "game/events/BossCompetitionManager.h"
+#include "game/events/DailyEvents.h"
 #include "game/events/GC_EventNames.h"
 #include "game/events/GC_TargetScenePoint.h"
 #include "platform/core/Transform.h"
@@ -14,4 +16,10 @@ void RegisterEventsTypes() {
         .Field("eventName", &GC_TargetScenePoint::eventName)
         .Field("targetScenePoint", &GC_TargetScenePoint::targetScenePoint)
         .Field("pathScenePoints", &GC_TargetScenePoint::pathScenePoints);
+    TypeRegistry::Component<DailyEvents>("DailyEvents")
+        .Field("dailyEventsBtn", &DailyEvents::dailyEventsBtn)
+        .Method("CheckToOpenDailyEvents", &DailyEvents::CheckToOpenDailyEvents);
+    TypeRegistry::Component<BossCompetitionManager>("BossCompetitionManager")
+        .Field("bossCompBtn", &BossCompetitionManager::bossCompBtn)
+        .Method("CheckToOpenBossCompetition", &BossCompetitionManager::CheckToOpenBossCompetition);
 }

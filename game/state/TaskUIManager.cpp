@@ -1,14 +1,19 @@
 #include "game/state/TaskUIManager.h"
 
 #include "game/player/CameraControl.h"
+#include "game/events/BossCompetitionManager.h"
+#include "game/events/DailyEvents.h"
 #include "game/player/PlayerController.h"
 #include "game/state/AnalyticController.h"
 #include "game/state/EndLevelDecorationSwitcher.h"
+#include "game/state/MapUIManager.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/ScenesController.h"
 #include "game/state/SoundManager.h"
 #include "game/state/TaskScript.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/Locale.h"
+#include "game/ui/ShopUIManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
@@ -27,6 +32,7 @@ using engine::PlayerPrefs;
 
 void TaskUIManager::Awake() {
     engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins);
+    if (MapUIManager* map = GetComponent<MapUIManager>()) mapUIManager = engine::Ref<MapUIManager>(*map);
     // Only the saved task may run: a task left switched on in the level would start before the
     // load and replay the chain from its number. The load step switches the current one on.
     if (tasksHolder) {
@@ -40,6 +46,7 @@ void TaskUIManager::Awake() {
 
 void TaskUIManager::Start() {
     AddToSavables();
+    shopUIManager = ShopUIManager::instance;
     _TaskBar = engine::Animator::StringToHash("TaskPop");
     AddToTasks_And_AssignNumbers();
     if (skipBtn) skipBtn->SetActive(false);
@@ -48,6 +55,14 @@ void TaskUIManager::Start() {
         loadSource_ = SaveLoadSystem::instance;
         loadListener_ = save->OnLoadComplete.AddListener([this] { OnLoadedData(); });
     }
+}
+
+void TaskUIManager::Update() {
+    TaskScript* task = shownTask_.get();
+    if (!task || Locale::CurrentLanguage() == shownLanguage_) return;
+    shownLanguage_ = Locale::CurrentLanguage();
+    task->TranslateTask();
+    if (taskDescription) taskDescription->SetText(task->taskTranslatedString);
 }
 
 void TaskUIManager::OnDestroy() {
@@ -128,6 +143,13 @@ void TaskUIManager::UpdateTaskStats(const std::string& text, const std::string& 
     if (taskAnimator) taskAnimator->Play(_TaskBar);
     if (taskDescription) taskDescription->SetText(text);
     if (taskImage) taskImage->sprite = icon;
+}
+
+void TaskUIManager::ShowTask(TaskScript& task) {
+    task.TranslateTask();
+    shownTask_ = engine::Ref<TaskScript>(task);
+    shownLanguage_ = Locale::CurrentLanguage();
+    UpdateTaskStats(task.taskTranslatedString, task.taskSprite);
 }
 
 void TaskUIManager::NavigateToTask() {
@@ -238,6 +260,11 @@ void TaskUIManager::Load() {
     SetCurrentTaskNumber(PlayerPrefs::GetInt(GetKey(), 0));
     (void)PlayerPrefs::GetInt(GetKeyTotalTasks(), 0);
     tondrelMainTaskNumber = PlayerPrefs::GetInt(GetTondrelKey(), 0);
+    // The features that open by stored flags show their buttons.
+    if (MapUIManager* map = mapUIManager.get()) map->CheckToOpenMap();
+    if (ShopUIManager* shop = shopUIManager.get()) shop->CheckToOpenShop();
+    if (DailyEvents* daily = dailyEvents.get()) daily->CheckToOpenDailyEvents();
+    if (BossCompetitionManager* boss = bossCompetitionManager.get()) boss->CheckToOpenBossCompetition();
 }
 
 void TaskUIManager::ResetSave() {

@@ -105,7 +105,9 @@ void RegisterExchanges() {
     // The map registers here while it is only what its exchangers and the hub use.
     TypeRegistry::Component<MapUIManager>("MapUIManager")
         .Field("preciseCurrencyExchanges", &MapUIManager::preciseCurrencyExchanges)
+        .Field("mapBtn", &MapUIManager::mapBtn)
         .Field("OnContentEnd", &MapUIManager::OnContentEnd)
+        .Method("CheckToOpenMap", &MapUIManager::CheckToOpenMap)
         .Method("UpdateCurrencyExchanges", &MapUIManager::UpdateCurrencyExchanges)
         .Method("RestartPrestigeTutorial", &MapUIManager::RestartPrestigeTutorial);
 }

@@ -12,7 +12,13 @@
 #include "game/state/TaskUIManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
+#include "game/events/BossCompetitionManager.h"
+#include "game/events/DailyEvents.h"
+#include "game/ui/Locale.h"
+#include "game/ui/ShopUIManager.h"
 #include "platform/present/RenderSettings.h"
+#include "platform/services/Files.h"
+#include "platform/ui/Text.h"
 #include "tests/game/state/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -443,6 +449,98 @@ TEST(TaskChainAnalytics, CashStackAmountCountsInactivePilesAndDoesNotWrap) {
     EXPECT_EQ(TaskScript::GetCashStackAmount(), 42);
     engine::GameObject::Create("Huge").AddComponent<CashStack>().cashAmount = amounts[2];
     EXPECT_EQ(TaskScript::GetCashStackAmount(), INT32_MAX);
+}
+
+} // namespace
+
+namespace {
+
+// The chain level with a task bar label, the first task's text under a shipped key, and the
+// buttons that open by stored flags beside the chain (the map on the chain's own object).
+std::string LabelledChainLevel() {
+    std::string level = ChainLevel();
+    const std::string bar = R"({"id": "bar", "name": "TaskBar"},)";
+    level.replace(level.find(bar), bar.size(), bar + R"(
+      {"id": "desc", "name": "Description", "parent": "bar", "components": [{"type": "Text"}]},
+      {"id": "mapBtn", "name": "MapButton"}, {"id": "shopBtn", "name": "ShopButton"},
+      {"id": "dailyBtn", "name": "DailyButton"}, {"id": "bossBtn", "name": "BossButton"},
+      {"id": "shop", "name": "Shop", "components": [{"type": "ShopUIManager", "fields": {"shopBtn": {"$ref": "shopBtn"}}}]},
+      {"id": "daily", "name": "Daily", "components": [{"type": "DailyEvents", "fields": {"dailyEventsBtn": {"$ref": "dailyBtn"}}}]},
+      {"id": "boss", "name": "Boss", "components": [{"type": "BossCompetitionManager", "fields": {"bossCompBtn": {"$ref": "bossBtn"}}}]},)");
+    const std::string manager = R"("tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"}}})";
+    level.replace(level.find(manager), manager.size(), R"("tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"},
+         "taskDescription": {"$ref": "desc"}, "dailyEvents": {"$ref": "daily"}, "bossCompetitionManager": {"$ref": "boss"}}},
+         {"type": "MapUIManager", "fields": {"mapBtn": {"$ref": "mapBtn"}}})");
+    const std::string first = R"("taskString": "t0")";
+    level.replace(level.find(first), first.size(), first + R"(, "taskStringKey": 801)");
+    return level;
+}
+
+class TaskTextTest : public TaskChainTest {
+protected:
+    void SetUp() override {
+        TaskChainTest::SetUp();
+        engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
+        Locale::Reset();
+        Locale::SetCurrentLanguage("English");
+        for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, LabelledChainLevel());
+    }
+    void TearDown() override {
+        Locale::Reset();
+        engine::Files::SetDataPath("");
+    }
+    engine::GameObject& Named(const std::string& name) {
+        for (auto& object : world.engine.world().objects())
+            if (object->name() == name) return *object;
+        ADD_FAILURE() << "no object " << name;
+        std::abort();
+    }
+};
+
+TEST_F(TaskTextTest, TaskBarShowsTheTranslatedTextAndFollowsTheLanguage) {
+    world.EnterLevel("Level_1");
+    StepSeconds(0.1f);
+    engine::Text* label = Named("Description").GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, Locale::TranslatedText(801));
+    EXPECT_NE(label->text, Locale::kNoKey);
+    EXPECT_EQ(TaskAt(0)->taskTranslatedString, label->text);
+    const std::string english = label->text;
+
+    Locale::SetCurrentLanguage("German");
+    world.engine.Step(1 / 60.f);
+    EXPECT_EQ(label->text, Locale::TranslatedText(801));
+    EXPECT_NE(label->text, english);
+    EXPECT_EQ(TaskAt(0)->taskTranslatedString, label->text);
+}
+
+// The load shows each button exactly when its stored flag is there (the map's never in an event
+// level).
+TEST_F(TaskTextTest, LoadShowsTheButtonsThatOpenByStoredFlags) {
+    struct Case {
+        const char* name;
+        bool map, shop, daily, boss;
+    };
+    const Case cases[] = {{"none", false, false, false, false},
+                          {"all", true, true, true, true},
+                          {"map and boss", true, false, false, true},
+                          {"shop and daily", false, true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        const std::pair<const char*, bool> keys[] = {{MapUIManager::SAVE_PREF_ENABLED_MAP_BUTTON, c.map},
+                                                     {ShopUIManager::EnabledShopButtonKey, c.shop},
+                                                     {DailyEvents::EnabledDailyEventButtonKey, c.daily},
+                                                     {BossCompetitionManager::EnabledBossCompetitionButtonKey, c.boss}};
+        for (const auto& [key, present] : keys) {
+            if (present) PlayerPrefs::SetInt(key, 1);
+        }
+        world.EnterLevel("Level_1");
+        EXPECT_EQ(Named("MapButton").activeSelf(), c.map);
+        EXPECT_EQ(Named("ShopButton").activeSelf(), c.shop);
+        EXPECT_EQ(Named("DailyButton").activeSelf(), c.daily);
+        EXPECT_EQ(Named("BossButton").activeSelf(), c.boss);
+    }
 }
 
 } // namespace
