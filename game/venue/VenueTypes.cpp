@@ -57,6 +57,7 @@ void RegisterVenueTypes() {
         .Method("SetGlassesActionVR", &ClientAIController::SetGlassesActionVR)
         .Method("AssignGlassesObjects", &ClientAIController::AssignGlassesObjects);
 
+    TypeRegistry::Component<DebugQueue>("DebugQueue");
     TypeRegistry::Component<QueueController>("QueueController")
         .Field("purchased", &QueueController::purchased)
         .Field("managerAI", &QueueController::managerAI)
@@ -106,6 +107,7 @@ void RegisterVenueTypes() {
         .Method("TransferClient", &QueueController::TransferClient)
         .Method("GettingAnimationPlay", &QueueController::GettingAnimationPlay)
         .Method("_ChangeProjectiles", &QueueController::_ChangeProjectiles)
+        .Method("_ShowFirstClientAnimation", &QueueController::_ShowFirstClientAnimation)
         .Method("RebuildQueue", &QueueController::RebuildQueue);
 
     TypeRegistry::Component<QueuesManager>("QueuesManager").Field("queueControllers", &QueuesManager::queueControllers);
