@@ -3,9 +3,13 @@
 #include "game/events/BossCompetitionManager.h"
 #include "game/events/DailyEvents.h"
 #include "game/events/GC_EventNames.h"
+#include "game/events/GC_Reward_Holder.h"
 #include "game/events/GC_TargetScenePoint.h"
+#include "game/ui/UniversalProjectile.h"
 #include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 void RegisterEventsTypes() {
     using engine::TypeRegistry;
@@ -16,6 +20,10 @@ void RegisterEventsTypes() {
         .Field("eventName", &GC_TargetScenePoint::eventName)
         .Field("targetScenePoint", &GC_TargetScenePoint::targetScenePoint)
         .Field("pathScenePoints", &GC_TargetScenePoint::pathScenePoints);
+    TypeRegistry::Component<GC_Reward_Holder>("GC_Reward_Holder")
+        .Field("rewardIcon", &GC_Reward_Holder::rewardIcon)
+        .Field("rewardText", &GC_Reward_Holder::rewardText)
+        .Field("projectile", &GC_Reward_Holder::projectile);
     TypeRegistry::Component<DailyEvents>("DailyEvents")
         .Field("dailyEventsBtn", &DailyEvents::dailyEventsBtn)
         .Method("CheckToOpenDailyEvents", &DailyEvents::CheckToOpenDailyEvents);

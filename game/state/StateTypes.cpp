@@ -3,12 +3,14 @@
 #include "game/events/FilmFestivalManager.h"
 #include "game/state/EndLevelDecorationSwitcher.h"
 #include "game/state/InSessionChecker.h"
+#include "game/state/OfflineIncomeScript.h"
 #include "game/state/RemoteControlParameters.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/SceneData.h"
 #include "game/state/SceneTimer.h"
 #include "game/state/ScenesController.h"
 #include "game/state/ScenesInit.h"
+#include "game/state/TutorialManager.h"
 #include "game/venue/CelebrityCatalog.h"
 #include "platform/level/TypeRegistry.h"
 
@@ -64,4 +66,16 @@ void RegisterStateTypes() {
     TypeRegistry::Component<FilmFestivalManager>("FilmFestivalManager")
         .Field("filmFestivalData", &FilmFestivalManager::filmFestivalData);
     TypeRegistry::Component<CelebrityCatalog>("CelebrityCatalog");
+    TypeRegistry::Record<TutorialStep>("TutorialStep")
+        .Field("requirePrestigeMode", &TutorialStep::requirePrestigeMode)
+        .Field("stepKey", &TutorialStep::stepKey)
+        .Field("onTutorialTrigger", &TutorialStep::onTutorialTrigger);
+    TypeRegistry::Component<TutorialManager>("TutorialManager")
+        .Field("tutorialSteps", &TutorialManager::tutorialSteps)
+        .Method("TriggerStep", &TutorialManager::TriggerStep)
+        .Method("ResetTutorial", &TutorialManager::ResetTutorial);
+    TypeRegistry::Component<OfflineIncomeScript>("OfflineIncomeScript")
+        .Field("_collectionTimeMinutes", &OfflineIncomeScript::_collectionTimeMinutes)
+        .Field("_collectionTimePremiumMinutes", &OfflineIncomeScript::_collectionTimePremiumMinutes)
+        .Method("IncreaseCollectionTime", &OfflineIncomeScript::IncreaseCollectionTime);
 }
