@@ -98,10 +98,8 @@ TEST(BotRun, ServesVisitorsAndEarnsCash) {
     ClearSave("bot-serve");
     ShippedGame game("bot-serve");
     game.EnterFirstCinema();
-    if (!LevelServesAtCounters()) {
-        GTEST_SKIP() << "Level_1's ticket desk hands no served visitor on: its QueueController has no queueTransfer "
-                        "and its OnWork is wired to nothing";
-    }
+    ASSERT_TRUE(LevelServesAtCounters()) << "Level_1's counters hand no served visitor on: no queueTransfer and "
+                                            "no OnWork wiring";
     int32_t earned = 0;
     const engine::ListenerId id = EconomicManager::OnCurrencyAdded.AddListener([&earned](int amount, CurrencyType type, bool) {
         if (EconomicManager::IsCashCurrency(type)) earned += amount;
@@ -118,7 +116,7 @@ TEST(BotRun, BuildsABuildingZone) {
     ClearSave("bot-build");
     ShippedGame game("bot-build");
     game.EnterFirstCinema();
-    if (ZoneCount() == 0) GTEST_SKIP() << "Level_1 places no BuildingZone yet";
+    ASSERT_GT(ZoneCount(), 0) << "Level_1 places no BuildingZone";
     bot::BotWorld world;
     world.Scan();
     const int before = world.balances().zonesBuilt;
