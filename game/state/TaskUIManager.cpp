@@ -11,6 +11,7 @@
 #include "game/state/ScenesController.h"
 #include "game/state/SoundManager.h"
 #include "game/state/TaskScript.h"
+#include "game/state/ValueRange.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Locale.h"
 #include "game/ui/ShopUIManager.h"
@@ -240,7 +241,10 @@ std::string TaskUIManager::GetTondrelKey(int sceneId) { return currentTondrelTas
 std::string TaskUIManager::GetKeyTotalTasks() { return totalTaskPerformedStr + SaveLoadSystem::GetSceneID(); }
 std::string TaskUIManager::GetKeyTotalTasks(int sceneId) { return totalTaskPerformedStr + SaveLoadSystem::GetSceneID(sceneId); }
 
-int TaskUIManager::GetCurTaskBySceneID(int id) { return PlayerPrefs::GetInt(currentTaskStr + SaveLoadSystem::GetSceneID(id), 0); }
+int TaskUIManager::GetCurTaskBySceneID(int id) {
+    const std::string key = currentTaskStr + SaveLoadSystem::GetSceneID(id);
+    return ClampToRange("Stored '" + key + "'", PlayerPrefs::GetInt(key, 0), 0, SceneData::kTaskNumberLimit);
+}
 
 void TaskUIManager::AddToSavables() {
     if (SaveLoadSystem::instance) SaveLoadSystem::instance->AddToSavables(*this);
@@ -257,9 +261,14 @@ void TaskUIManager::Save() {
 }
 
 void TaskUIManager::Load() {
-    SetCurrentTaskNumber(PlayerPrefs::GetInt(GetKey(), 0));
+    // Stored numbers feed the chain's and the mission numbering's arithmetic: a number past the
+    // chain means it is done; a mission number stays within the cinemas' range.
+    const std::string key = GetKey();
+    SetCurrentTaskNumber(ClampToRange("Stored '" + key + "'", PlayerPrefs::GetInt(key, 0), 0, totalTaskCount));
     (void)PlayerPrefs::GetInt(GetKeyTotalTasks(), 0);
-    tondrelMainTaskNumber = PlayerPrefs::GetInt(GetTondrelKey(), 0);
+    const std::string tondrelKey = GetTondrelKey();
+    tondrelMainTaskNumber =
+        ClampToRange("Stored '" + tondrelKey + "'", PlayerPrefs::GetInt(tondrelKey, 0), 0, SceneData::kTaskNumberLimit);
     // The features that open by stored flags show their buttons.
     if (MapUIManager* map = mapUIManager.get()) map->CheckToOpenMap();
     if (ShopUIManager* shop = shopUIManager.get()) shop->CheckToOpenShop();

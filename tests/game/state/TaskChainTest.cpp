@@ -16,6 +16,7 @@
 #include "game/events/DailyEvents.h"
 #include "game/ui/Locale.h"
 #include "game/ui/ShopUIManager.h"
+#include "platform/level/AssetDatabase.h"
 #include "platform/present/RenderSettings.h"
 #include "platform/services/Files.h"
 #include "platform/ui/Text.h"
@@ -540,6 +541,61 @@ TEST_F(TaskTextTest, LoadShowsTheButtonsThatOpenByStoredFlags) {
         EXPECT_EQ(Named("ShopButton").activeSelf(), c.shop);
         EXPECT_EQ(Named("DailyButton").activeSelf(), c.daily);
         EXPECT_EQ(Named("BossButton").activeSelf(), c.boss);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Stored and level-data numbers at the limits of 32 bits are clamped where they feed the chain's
+// and the mission numbering's arithmetic, with one warning naming the key; nothing overflows.
+TEST_F(TaskChainTest, NumbersAtTheLimitsAreClampedWithAWarningNamingTheKey) {
+    struct Case {
+        const char* name;
+        int32_t min, max;             // the first cinema's record
+        int32_t storedTask, storedMission;
+        const char* warning;          // a part of the warning line; empty: none expected
+        int32_t task, wantMin, wantMax;
+    };
+    const Case cases[] = {
+        {"in range", 1, 4, 1, 2, "", 1, 1, 4},
+        {"task number at the top", 1, 4, INT32_MAX, 2, "Stored 'current_task_number' is out of range (2147483647); 3 used", 3, 1, 4},
+        {"negative task number", 1, 4, -7, 2, "Stored 'current_task_number' is out of range (-7); 0 used", 0, 1, 4},
+        {"mission number at the top", 1, 4, 1, INT32_MAX, "Stored 'current_tondrel_task_number' is out of range", 1, 1, 4},
+        {"first task number at the bottom", INT32_MIN, 4, 1, 2, "SceneData 'Level_1': minTaskNumber is out of range (-2147483648); 0 used", 1, 0, 4},
+        {"last task number at the top", 1, INT32_MAX, 1, 2, "SceneData 'Level_1': maxTaskNumber is out of range (2147483647)", 1, 1, SceneData::kTaskNumberLimit},
+        {"last below first", 5, 2, 1, 2, "SceneData 'Level_1': maxTaskNumber is out of range (2); 5 used", 1, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneData* record = engine::AssetDatabase::Find<SceneData>("Chain_1");
+        ASSERT_NE(record, nullptr);
+        record->minTaskNumber = c.min;
+        record->maxTaskNumber = c.max;
+        PlayerPrefs::SetInt("current_task_number", c.storedTask);
+        PlayerPrefs::SetInt("current_tondrel_task_number", c.storedMission);
+        engine::LogCapture log;
+        world.EnterLevel("Level_1");
+        TaskUIManager* chain = TaskUIManager::instance.get();
+        ASSERT_NE(chain, nullptr);
+        EXPECT_EQ(chain->currentTaskNumber(), c.task);
+        EXPECT_EQ(record->minTaskNumber, c.wantMin);
+        EXPECT_EQ(record->maxTaskNumber, c.wantMax);
+        if (*c.warning) {
+            int lines = 0;
+            for (const auto& e : log.Entries()) lines += e.type == engine::LogType::Warning && e.text.find(c.warning) != std::string::npos;
+            EXPECT_EQ(lines, 1) << "one warning naming the key";
+        }
+        // The arithmetic these feed runs on without overflowing.
+        chain->IncrementTask();
+        (void)ScenesController::instance->GetMissionID();
+        (void)chain->TondrelMainTaskNumber();
+        (void)TaskUIManager::GetCurTaskBySceneID(1);
+        auto* prestige = engine::FindObjectOfType<PrestigeLevelManager>();
+        ASSERT_NE(prestige, nullptr);
+        (void)prestige->CheckToShow(1);
+        PlayerPrefs::DeleteAll();
     }
 }
 
