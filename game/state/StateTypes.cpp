@@ -1,6 +1,7 @@
 #include "game/state/StateTypes.h"
 
 #include "game/events/FilmFestivalManager.h"
+#include "game/state/CurrencyData.h"
 #include "game/state/EndLevelDecorationSwitcher.h"
 #include "game/state/InSessionChecker.h"
 #include "game/state/OfflineIncomeScript.h"
@@ -62,7 +63,9 @@ void RegisterStateTypes() {
     TypeRegistry::Component<ScenesInit>("ScenesInit").Field("_LoadSceneTimer", &ScenesInit::_LoadSceneTimer);
     TypeRegistry::Component<SceneTimer>("SceneTimer");
     TypeRegistry::Component<InSessionChecker>("InSessionChecker");
-    TypeRegistry::Asset<FilmFestivalData>("FilmFestivalData").Field("prefix", &FilmFestivalData::prefix);
+    TypeRegistry::Asset<FilmFestivalData>("FilmFestivalData")
+        .Field("prefix", &FilmFestivalData::prefix)
+        .Field("_eventCurrencyData", &FilmFestivalData::_eventCurrencyData);
     TypeRegistry::Component<FilmFestivalManager>("FilmFestivalManager")
         .Field("filmFestivalData", &FilmFestivalManager::filmFestivalData);
     TypeRegistry::Component<CelebrityCatalog>("CelebrityCatalog");
