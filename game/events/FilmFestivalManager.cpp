@@ -1,5 +1,7 @@
 #include "game/events/FilmFestivalManager.h"
 
+#include "game/state/CurrencyData.h"
+
 void FilmFestivalManager::Awake() { instance = engine::Ref<FilmFestivalManager>(this); }
 
 std::string FilmFestivalManager::PREFIX() {
@@ -7,3 +9,5 @@ std::string FilmFestivalManager::PREFIX() {
     if (manager && manager->filmFestivalData) return manager->filmFestivalData->prefix;
     return FilmFestivalData{}.prefix;
 }
+
+CurrencyData* FilmFestivalData::EventCurrencyData() const { return _eventCurrencyData.get(); }

@@ -7,9 +7,14 @@
 
 #include <string>
 
+class CurrencyData;
+
 class FilmFestivalData : public engine::Asset {
 public:
     std::string prefix = "FilmFestivalEvent";
+    engine::Ref<CurrencyData> _eventCurrencyData; // the festival currency's record
+
+    CurrencyData* EventCurrencyData() const;
 };
 
 class FilmFestivalManager : public engine::Behaviour {

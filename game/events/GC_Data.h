@@ -5,7 +5,15 @@
 #include "game/events/GC_EventNames.h"
 #include "platform/level/Asset.h"
 
+#include <cstdint>
+
 class CurrencyData;
+
+// One exchange of the event shop: gems paid for event items received.
+struct ExchangePair {
+    int32_t sourceCount = 0; // price in gems
+    int32_t targetCount = 0; // event items received
+};
 
 // The pass part of an event's data.
 struct GC_Data_Pass {

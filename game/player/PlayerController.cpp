@@ -4,6 +4,7 @@
 #include "game/player/CharacterReferences.h"
 #include "game/player/DrawAndStopInputs.h"
 #include "game/player/PlayerStats.h"
+#include "game/state/TaskUIManager.h"
 #include "game/ui/Character_UI.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Find.h"
@@ -137,7 +138,11 @@ void PlayerController::DisableMove() {
     canMove = false;
     if (myCollider) myCollider->isTrigger = true;
     if (myAgent) myAgent->SetEnabled(false);
-    // The task bar's holder panels switch here once the task bar holds them.
+    // While the player stands locked the task bar shows the tutorial's extended text instead.
+    if (TaskUIManager* tasks = TaskUIManager::instance.get()) {
+        if (tasks->currentTaskHolder) tasks->currentTaskHolder->SetActive(false);
+        if (tasks->extendedTuroialTextHolder) tasks->extendedTuroialTextHolder->SetActive(true);
+    }
 }
 
 void PlayerController::EnableMove() {

@@ -91,7 +91,10 @@ public:
     void ShowAppearFX(bool status);
     // The close-up camera pivot takes the body's rotation.
     void RotateGoProCamera();
+    // Locks the player (collider a trigger, agent off) and switches the task bar to its extended
+    // tutorial text.
     void DisableMove();
+    // Unlocks the player; the task bar panels stay as they are (the tutorial's end switches them).
     void EnableMove();
     // Once per installation (key "disablePlayer1"): raises OnExtendedPostersTutorial and unlocks.
     void ExtendPostersTutorial();

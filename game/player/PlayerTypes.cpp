@@ -3,15 +3,18 @@
 #include "game/player/CameraControl.h"
 #include "game/player/CameraFocus.h"
 #include "game/player/CameraFollow.h"
+#include "game/player/CashCannon.h"
 #include "game/player/CashGenerator.h"
 #include "game/player/CharacterReferences.h"
 #include "game/player/DrawAndStopInputs.h"
 #include "game/player/Interactions.h"
+#include "game/player/MonoWheel.h"
 #include "game/player/NavmeshPathDraw.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/PlayerUpgrade.h"
+#include "game/player/SoftBag.h"
 #include "game/player/TriggerPlayer.h"
 #include "game/state/RemoteControlParameters.h"
 #include "game/ui/Character_UI.h"
@@ -159,6 +162,12 @@ void RegisterPads() {
         .Field("OnTriggerStayEvent", &TriggerPlayer::OnTriggerStayEvent);
 }
 
+void RegisterBoosters() {
+    TypeRegistry::Component<MonoWheel>("MonoWheel").Method("DisableMonoWheel", &MonoWheel::DisableMonoWheel);
+    TypeRegistry::Component<SoftBag>("SoftBag").Method("ForceOpen", &SoftBag::ForceOpen);
+    TypeRegistry::Component<CashCannon>("CashCannon").Method("StartShoot", &CashCannon::StartShoot);
+}
+
 } // namespace
 
 void RegisterPlayerTypes() {
@@ -166,4 +175,5 @@ void RegisterPlayerTypes() {
     RegisterCamera();
     RegisterStats();
     RegisterPads();
+    RegisterBoosters();
 }

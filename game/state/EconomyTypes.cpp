@@ -2,9 +2,12 @@
 
 #include "game/state/CurrencyData.h"
 #include "game/state/CurrencyDataManager.h"
+#include "game/state/CurrencyDependImage.h"
 #include "game/state/LevelingSystem.h"
 #include "game/state/SoundManager.h"
+#include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
+#include "platform/ui/Image.h"
 
 #include <initializer_list>
 #include <utility>
@@ -71,7 +74,19 @@ void RegisterEconomyTypes() {
         .Field("currencyDatas", &CurrencyDataManager::currencyDatas)
         .Field("gcBlockExchangeDummy", &CurrencyDataManager::gcBlockExchangeDummy)
         .Field("gcBlockIAPDummy", &CurrencyDataManager::gcBlockIAPDummy)
+        .Field("currencyUIParent", &CurrencyDataManager::currencyUIParent)
+        .Field("currencyUIPrefab", &CurrencyDataManager::currencyUIPrefab)
+        .Field("gcCurrencyUIPrefab", &CurrencyDataManager::gcCurrencyUIPrefab)
+        .Field("blockExchangePrefab", &CurrencyDataManager::blockExchangePrefab)
+        .Field("blockIAPPrefab", &CurrencyDataManager::blockIAPPrefab)
+        .Field("blockFilmFestivalIAPPrefab", &CurrencyDataManager::blockFilmFestivalIAPPrefab)
+        .Field("blockFilmFestivalIAPBigPrefab", &CurrencyDataManager::blockFilmFestivalIAPBigPrefab)
         .Method("ClearEventShop", &CurrencyDataManager::ClearEventShop);
+    TypeRegistry::Component<CurrencyDependImage>("CurrencyDependImage")
+        .Field("InitOnStart", &CurrencyDependImage::InitOnStart)
+        .Field("currencyData", &CurrencyDependImage::currencyData)
+        .Field("IconId", &CurrencyDependImage::IconId)
+        .Field("image", &CurrencyDependImage::image);
 
     TypeRegistry::Component<LevelingSystem>("LevelingSystem")
         .Field("playerLevelThresholds", &LevelingSystem::playerLevelThresholds)

@@ -3,9 +3,18 @@
 #include "game/state/ScenesController.h"
 #include "game/ui/PreciseCurrencyExchange.h"
 #include "platform/core/Instance.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 void MapUIManager::Awake() {
     engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
+
+void MapUIManager::CheckToOpenMap() {
+    engine::GameObject* button = mapBtn.get();
+    if (!button) return;
+    const ScenesController* scenes = ScenesController::instance.get();
+    const bool eventLevel = scenes && scenes->IsCurrentSceneEvent();
+    button->SetActive(engine::PlayerPrefs::HasKey(SAVE_PREF_ENABLED_MAP_BUTTON) && !eventLevel);
 }
 
 void MapUIManager::UpdateCurrencyExchanges() {

@@ -118,12 +118,16 @@ void SaveLoadSystem::SaveAll() {
         AnalyticController::DebugAnalytic("DebugSendAnalyticPrestige", "curLevel: " + std::to_string(index) +
                                                                            ";prestigeLevel:" +
                                                                            std::to_string(PlayerPrefs::GetInt(PrestigeKey(index), 0)));
+        PlayerPrefs::Save();
         return;
     }
     ProgressManager::Save();
     for (size_t i = 0; i < savables.size(); ++i) {
         if (ISavable* part = savables[i].get()) part->Save();
     }
+    // One flush for the whole cycle, after its last part: what reaches the disk must not depend
+    // on which part happens to save last.
+    PlayerPrefs::Save();
 }
 
 void SaveLoadSystem::ClearLevelData() { StartCoroutine(LevelReset()); }

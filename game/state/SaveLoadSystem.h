@@ -38,6 +38,8 @@ public:
     void OnApplicationQuit() override;
 
     void AddToSavables(ISavable& newSavable);
+    // Saves unless the load has not finished or the data was wiped (each logged). A save that
+    // runs ends with one flush of the store, so a completed save is on disk.
     void TrySave();
     void LoadAll();
     void ClearLevelData();

@@ -32,8 +32,11 @@ public:
     std::string description;
     CurrencyType sceneCash = CurrencyType::greenCash;
     int32_t priority = 0;
+    // The cinema's first mission number and the one past its last; both within
+    // [0, kTaskNumberLimit], max not below min (the scene controller clamps level data).
     int32_t minTaskNumber = 0;
     int32_t maxTaskNumber = 0;
+    static constexpr int32_t kTaskNumberLimit = 1000000;
     engine::Ref<engine::GameObject> previewPrefab;
     int32_t localizedTextValue = 0;
     AmbientData ambientData;

@@ -3,6 +3,7 @@
 #include "game/state/EndLevelDecorationSwitcher.h"
 #include "game/state/RemoteControlParameters.h"
 #include "game/state/TaskUIManager.h"
+#include "game/state/ValueRange.h"
 #include "platform/core/Debug.h"
 #include "platform/level/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -28,10 +29,23 @@ std::vector<engine::Ref<SceneData>> ByPriority(const std::vector<engine::Ref<Sce
     return out;
 }
 
+// Mission numbers add and subtract these: keep them where that cannot overflow.
+void CheckTaskRange(SceneData& scene) {
+    const std::string what = "SceneData '" + scene.sceneName + "': ";
+    scene.minTaskNumber = ClampToRange(what + "minTaskNumber", scene.minTaskNumber, 0, SceneData::kTaskNumberLimit);
+    scene.maxTaskNumber =
+        ClampToRange(what + "maxTaskNumber", scene.maxTaskNumber, scene.minTaskNumber, SceneData::kTaskNumberLimit);
+}
+
 } // namespace
 
 void ScenesController::Awake() {
     instance = engine::Ref<ScenesController>(this);
+    for (const auto* list : {&scenesData, &scenesEventData}) {
+        for (const auto& scene : *list) {
+            if (scene) CheckTaskRange(*scene);
+        }
+    }
     if (scenesData.empty() || !scenesData[0]) {
         Debug::LogError("[ScenesController] no cinemas are listed");
         return;

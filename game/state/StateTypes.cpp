@@ -1,14 +1,17 @@
 #include "game/state/StateTypes.h"
 
 #include "game/events/FilmFestivalManager.h"
+#include "game/state/CurrencyData.h"
 #include "game/state/EndLevelDecorationSwitcher.h"
 #include "game/state/InSessionChecker.h"
+#include "game/state/OfflineIncomeScript.h"
 #include "game/state/RemoteControlParameters.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/SceneData.h"
 #include "game/state/SceneTimer.h"
 #include "game/state/ScenesController.h"
 #include "game/state/ScenesInit.h"
+#include "game/state/TutorialManager.h"
 #include "game/venue/CelebrityCatalog.h"
 #include "platform/level/TypeRegistry.h"
 
@@ -61,8 +64,22 @@ void RegisterStateTypes() {
     TypeRegistry::Component<ScenesInit>("ScenesInit").Field("_LoadSceneTimer", &ScenesInit::_LoadSceneTimer);
     TypeRegistry::Component<SceneTimer>("SceneTimer");
     TypeRegistry::Component<InSessionChecker>("InSessionChecker");
-    TypeRegistry::Asset<FilmFestivalData>("FilmFestivalData").Field("prefix", &FilmFestivalData::prefix);
+    TypeRegistry::Asset<FilmFestivalData>("FilmFestivalData")
+        .Field("prefix", &FilmFestivalData::prefix)
+        .Field("_eventCurrencyData", &FilmFestivalData::_eventCurrencyData);
     TypeRegistry::Component<FilmFestivalManager>("FilmFestivalManager")
         .Field("filmFestivalData", &FilmFestivalManager::filmFestivalData);
     TypeRegistry::Component<CelebrityCatalog>("CelebrityCatalog");
+    TypeRegistry::Record<TutorialStep>("TutorialStep")
+        .Field("requirePrestigeMode", &TutorialStep::requirePrestigeMode)
+        .Field("stepKey", &TutorialStep::stepKey)
+        .Field("onTutorialTrigger", &TutorialStep::onTutorialTrigger);
+    TypeRegistry::Component<TutorialManager>("TutorialManager")
+        .Field("tutorialSteps", &TutorialManager::tutorialSteps)
+        .Method("TriggerStep", &TutorialManager::TriggerStep)
+        .Method("ResetTutorial", &TutorialManager::ResetTutorial);
+    TypeRegistry::Component<OfflineIncomeScript>("OfflineIncomeScript")
+        .Field("_collectionTimeMinutes", &OfflineIncomeScript::_collectionTimeMinutes)
+        .Field("_collectionTimePremiumMinutes", &OfflineIncomeScript::_collectionTimePremiumMinutes)
+        .Method("IncreaseCollectionTime", &OfflineIncomeScript::IncreaseCollectionTime);
 }

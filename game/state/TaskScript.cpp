@@ -13,6 +13,7 @@
 #include "game/state/SoundManager.h"
 #include "game/state/TaskUIManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/Locale.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
@@ -50,9 +51,7 @@ engine::Sequence TaskScript::ShowSequence() {
     if (!manager) co_return;
     manager->SetCurrentTaskNumber(taskNumber);
     manager->tondrelMainTaskNumber = tondrelTaskNumber;
-    // No translation table yet: the task's own name stands in for its translated text.
-    if (taskTranslatedString.empty()) taskTranslatedString = taskString;
-    manager->UpdateTaskStats(taskTranslatedString, taskSprite);
+    manager->ShowTask(*this);
     if (showThisTaskOnStart) manager->NavigateToTask();
     LogMissionStart();
 }
@@ -89,6 +88,8 @@ void TaskScript::SkipTask() {
 void TaskScript::FastSkip() {
     if (BuildingZone* zone = buildingZone.get()) zone->Build(true);
 }
+
+void TaskScript::TranslateTask() { taskTranslatedString = Locale::TranslatedText(taskStringKey); }
 
 void TaskScript::AssignTaskNumber(int i, int add) {
     taskNumber = i;

@@ -62,6 +62,9 @@ public:
     // Nothing without a zone.
     void FastSkip();
     void AssignTaskNumber(int i, int add);
+    // taskTranslatedString := the text of taskStringKey in the current language ("no key" when
+    // the language has none).
+    void TranslateTask();
     // True (after SkipTask) when the task's zone already stands; zones grow with their own feature.
     bool IfObjectiveDone();
     void LogMissionStart();

@@ -1,5 +1,7 @@
 #include "game/state/TaskTypes.h"
 
+#include "game/events/BossCompetitionManager.h"
+#include "game/events/DailyEvents.h"
 #include "game/player/BuildingZone.h"
 #include "game/state/EndLevelDecorationSwitcher.h"
 #include "game/state/PrestigeLevelManager.h"
@@ -50,6 +52,8 @@ void RegisterTaskTypes() {
         .Field("extendedTuroialTextHolder", &TaskUIManager::extendedTuroialTextHolder)
         .Field("skipBtn", &TaskUIManager::skipBtn)
         .Field("taskFillImage", &TaskUIManager::taskFillImage)
+        .Field("dailyEvents", &TaskUIManager::dailyEvents)
+        .Field("bossCompetitionManager", &TaskUIManager::bossCompetitionManager)
         .Field("minimumTaskDuration", &TaskUIManager::minimumTaskDuration)
         .Method("_NavigateOnClick", &TaskUIManager::_NavigateOnClick)
         .Method("NavigateToLevelEnding", &TaskUIManager::NavigateToLevelEnding)

@@ -1,14 +1,20 @@
 #include "game/state/TaskUIManager.h"
 
 #include "game/player/CameraControl.h"
+#include "game/events/BossCompetitionManager.h"
+#include "game/events/DailyEvents.h"
 #include "game/player/PlayerController.h"
 #include "game/state/AnalyticController.h"
 #include "game/state/EndLevelDecorationSwitcher.h"
+#include "game/state/MapUIManager.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/ScenesController.h"
 #include "game/state/SoundManager.h"
 #include "game/state/TaskScript.h"
+#include "game/state/ValueRange.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/Locale.h"
+#include "game/ui/ShopUIManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
@@ -25,10 +31,23 @@
 
 using engine::PlayerPrefs;
 
-void TaskUIManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins); }
+void TaskUIManager::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins);
+    if (MapUIManager* map = GetComponent<MapUIManager>()) mapUIManager = engine::Ref<MapUIManager>(*map);
+    // Only the saved task may run: a task left switched on in the level would start before the
+    // load and replay the chain from its number. The load step switches the current one on.
+    if (tasksHolder) {
+        const engine::Transform& holder = tasksHolder->transform();
+        for (int i = 0; i < holder.childCount(); ++i) {
+            engine::GameObject& child = holder.GetChild(i).gameObject();
+            if (child.GetComponent<TaskScript>()) child.SetActive(false);
+        }
+    }
+}
 
 void TaskUIManager::Start() {
     AddToSavables();
+    shopUIManager = ShopUIManager::instance;
     _TaskBar = engine::Animator::StringToHash("TaskPop");
     AddToTasks_And_AssignNumbers();
     if (skipBtn) skipBtn->SetActive(false);
@@ -37,6 +56,14 @@ void TaskUIManager::Start() {
         loadSource_ = SaveLoadSystem::instance;
         loadListener_ = save->OnLoadComplete.AddListener([this] { OnLoadedData(); });
     }
+}
+
+void TaskUIManager::Update() {
+    TaskScript* task = shownTask_.get();
+    if (!task || Locale::CurrentLanguage() == shownLanguage_) return;
+    shownLanguage_ = Locale::CurrentLanguage();
+    task->TranslateTask();
+    if (taskDescription) taskDescription->SetText(task->taskTranslatedString);
 }
 
 void TaskUIManager::OnDestroy() {
@@ -117,6 +144,13 @@ void TaskUIManager::UpdateTaskStats(const std::string& text, const std::string& 
     if (taskAnimator) taskAnimator->Play(_TaskBar);
     if (taskDescription) taskDescription->SetText(text);
     if (taskImage) taskImage->sprite = icon;
+}
+
+void TaskUIManager::ShowTask(TaskScript& task) {
+    task.TranslateTask();
+    shownTask_ = engine::Ref<TaskScript>(task);
+    shownLanguage_ = Locale::CurrentLanguage();
+    UpdateTaskStats(task.taskTranslatedString, task.taskSprite);
 }
 
 void TaskUIManager::NavigateToTask() {
@@ -204,7 +238,10 @@ std::string TaskUIManager::GetTondrelKey(int sceneId) { return currentTondrelTas
 std::string TaskUIManager::GetKeyTotalTasks() { return totalTaskPerformedStr + SaveLoadSystem::GetSceneID(); }
 std::string TaskUIManager::GetKeyTotalTasks(int sceneId) { return totalTaskPerformedStr + SaveLoadSystem::GetSceneID(sceneId); }
 
-int TaskUIManager::GetCurTaskBySceneID(int id) { return PlayerPrefs::GetInt(currentTaskStr + SaveLoadSystem::GetSceneID(id), 0); }
+int TaskUIManager::GetCurTaskBySceneID(int id) {
+    const std::string key = currentTaskStr + SaveLoadSystem::GetSceneID(id);
+    return ClampToRange("Stored '" + key + "'", PlayerPrefs::GetInt(key, 0), 0, SceneData::kTaskNumberLimit);
+}
 
 void TaskUIManager::AddToSavables() {
     if (SaveLoadSystem::instance) SaveLoadSystem::instance->AddToSavables(*this);
@@ -214,17 +251,26 @@ void TaskUIManager::Save() {
     PlayerPrefs::SetInt(GetKey(), _currentTaskNumber);
     PlayerPrefs::SetInt(GetKeyTotalTasks(), totalTaskCount);
     PlayerPrefs::SetInt(GetTondrelKey(), tondrelMainTaskNumber);
-    // The chain's save flushes, so every completed save cycle ends flushed.
-    PlayerPrefs::Save();
+    // No flush here: the save cycle flushes once after its last part.
     std::string data = DebugData();
     AnalyticController::DebugAnalytic("DebugTaskNumberSave", data);
     engine::Debug::Log("DebugTaskNumberSave:" + data);
 }
 
 void TaskUIManager::Load() {
-    SetCurrentTaskNumber(PlayerPrefs::GetInt(GetKey(), 0));
+    // Stored numbers feed the chain's and the mission numbering's arithmetic: a number past the
+    // chain means it is done; a mission number stays within the cinemas' range.
+    const std::string key = GetKey();
+    SetCurrentTaskNumber(ClampToRange("Stored '" + key + "'", PlayerPrefs::GetInt(key, 0), 0, totalTaskCount));
     (void)PlayerPrefs::GetInt(GetKeyTotalTasks(), 0);
-    tondrelMainTaskNumber = PlayerPrefs::GetInt(GetTondrelKey(), 0);
+    const std::string tondrelKey = GetTondrelKey();
+    tondrelMainTaskNumber =
+        ClampToRange("Stored '" + tondrelKey + "'", PlayerPrefs::GetInt(tondrelKey, 0), 0, SceneData::kTaskNumberLimit);
+    // The features that open by stored flags show their buttons.
+    if (MapUIManager* map = mapUIManager.get()) map->CheckToOpenMap();
+    if (ShopUIManager* shop = shopUIManager.get()) shop->CheckToOpenShop();
+    if (DailyEvents* daily = dailyEvents.get()) daily->CheckToOpenDailyEvents();
+    if (BossCompetitionManager* boss = bossCompetitionManager.get()) boss->CheckToOpenBossCompetition();
 }
 
 void TaskUIManager::ResetSave() {

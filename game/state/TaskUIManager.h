@@ -15,7 +15,11 @@ class Image;
 class Text;
 class Transform;
 }
+class BossCompetitionManager;
+class DailyEvents;
+class MapUIManager;
 class SaveLoadSystem;
+class ShopUIManager;
 class TaskScript;
 
 class TaskUIManager : public engine::Behaviour, public ISavable {
@@ -41,7 +45,13 @@ public:
     engine::Ref<engine::GameObject> extendedTuroialTextHolder; // switched by the player controller
     engine::Ref<engine::GameObject> skipBtn;
     engine::Ref<engine::Image> taskFillImage;
+    engine::Ref<DailyEvents> dailyEvents;
+    engine::Ref<BossCompetitionManager> bossCompetitionManager;
     float minimumTaskDuration = 0.8f; // real seconds the developer skip stays locked
+
+    // ---- taken: the map of its own object when created, the shop when it first runs ----
+    engine::Ref<MapUIManager> mapUIManager;
+    engine::Ref<ShopUIManager> shopUIManager;
 
     // ---- state ----
     float TaskMaxValue = 0.0f;
@@ -53,6 +63,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Follows a language switch: the shown task's text is translated again.
+    void Update() override;
     void OnDestroy() override;
 
     int currentTaskNumber() const { return _currentTaskNumber; }
@@ -67,6 +79,9 @@ public:
     // previous report's target, 0 while that is 0), then the target is kept for the next report.
     void UpdateTaskBar(int amount, int maxAmount);
     void UpdateTaskStats(const std::string& text, const std::string& icon);
+    // UpdateTaskStats of `task`'s translated text and icon; the task bar keeps that text in the
+    // current language from then on.
+    void ShowTask(TaskScript& task);
     // Camera to the current task's object (0, 1.9); to the player (0, 0) when the number is no task.
     void NavigateToTask();
     void ShowNewArea(engine::Transform* target);
@@ -101,6 +116,8 @@ private:
     engine::Sequence SkipSequence();
 
     int32_t _currentTaskNumber = 0;
+    engine::Ref<TaskScript> shownTask_;
+    std::string shownLanguage_; // the language of the shown task's text
     engine::ListenerId loadListener_ = 0;
     engine::Ref<SaveLoadSystem> loadSource_;
 };

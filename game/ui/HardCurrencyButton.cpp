@@ -126,11 +126,7 @@ void HardCurrencyButton::OpenShopNotEnoughGems() {
 }
 
 void HardCurrencyButton::OpenShopAt(CurrencyType type) {
-    ShopUIManager* shop = ShopUIManager::instance.get();
-    if (!shop) return;
-    if (type == CurrencyType::gems) {
-        shop->_OnNotEnoughGems();
-    } else {
-        shop->_ScrollToTarget(type);
-    }
+    // Only the section scroll: the lack-of-gems opening (unlock, its own report) is the gem
+    // buttons' alone.
+    if (ShopUIManager* shop = ShopUIManager::instance.get()) shop->_ScrollToTarget(type);
 }

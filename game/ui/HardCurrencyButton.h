@@ -73,7 +73,7 @@ public:
     static bool IsShopActive();
     // Opens the shop at its gem packs (the player lacks gems).
     static void OpenShopNotEnoughGems();
-    // Opens the shop at the section that sells `type`.
+    // Opens the shop at the section that sells `type` (ShopUIManager::_ScrollToTarget), gems too.
     static void OpenShopAt(CurrencyType type);
 
 private:

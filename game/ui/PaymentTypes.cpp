@@ -1,6 +1,9 @@
 #include "game/ui/PaymentTypes.h"
 
+#include "game/state/CurrencyDependImage.h"
 #include "game/state/MapUIManager.h"
+#include "game/ui/BlockExchangeUI.h"
+#include "game/ui/BlockIAPUI.h"
 #include "game/ui/BuildUsingGemsOrAds.h"
 #include "game/ui/BuildingZonesUIHolder.h"
 #include "game/ui/CheckHardCurrencyType.h"
@@ -11,8 +14,11 @@
 #include "game/ui/OpenBZWithGems.h"
 #include "game/ui/PreciseCurrencyExchange.h"
 #include "game/ui/TicketsBtn.h"
+#include "game/ui/UniversalProjectile.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/present/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -105,7 +111,9 @@ void RegisterExchanges() {
     // The map registers here while it is only what its exchangers and the hub use.
     TypeRegistry::Component<MapUIManager>("MapUIManager")
         .Field("preciseCurrencyExchanges", &MapUIManager::preciseCurrencyExchanges)
+        .Field("mapBtn", &MapUIManager::mapBtn)
         .Field("OnContentEnd", &MapUIManager::OnContentEnd)
+        .Method("CheckToOpenMap", &MapUIManager::CheckToOpenMap)
         .Method("UpdateCurrencyExchanges", &MapUIManager::UpdateCurrencyExchanges)
         .Method("RestartPrestigeTutorial", &MapUIManager::RestartPrestigeTutorial);
 }
@@ -137,6 +145,20 @@ void RegisterZoneOffers() {
         .Field("myTransform", &BuildingZonesUIHolder::myTransform);
 }
 
+// The event shop's blocks, made at run time by the currency registry.
+void RegisterEventShopBlocks() {
+    TypeRegistry::Component<BlockExchangeUI>("BlockExchangeUI")
+        .Field("_rectTransform", &BlockExchangeUI::_rectTransform)
+        .Field("currencyDependImages", &BlockExchangeUI::currencyDependImages)
+        .Field("projectiles", &BlockExchangeUI::projectiles)
+        .Field("currencyExchanges", &BlockExchangeUI::currencyExchanges)
+        .Field("gemsButtons", &BlockExchangeUI::gemsButtons)
+        .Field("blockLabel", &BlockExchangeUI::blockLabel);
+    TypeRegistry::Component<BlockIAPUI>("BlockIAPUI")
+        .Field("_tileText", &BlockIAPUI::_tileText)
+        .Field("_mainImage", &BlockIAPUI::_mainImage);
+}
+
 } // namespace
 
 void RegisterPaymentTypes() {
@@ -144,4 +166,5 @@ void RegisterPaymentTypes() {
     RegisterPriceButtons();
     RegisterExchanges();
     RegisterZoneOffers();
+    RegisterEventShopBlocks();
 }

@@ -11,7 +11,9 @@
 #include "game/venue/QueueTransferType.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
+#include "platform/present/Animator.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 
@@ -78,6 +80,23 @@ engine::GameObject* QueueController::RemoveClientsFromQueue() {
     RebuildQueue();
     return head;
 }
+
+void QueueController::_ShowFirstClientAnimation(const std::string& name) {
+    if (clientsQueue.empty() || !clientsQueue.front()) return;
+    if (!clientsQueue.front()->GetComponent<ClientAIController>()) return;
+    StartCoroutine(ShowFirstClientAnimation(clientsQueue.front(), name));
+}
+
+engine::Sequence QueueController::ShowFirstClientAnimation(engine::Ref<engine::GameObject> head, std::string name) {
+    while (!IsFirstClientReady()) co_await engine::NextFrame();
+    engine::GameObject* visitor = head.get();
+    ClientAIController* ai = visitor ? visitor->GetComponent<ClientAIController>() : nullptr;
+    if (!ai) co_return;
+    if (engine::Animator* animator = ai->GetAnimator()) animator->SetBool(name, true);
+    ai->RotateTo();
+}
+
+void DebugQueue::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
 
 engine::Sequence QueueController::FlyCash(int index, engine::Vector3 from) {
     if (index > 0) co_await engine::Seconds(static_cast<float>(index) / 17.0f);

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class ItemReceiver;
@@ -82,6 +83,7 @@ public:
     void RemoveClientFromQueue(engine::GameObject* client);
     // Head visitor stands at slot 0 (the same rule as the serve step).
     bool IsFirstClientReady() const;
+    const std::vector<engine::Ref<engine::GameObject>>& GetQueue() const { return clientsQueue; }
     int GetPositionInQueue(const engine::GameObject* client) const;
     engine::GameObject* GetClientByIndex(int index) const;
     void CleareQueue() { clientsQueue.clear(); }
@@ -113,6 +115,9 @@ public:
     // A building zone's upgrade: level 2 turns a base product into its variant 2, level 3 a
     // variant 2 into its variant 3; other products stay. Other levels: an error line, no change.
     void _ChangeProjectiles(int level);
+    // Level data: once the head visitor (one with a ClientAIController) stands ready at slot 0,
+    // its animator bool `name` is set and it turns to its slot's yaw. No such head: nothing.
+    void _ShowFirstClientAnimation(const std::string& name);
 
     // ---- properties ----
     bool Purchased() const { return purchased; }
@@ -141,4 +146,13 @@ private:
     engine::GameObject* BusySignObject() const;
     engine::Sequence WorkLoop();
     engine::Sequence FlyCash(int index, engine::Vector3 from);
+    engine::Sequence ShowFirstClientAnimation(engine::Ref<engine::GameObject> head, std::string name);
+};
+
+// Marks the level's queue under inspection; it only publishes itself.
+class DebugQueue : public engine::Behaviour {
+public:
+    // The last one created wins.
+    static inline engine::Ref<DebugQueue> instance;
+    void Awake() override;
 };

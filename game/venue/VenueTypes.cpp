@@ -4,6 +4,8 @@
 
 #include "game/player/ItemReceiver.h"
 #include "game/player/SoftBag.h"
+#include "game/venue/IAPStaffUpgrades.h"
+#include "game/venue/MeasuredMover.h"
 #include "game/state/TaskScript.h"
 #include "game/venue/CelebrityData.h"
 #include "game/venue/CelebrityID.h"
@@ -58,6 +60,7 @@ void RegisterVenueTypes() {
         .Method("SetGlassesActionVR", &ClientAIController::SetGlassesActionVR)
         .Method("AssignGlassesObjects", &ClientAIController::AssignGlassesObjects);
 
+    TypeRegistry::Component<DebugQueue>("DebugQueue");
     TypeRegistry::Component<QueueController>("QueueController")
         .Field("purchased", &QueueController::purchased)
         .Field("managerAI", &QueueController::managerAI)
@@ -107,6 +110,7 @@ void RegisterVenueTypes() {
         .Method("TransferClient", &QueueController::TransferClient)
         .Method("GettingAnimationPlay", &QueueController::GettingAnimationPlay)
         .Method("_ChangeProjectiles", &QueueController::_ChangeProjectiles)
+        .Method("_ShowFirstClientAnimation", &QueueController::_ShowFirstClientAnimation)
         .Method("RebuildQueue", &QueueController::RebuildQueue);
 
     TypeRegistry::Component<QueuesManager>("QueuesManager").Field("queueControllers", &QueuesManager::queueControllers);
@@ -137,6 +141,10 @@ void RegisterVenueTypes() {
         .Field("clientExitPosition", &ClientsExitController::clientExitPosition)
         .Field("carExitPosition", &ClientsExitController::carExitPosition);
     TypeRegistry::Component<ExitPoint>("ExitPoint");
+    TypeRegistry::Component<MeasuredMover>("MeasuredMover");
+    TypeRegistry::Component<IAPStaffUpgrades>("IAPStaffUpgrades")
+        .Method("ApplyBonusCapacity", &IAPStaffUpgrades::ApplyBonusCapacity)
+        .Method("ApplyBonusSpeed", &IAPStaffUpgrades::ApplyBonusSpeed);
     TypeRegistry::Asset<CelebrityData>("CelebrityData").Field("name", &CelebrityData::name);
     TypeRegistry::Component<CelebrityID>("CelebrityID").Field("data", &CelebrityID::data);
     TypeRegistry::Component<CelebrityPoolManager>("CelebrityPoolManager");

@@ -38,15 +38,8 @@ std::string SaveDir() {
     return dir;
 }
 
-// Until `cinema` takes --screenshot it has no window to test.
-bool HasWindowOptions() {
-    return Execute("'" + std::string(CINEMA_EXE) + "' --help").output.find("--screenshot") !=
-           std::string::npos;
-}
-
 TEST(CinemaExecutable, ScreenshotRunWritesWhatTheWindowShowsAtItsSize) {
     if (!engine::Window::DisplayAvailable()) GTEST_SKIP() << "no display";
-    if (!HasWindowOptions()) GTEST_SKIP() << "cinema has no --screenshot option yet";
     const std::string shot = ::testing::TempDir() + "cinema_window_tests/cinema.png";
     std::filesystem::remove(shot);
     const Outcome run =
@@ -67,7 +60,6 @@ TEST(CinemaExecutable, ScreenshotRunWritesWhatTheWindowShowsAtItsSize) {
 }
 
 TEST(CinemaExecutable, WithoutADisplayItSaysSoAndRunsHeadless) {
-    if (!HasWindowOptions()) GTEST_SKIP() << "cinema has no --screenshot option yet";
     const Outcome run = Execute("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Cinema() +
                                 " --seconds 1 --save-dir '" + SaveDir() + "'");
     EXPECT_EQ(run.status, 0) << run.output;

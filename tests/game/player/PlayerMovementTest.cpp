@@ -166,11 +166,15 @@ TEST(PlayerMovement, BodyTurnsAtItsRateAndReversesIn180OverTheRate) {
 }
 
 TEST(PlayerMovement, LockStopsWalkingAndTurningButNotTheMeasuredSpeed) {
-    PlayerWorld world;
+    PlayerWorld world(R"(, {"id": "current", "name": "CurrentTask"}, {"id": "extended", "name": "Extended", "active": false},
+      {"id": "tasks", "name": "Tasks", "components": [{"type": "TaskUIManager", "fields": {
+         "currentTaskHolder": {"$ref": "current"}, "extendedTuroialTextHolder": {"$ref": "extended"}}}]})");
     PlayerController& player = world.player();
     player.DisableMove();
     EXPECT_TRUE(player.myCollider->isTrigger);
     EXPECT_FALSE(player.myAgent->enabled());
+    EXPECT_FALSE(world.Object("current").activeSelf());
+    EXPECT_TRUE(world.Object("extended").activeSelf());
     const Vector3 start = world.playerPos();
     InputInjector::SetAxis("Horizontal", 1.0f);
     world.RunSeconds(0.5f);
@@ -186,6 +190,7 @@ TEST(PlayerMovement, LockStopsWalkingAndTurningButNotTheMeasuredSpeed) {
     player.EnableMove();
     EXPECT_FALSE(player.myCollider->isTrigger);
     EXPECT_TRUE(player.myAgent->enabled());
+    EXPECT_TRUE(world.Object("extended").activeSelf()) << "unlocking leaves the task bar panels to the tutorial";
     world.RunSeconds(0.5f);
     EXPECT_NEAR(world.playerPos().x, start.x + 0.1f + 4.1f * 0.5f, 0.01f);
 }

@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using shippedtest::ShippedGame;
@@ -97,10 +98,8 @@ TEST(BotRun, ServesVisitorsAndEarnsCash) {
     ClearSave("bot-serve");
     ShippedGame game("bot-serve");
     game.EnterFirstCinema();
-    if (!LevelServesAtCounters()) {
-        GTEST_SKIP() << "Level_1's ticket desk hands no served visitor on: its QueueController has no queueTransfer "
-                        "and its OnWork is wired to nothing";
-    }
+    ASSERT_TRUE(LevelServesAtCounters()) << "Level_1's counters hand no served visitor on: no queueTransfer and "
+                                            "no OnWork wiring";
     int32_t earned = 0;
     const engine::ListenerId id = EconomicManager::OnCurrencyAdded.AddListener([&earned](int amount, CurrencyType type, bool) {
         if (EconomicManager::IsCashCurrency(type)) earned += amount;
@@ -117,7 +116,7 @@ TEST(BotRun, BuildsABuildingZone) {
     ClearSave("bot-build");
     ShippedGame game("bot-build");
     game.EnterFirstCinema();
-    if (ZoneCount() == 0) GTEST_SKIP() << "Level_1 places no BuildingZone yet";
+    ASSERT_GT(ZoneCount(), 0) << "Level_1 places no BuildingZone";
     bot::BotWorld world;
     world.Scan();
     const int before = world.balances().zonesBuilt;
@@ -237,6 +236,35 @@ TEST(BotRun, QuittingAndStartingAgainRestoresBalancesZonesAndTheTask) {
     EXPECT_EQ(after.task, before.task);
     EXPECT_EQ(after.zones, before.zones);
     EXPECT_GT(before.task, 0) << "the bot should have moved the chain on before quitting";
+}
+
+// Sessions on one save: each plays on from where the last one quit, so the chain, the stars and
+// the opening of the next cinema only ever move forward.
+TEST(BotRun, PlayingOnAfterEachRestartNeverSetsTheChainBack) {
+    const std::string name = "bot-sessions";
+    ClearSave(name);
+    Saved last;
+    bool nextOpen = false;
+    for (int session = 0; session < 3; ++session) {
+        SCOPED_TRACE("session " + std::to_string(session));
+        ShippedGame game(name);
+        game.EnterFirstCinema();
+        const Saved loaded = TakeSaved();
+        if (session > 0) {
+            EXPECT_EQ(loaded.task, last.task);
+            EXPECT_EQ(loaded.stars, last.stars);
+            EXPECT_EQ(loaded.playerLevel, last.playerLevel);
+        }
+        Play(game, 120.0f);
+        const Saved played = TakeSaved();
+        EXPECT_GE(played.task, loaded.task);
+        // A level-up spends stars: the player's progress is the level, then the stars within it.
+        EXPECT_GE(std::make_pair(played.playerLevel, played.stars), std::make_pair(loaded.playerLevel, loaded.stars));
+        EXPECT_GE(engine::PlayerPrefs::GetInt("EnabledCinema_2", 0), nextOpen ? 1 : 0);
+        nextOpen = engine::PlayerPrefs::GetInt("EnabledCinema_2", 0) == 1;
+        last = played;
+    }
+    EXPECT_GT(last.task, 1) << "the chain should have moved on over three sessions";
 }
 
 // The stick must walk the player where the bot wants, whatever way the camera looks.

@@ -1,9 +1,16 @@
 #include "tests/game/shipped/ShippedGame.h"
 
+#include "game/state/CurrencyDataManager.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/SceneData.h"
 #include "platform/level/AssetDatabase.h"
+#include "game/state/TaskScript.h"
 #include "game/state/TaskUIManager.h"
+#include "game/ui/CurrencyUI.h"
+#include "game/ui/Locale.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Text.h"
 #include "platform/core/Find.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -68,7 +75,22 @@ TEST_P(EveryCinema, LoadsWithoutErrorsAndItsChainMatchesItsSceneRecord) {
     }
     ASSERT_NE(record, nullptr);
     ASSERT_TRUE(TaskUIManager::instance);
-    EXPECT_EQ(TaskUIManager::instance->totalTaskCount, record->maxTaskNumber - record->minTaskNumber);
+    TaskUIManager& chain = *TaskUIManager::instance;
+    EXPECT_EQ(chain.totalTaskCount, record->maxTaskNumber - record->minTaskNumber);
+    // The HUD's task panel shows the current task in the player's language.
+    ASSERT_TRUE(chain.taskHolder && chain.taskDescription);
+    EXPECT_TRUE(chain.taskHolder->activeInHierarchy());
+    ASSERT_FALSE(chain.allTasks.empty());
+    const TaskScript& task = *chain.allTasks[static_cast<size_t>(chain.currentTaskNumber())];
+    EXPECT_EQ(chain.taskDescription->text, Locale::TranslatedText(task.taskStringKey));
+    EXPECT_NE(chain.taskDescription->text, Locale::kNoKey);
+    // The currency registry makes a balance counter on the HUD from its shipped template.
+    ASSERT_TRUE(CurrencyDataManager::instance);
+    CurrencyUI* counter = CurrencyDataManager::instance->CreateNewCurrencyUI(
+        CurrencyDataManager::instance->GetDataByType(CurrencyType::coupons));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->initComplete);
+    EXPECT_EQ(counter->transform().parent()->gameObject().name(), "GUIHolder");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryCinema, ::testing::Values("Level_1", "Level_2", "Level_3"));

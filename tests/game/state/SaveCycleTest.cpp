@@ -1,9 +1,11 @@
 #include "tests/game/state/GameFixture.h"
 
+#include "game/state/EconomicManager.h"
 #include "game/state/ScenesController.h"
 #include "game/state/TaskUIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
+#include "tests/platform/prefs/PrefsTestSupport.h"
 
 using engine::PlayerPrefs;
 using gametest::GameWorld;
@@ -126,6 +128,43 @@ TEST(SaveCycle, SaveQuitAndStartAgainReadsBackUnderTheRightSuffix) {
         EXPECT_EQ(Part("PartB").value, 6);
         EXPECT_EQ(Part("Sleeper").value, 7);
         engine::PlayerPrefs::Close();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// What a completed save wrote is in the file, for a second connection to read: the autosave of
+// every part, the parts after the task chain included, and the economy-only save of a rebuild.
+TEST(SaveCycle, EverySaveEndsOnDisk) {
+    const auto dir = prefs_test::MakeScratchDir();
+    const std::filesystem::path file = dir / "prefs.db";
+    for (const bool rebuild : {false, true}) {
+        SCOPED_TRACE(rebuild ? "rebuild save" : "autosave");
+        GameWorld world(file.string());
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::Save();
+        world.EnterLevel("Level_1");
+        Part("PartA").value = 4;
+        Part("PartB").value = 9; // registered after the task chain
+        EconomicManager::sqauresPriceMultiplier = 1.5f;
+        if (rebuild) {
+            SaveLoadSystem::instance->SetPrestigeIndex(1);
+            SaveLoadSystem::instance->TrySave();
+        } else {
+            world.engine.RunRealSeconds(31.0f);
+        }
+        EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+        prefs_test::RawDb db(file);
+        const auto multiplier = db.Row("priceMultiplier_value");
+        ASSERT_TRUE(multiplier.has_value());
+        EXPECT_NE(multiplier->find("|1.5"), std::string::npos) << *multiplier;
+        for (const char* key : {"TestPart_PartA", "TestPart_PartB", "current_task_number"}) {
+            EXPECT_EQ(db.Row(key).has_value(), !rebuild) << key;
+        }
+        if (!rebuild) {
+            EXPECT_NE(db.Row("TestPart_PartB").value_or("").find("|9|"), std::string::npos);
+        }
+        world.engine.Quit();
+        PlayerPrefs::Close();
     }
     std::filesystem::remove_all(dir);
 }

@@ -12,7 +12,14 @@
 #include "game/state/TaskUIManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
+#include "game/events/BossCompetitionManager.h"
+#include "game/events/DailyEvents.h"
+#include "game/ui/Locale.h"
+#include "game/ui/ShopUIManager.h"
+#include "platform/level/AssetDatabase.h"
 #include "platform/present/RenderSettings.h"
+#include "platform/services/Files.h"
+#include "platform/ui/Text.h"
 #include "tests/game/state/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +202,33 @@ TEST_F(TaskChainTest, ReloadMidChainResumesAtCurrentTask) {
     TaskAt(1)->CheckIfDone(1);
     StepSeconds(1.3f);
     EXPECT_TRUE(Active(2));
+}
+
+// A level that leaves its first task switched on must not replay it over a saved chain: only
+// the saved task runs, and the number and the stars stay where the save left them.
+TEST_F(TaskChainTest, TaskLeftOnInTheLevelDoesNotRunOverTheSavedOne) {
+    std::string level = ChainLevel();
+    const std::string first = R"("id": "t0", "name": "t0", "parent": "holder", "active": false)";
+    level.replace(level.find(first), first.size(), R"("id": "t0", "name": "t0", "parent": "holder", "active": true)");
+    world.WriteLevel("Level_1", level);
+    for (const int saved : {0, 1}) {
+        SCOPED_TRACE(saved);
+        PlayerPrefs::SetInt("current_task_number", saved);
+        ProgressManager::starsAmount = 4;
+        PlayerPrefs::SetInt("current_stars_number", 4);
+        std::vector<int> notices;
+        world.EnterLevel("Level_1");
+        TaskUIManager* chain = TaskUIManager::instance.get();
+        ASSERT_NE(chain, nullptr);
+        chain->OnTaskNumberChanged.AddListener([&notices](int n) { notices.push_back(n); });
+        StepSeconds(3.0f);
+        EXPECT_EQ(chain->currentTaskNumber(), saved);
+        EXPECT_TRUE(notices.empty());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Active(i), i == saved) << i;
+        TaskAt(0)->CheckIfDone(2);
+        EXPECT_EQ(ProgressManager::starsAmount, saved == 0 ? 5 : 4);
+        EXPECT_EQ(chain->currentTaskNumber(), 1) << "a report to a task that is not current is ignored";
+    }
 }
 
 TEST_F(TaskChainTest, FinishedChainActivatesNoTaskAfterLoad) {
@@ -416,6 +450,153 @@ TEST(TaskChainAnalytics, CashStackAmountCountsInactivePilesAndDoesNotWrap) {
     EXPECT_EQ(TaskScript::GetCashStackAmount(), 42);
     engine::GameObject::Create("Huge").AddComponent<CashStack>().cashAmount = amounts[2];
     EXPECT_EQ(TaskScript::GetCashStackAmount(), INT32_MAX);
+}
+
+} // namespace
+
+namespace {
+
+// The chain level with a task bar label, the first task's text under a shipped key, and the
+// buttons that open by stored flags beside the chain (the map on the chain's own object).
+std::string LabelledChainLevel() {
+    std::string level = ChainLevel();
+    const std::string bar = R"({"id": "bar", "name": "TaskBar"},)";
+    level.replace(level.find(bar), bar.size(), bar + R"(
+      {"id": "desc", "name": "Description", "parent": "bar", "components": [{"type": "Text"}]},
+      {"id": "mapBtn", "name": "MapButton"}, {"id": "shopBtn", "name": "ShopButton"},
+      {"id": "dailyBtn", "name": "DailyButton"}, {"id": "bossBtn", "name": "BossButton"},
+      {"id": "shop", "name": "Shop", "components": [{"type": "ShopUIManager", "fields": {"shopBtn": {"$ref": "shopBtn"}}}]},
+      {"id": "daily", "name": "Daily", "components": [{"type": "DailyEvents", "fields": {"dailyEventsBtn": {"$ref": "dailyBtn"}}}]},
+      {"id": "boss", "name": "Boss", "components": [{"type": "BossCompetitionManager", "fields": {"bossCompBtn": {"$ref": "bossBtn"}}}]},)");
+    const std::string manager = R"("tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"}}})";
+    level.replace(level.find(manager), manager.size(), R"("tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"},
+         "taskDescription": {"$ref": "desc"}, "dailyEvents": {"$ref": "daily"}, "bossCompetitionManager": {"$ref": "boss"}}},
+         {"type": "MapUIManager", "fields": {"mapBtn": {"$ref": "mapBtn"}}})");
+    const std::string first = R"("taskString": "t0")";
+    level.replace(level.find(first), first.size(), first + R"(, "taskStringKey": 801)");
+    return level;
+}
+
+class TaskTextTest : public TaskChainTest {
+protected:
+    void SetUp() override {
+        TaskChainTest::SetUp();
+        engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
+        Locale::Reset();
+        Locale::SetCurrentLanguage("English");
+        for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, LabelledChainLevel());
+    }
+    void TearDown() override {
+        Locale::Reset();
+        engine::Files::SetDataPath("");
+    }
+    engine::GameObject& Named(const std::string& name) {
+        for (auto& object : world.engine.world().objects())
+            if (object->name() == name) return *object;
+        ADD_FAILURE() << "no object " << name;
+        std::abort();
+    }
+};
+
+TEST_F(TaskTextTest, TaskBarShowsTheTranslatedTextAndFollowsTheLanguage) {
+    world.EnterLevel("Level_1");
+    StepSeconds(0.1f);
+    engine::Text* label = Named("Description").GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, Locale::TranslatedText(801));
+    EXPECT_NE(label->text, Locale::kNoKey);
+    EXPECT_EQ(TaskAt(0)->taskTranslatedString, label->text);
+    const std::string english = label->text;
+
+    Locale::SetCurrentLanguage("German");
+    world.engine.Step(1 / 60.f);
+    EXPECT_EQ(label->text, Locale::TranslatedText(801));
+    EXPECT_NE(label->text, english);
+    EXPECT_EQ(TaskAt(0)->taskTranslatedString, label->text);
+}
+
+// The load shows each button exactly when its stored flag is there (the map's never in an event
+// level).
+TEST_F(TaskTextTest, LoadShowsTheButtonsThatOpenByStoredFlags) {
+    struct Case {
+        const char* name;
+        bool map, shop, daily, boss;
+    };
+    const Case cases[] = {{"none", false, false, false, false},
+                          {"all", true, true, true, true},
+                          {"map and boss", true, false, false, true},
+                          {"shop and daily", false, true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        const std::pair<const char*, bool> keys[] = {{MapUIManager::SAVE_PREF_ENABLED_MAP_BUTTON, c.map},
+                                                     {ShopUIManager::EnabledShopButtonKey, c.shop},
+                                                     {DailyEvents::EnabledDailyEventButtonKey, c.daily},
+                                                     {BossCompetitionManager::EnabledBossCompetitionButtonKey, c.boss}};
+        for (const auto& [key, present] : keys) {
+            if (present) PlayerPrefs::SetInt(key, 1);
+        }
+        world.EnterLevel("Level_1");
+        EXPECT_EQ(Named("MapButton").activeSelf(), c.map);
+        EXPECT_EQ(Named("ShopButton").activeSelf(), c.shop);
+        EXPECT_EQ(Named("DailyButton").activeSelf(), c.daily);
+        EXPECT_EQ(Named("BossButton").activeSelf(), c.boss);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Stored and level-data numbers at the limits of 32 bits are clamped where they feed the chain's
+// and the mission numbering's arithmetic, with one warning naming the key; nothing overflows.
+TEST_F(TaskChainTest, NumbersAtTheLimitsAreClampedWithAWarningNamingTheKey) {
+    struct Case {
+        const char* name;
+        int32_t min, max;             // the first cinema's record
+        int32_t storedTask, storedMission;
+        const char* warning;          // a part of the warning line; empty: none expected
+        int32_t task, wantMin, wantMax;
+    };
+    const Case cases[] = {
+        {"in range", 1, 4, 1, 2, "", 1, 1, 4},
+        {"task number at the top", 1, 4, INT32_MAX, 2, "Stored 'current_task_number' is out of range (2147483647); 3 used", 3, 1, 4},
+        {"negative task number", 1, 4, -7, 2, "Stored 'current_task_number' is out of range (-7); 0 used", 0, 1, 4},
+        {"mission number at the top", 1, 4, 1, INT32_MAX, "Stored 'current_tondrel_task_number' is out of range", 1, 1, 4},
+        {"first task number at the bottom", INT32_MIN, 4, 1, 2, "SceneData 'Level_1': minTaskNumber is out of range (-2147483648); 0 used", 1, 0, 4},
+        {"last task number at the top", 1, INT32_MAX, 1, 2, "SceneData 'Level_1': maxTaskNumber is out of range (2147483647)", 1, 1, SceneData::kTaskNumberLimit},
+        {"last below first", 5, 2, 1, 2, "SceneData 'Level_1': maxTaskNumber is out of range (2); 5 used", 1, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneData* record = engine::AssetDatabase::Find<SceneData>("Chain_1");
+        ASSERT_NE(record, nullptr);
+        record->minTaskNumber = c.min;
+        record->maxTaskNumber = c.max;
+        PlayerPrefs::SetInt("current_task_number", c.storedTask);
+        PlayerPrefs::SetInt("current_tondrel_task_number", c.storedMission);
+        engine::LogCapture log;
+        world.EnterLevel("Level_1");
+        TaskUIManager* chain = TaskUIManager::instance.get();
+        ASSERT_NE(chain, nullptr);
+        EXPECT_EQ(chain->currentTaskNumber(), c.task);
+        EXPECT_EQ(record->minTaskNumber, c.wantMin);
+        EXPECT_EQ(record->maxTaskNumber, c.wantMax);
+        if (*c.warning) {
+            int lines = 0;
+            for (const auto& e : log.Entries()) lines += e.type == engine::LogType::Warning && e.text.find(c.warning) != std::string::npos;
+            EXPECT_EQ(lines, 1) << "one warning naming the key";
+        }
+        // The arithmetic these feed runs on without overflowing.
+        chain->IncrementTask();
+        (void)ScenesController::instance->GetMissionID();
+        (void)chain->TondrelMainTaskNumber();
+        (void)TaskUIManager::GetCurTaskBySceneID(1);
+        auto* prestige = engine::FindObjectOfType<PrestigeLevelManager>();
+        ASSERT_NE(prestige, nullptr);
+        (void)prestige->CheckToShow(1);
+        PlayerPrefs::DeleteAll();
+    }
 }
 
 } // namespace

@@ -32,7 +32,8 @@ const int kCodeIds[] = {3,   4,   13,  20,  81,  185, 199, 200, 339, 340,
 // Int fields of level data, templates and assets that hold a text id (0: none).
 const char* const kIdFields[] = {"localizedTextValue",    "localizeDescriptionID", "localizedStringNumber",
                                  "blockNameId",           "localizationId",        "taskDescriptionKey",
-                                 "taskVipDescriptionKey", "localizedPlayerName",   "descLocalizationKey"};
+                                 "taskVipDescriptionKey", "localizedPlayerName",   "descLocalizationKey",
+                                 "taskStringKey"};
 
 std::string DataPath() {
     return engine::Files::FindDataPath(std::nullopt);

@@ -288,6 +288,10 @@ TEST_F(Payments, ExchangeTilePaysInGemsOrDoubleFilmTicketsInEventLevels) {
         EXPECT_EQ(EconomicManager::GetBalanceByType(CurrencyType::filmTickets), c.filmTicketsAfter);
         EXPECT_EQ(EconomicManager::GetBalanceByType(cash), cashBefore + (c.exchanged ? offered : 0));
         EXPECT_EQ(ShopWindow().activeSelf(), !c.exchanged) << "a short player is sent to the shop";
+        // At its section, without the gem buttons' lack-of-gems opening and its report.
+        EXPECT_TRUE(Events(*world.kit, "popupAction").empty());
+        const bool shortOfGems = !c.exchanged && std::string(c.level) == "Level_1";
+        EXPECT_EQ(Events(*world.kit, "shopEntered").size(), shortOfGems ? 1u : 0u) << "the gem packs' section";
         const auto spent = Events(*world.kit, "spentTransaction");
         ASSERT_EQ(spent.size(), c.exchanged ? 1u : 0u);
         if (c.exchanged) {

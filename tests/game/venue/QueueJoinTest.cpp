@@ -159,3 +159,44 @@ TEST_F(VenueFixture, ServePaysThroughTheCashStackAndCountsTheTask) {
 
 } // namespace
 } // namespace venue_test
+
+#include "platform/present/Animator.h"
+
+namespace venue_test {
+namespace {
+
+// The level data's head animation: the bool is set only once the head stands ready at slot 0, and
+// then the head turns to the slot's yaw at once (not after the line's own one-second turn).
+TEST_F(VenueFixture, FirstClientAnimationWaitsForTheReadyHeadThenTurnsIt) {
+    QueueController& q = Counter("Desk", Vector3(0, 0, 0), 3);
+    q.firstPositionInQueue->SetEulerAngles(Vector3(0, 90, 0));
+    EXPECT_TRUE(q.GetQueue().empty());
+    q._ShowFirstClientAnimation("isHug"); // an empty line: nothing to wait for
+    GameObject& v = GameObject::Create("V");
+    v.transform().SetPosition(Vector3(0, 0, -1.5f));
+    auto& agent = v.AddComponent<engine::NavMeshAgent>();
+    agent.speed = 3.0f;
+    auto& anim = v.AddComponent<engine::Animator>();
+    auto& ai = v.AddComponent<ClientAIController>();
+    ai.speedMove = 3.0f;
+    engine_.Step(kFrame);
+    ASSERT_TRUE(q.AddClientsToQueue(&v));
+    ASSERT_EQ(q.GetQueue().size(), 1u);
+    EXPECT_EQ(q.GetQueue().front().get(), &v);
+    q.RebuildQueue();
+    q._ShowFirstClientAnimation("isHug");
+    engine_.Step(kFrame);
+    EXPECT_FALSE(q.IsFirstClientReady());
+    EXPECT_FALSE(anim.GetBool("isHug"));
+    // Set down on its slot: ready and standing, so the turn is not cut short by walking.
+    agent.Warp(q.GetFirstPositionInQueue());
+    agent.ResetPath();
+    ASSERT_TRUE(StepUntil([&] { return q.IsFirstClientReady(); }, 5));
+    engine_.Step(kFrame);
+    EXPECT_TRUE(anim.GetBool("isHug"));
+    StepUntil([] { return false; }, 18); // 0.3 s, well inside the line's own one-second wait
+    EXPECT_NEAR(v.transform().eulerAngles().y, 90.0f, 2.0f);
+}
+
+} // namespace
+} // namespace venue_test

@@ -17,6 +17,7 @@ public:
     int resumedFrame = -1;
     bool flag = false;
     int calls = 0;
+    int* tally = nullptr; // counts calls outside the component, so they stay visible after it is gone
 
     Sequence WaitGame(float s) {
         co_await Seconds(s);
@@ -53,7 +54,10 @@ public:
             co_await NextFrame();
         }
     }
-    void Tick() { ++calls; }
+    void Tick() {
+        ++calls;
+        if (tally) ++*tally;
+    }
 };
 
 class Sequences : public ::testing::Test {
@@ -174,10 +178,16 @@ TEST_F(Sequences, DelayedCallsRunOnGameTimeAndCanBeCancelled) {
 }
 
 TEST_F(Sequences, DelayedCallEndsWithItsComponent) {
+    int destroyedCalls = 0, aliveCalls = 0;
+    Runner& alive = GameObject::Create("alive").AddComponent<Runner>();
+    runner.tally = &destroyedCalls;
+    alive.tally = &aliveCalls;
     runner.Invoke(&Runner::Tick, 0.1f);
+    alive.Invoke(&Runner::Tick, 0.1f);
     Object::Destroy(&runner.gameObject());
     engine.RunFrames(30);
-    SUCCEED() << "no call into a destroyed component (AddressSanitizer would report it)";
+    EXPECT_EQ(destroyedCalls, 0) << "a call reached a destroyed component";
+    EXPECT_EQ(aliveCalls, 1) << "the same delay fired for the component still there";
 }
 
 } // namespace
