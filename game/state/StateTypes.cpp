@@ -70,14 +70,6 @@ void RegisterStateTypes() {
     TypeRegistry::Component<FilmFestivalManager>("FilmFestivalManager")
         .Field("filmFestivalData", &FilmFestivalManager::filmFestivalData);
     TypeRegistry::Component<CelebrityCatalog>("CelebrityCatalog");
-    TypeRegistry::Record<TutorialStep>("TutorialStep")
-        .Field("requirePrestigeMode", &TutorialStep::requirePrestigeMode)
-        .Field("stepKey", &TutorialStep::stepKey)
-        .Field("onTutorialTrigger", &TutorialStep::onTutorialTrigger);
-    TypeRegistry::Component<TutorialManager>("TutorialManager")
-        .Field("tutorialSteps", &TutorialManager::tutorialSteps)
-        .Method("TriggerStep", &TutorialManager::TriggerStep)
-        .Method("ResetTutorial", &TutorialManager::ResetTutorial);
     TypeRegistry::Component<OfflineIncomeScript>("OfflineIncomeScript")
         .Field("_collectionTimeMinutes", &OfflineIncomeScript::_collectionTimeMinutes)
         .Field("_collectionTimePremiumMinutes", &OfflineIncomeScript::_collectionTimePremiumMinutes)

@@ -4,8 +4,6 @@
 
 #include "game/player/ItemReceiver.h"
 #include "game/player/SoftBag.h"
-#include "game/venue/IAPStaffUpgrades.h"
-#include "game/venue/MeasuredMover.h"
 #include "game/state/TaskScript.h"
 #include "game/venue/CelebrityData.h"
 #include "game/venue/CelebrityID.h"
@@ -141,10 +139,6 @@ void RegisterVenueTypes() {
         .Field("clientExitPosition", &ClientsExitController::clientExitPosition)
         .Field("carExitPosition", &ClientsExitController::carExitPosition);
     TypeRegistry::Component<ExitPoint>("ExitPoint");
-    TypeRegistry::Component<MeasuredMover>("MeasuredMover");
-    TypeRegistry::Component<IAPStaffUpgrades>("IAPStaffUpgrades")
-        .Method("ApplyBonusCapacity", &IAPStaffUpgrades::ApplyBonusCapacity)
-        .Method("ApplyBonusSpeed", &IAPStaffUpgrades::ApplyBonusSpeed);
     TypeRegistry::Asset<CelebrityData>("CelebrityData").Field("name", &CelebrityData::name);
     TypeRegistry::Component<CelebrityID>("CelebrityID").Field("data", &CelebrityID::data);
     TypeRegistry::Component<CelebrityPoolManager>("CelebrityPoolManager");
