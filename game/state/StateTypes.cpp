@@ -64,5 +64,4 @@ void RegisterStateTypes() {
     TypeRegistry::Asset<FilmFestivalData>("FilmFestivalData").Field("prefix", &FilmFestivalData::prefix);
     TypeRegistry::Component<FilmFestivalManager>("FilmFestivalManager")
         .Field("filmFestivalData", &FilmFestivalManager::filmFestivalData);
-    TypeRegistry::Component<CelebrityCatalog>("CelebrityCatalog");
 }
