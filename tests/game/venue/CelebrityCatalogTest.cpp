@@ -10,6 +10,7 @@
 #include "game/state/PriceMonitor.h"
 #include "game/state/CashDependObject.h"
 #include "game/state/SceneData.h"
+#include "game/venue/CelebrityAIController.h"
 #include "game/venue/CelebrityCatalog.h"
 #include "game/venue/CelebrityUI.h"
 #include "platform/core/Debug.h"
@@ -360,6 +361,30 @@ TEST_F(CatalogLevel, HeadsUpNoticesFollowTheArrivalAndTheLeave) {
     EXPECT_TRUE(holder.activeSelf());
     catalog->CelebrityStartSign();
     EXPECT_FALSE(icon.activeSelf());
+}
+
+TEST(CelebrityArrivalSave, TheBoughtFlagIsKeptPerLevelUnderTheRebuiltSuffix) {
+    screenstest::ScreensWorld world;
+    world.WriteLevel("Level_1", gametest::GameWorld::CinemaLevel(R"(,
+      {"id": "arrivals", "name": "Arrivals", "components": [{"type": "CelebrityAIController"}]})"));
+    world.EnterCleanly("Level_1");
+    CelebrityAIController* controller = CelebrityAIController::instance.get();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(controller->purchased); // absent reads as not bought
+    controller->SetPurchased(true);
+    controller->Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("CelebAICtrl_", -1), 1);
+
+    PlayerPrefs::SetInt("PrestigeLevel1", 2);
+    EXPECT_EQ(controller->SaveKey(), "CelebAICtrl_Rebuild_Level1_2");
+    controller->Load();
+    EXPECT_FALSE(controller->purchased); // the rebuilt cinema has not bought it
+    controller->SetPurchased(true);
+    controller->Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("CelebAICtrl_Rebuild_Level1_2", -1), 1);
+    controller->ResetSave();
+    EXPECT_FALSE(PlayerPrefs::HasKey("CelebAICtrl_Rebuild_Level1_2"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("CelebAICtrl_"));
 }
 
 } // namespace
