@@ -3,10 +3,12 @@
 #include "game/events/HiddenObjectsController.h"
 #include "game/state/CashDependObject.h"
 #include "game/ui/HardCurrencyButton.h"
+#include "game/ui/FlyingUIProjectiles.h"
 #include "game/ui/UniversalProjectile.h"
 #include "game/venue/CelebritiesTabs.h"
 #include "game/venue/CelebrityAIController.h"
 #include "game/venue/CelebrityCatalog.h"
+#include "game/venue/CelebrityCatalogExtras.h"
 #include "game/venue/CelebrityData.h"
 #include "game/venue/CelebrityID.h"
 #include "game/venue/CelebrityPoolManager.h"
@@ -112,6 +114,25 @@ void RegisterCatalog() {
         .Method("OpenAll", &CelebrityCatalog::OpenAll)
         .Method("OpenNext", &CelebrityCatalog::OpenNext)
         .Method("LockAllPage", &CelebrityCatalog::LockAllPage);
+    TypeRegistry::Component<CelebrityCatalogTutorial>("CelebrityCatalogTutorial")
+        .Field("tutorialUnlocked", &CelebrityCatalogTutorial::tutorialUnlocked)
+        .Field("tutorialLocked", &CelebrityCatalogTutorial::tutorialLocked)
+        .Field("tutorialHolder", &CelebrityCatalogTutorial::tutorialHolder)
+        .Field("btn_locked", &CelebrityCatalogTutorial::btn_locked)
+        .Field("btn_unlocked", &CelebrityCatalogTutorial::btn_unlocked)
+        .Field("celebrityCatalog", &CelebrityCatalogTutorial::celebrityCatalog)
+        .Method("_ShowLockedCatalog", &CelebrityCatalogTutorial::_ShowLockedCatalog)
+        .Method("_ShowUnlockedCatalog", &CelebrityCatalogTutorial::_ShowUnlockedCatalog);
+    TypeRegistry::Component<CelebrityCatalogFirstTwo>("CelebrityCatalogFirstTwo")
+        .Field("firstCelebrity", &CelebrityCatalogFirstTwo::firstCelebrity)
+        .Field("secondCelebrity", &CelebrityCatalogFirstTwo::secondCelebrity);
+    TypeRegistry::Component<RewardItem>("RewardItem")
+        .Field("amountText", &RewardItem::amountText)
+        .Field("type", &RewardItem::type)
+        .Field("amount", &RewardItem::amount)
+        .Field("projectiles", &RewardItem::projectiles)
+        .Method("SetReward", &RewardItem::SetReward)
+        .Method("ShowParticles", &RewardItem::ShowParticles);
 }
 
 void RegisterArrival() {

@@ -12,6 +12,7 @@
 #include "game/state/SceneData.h"
 #include "game/venue/CelebrityAIController.h"
 #include "game/venue/CelebrityCatalog.h"
+#include "game/venue/CelebrityCatalogExtras.h"
 #include "game/venue/CelebrityUI.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -361,6 +362,31 @@ TEST_F(CatalogLevel, HeadsUpNoticesFollowTheArrivalAndTheLeave) {
     EXPECT_TRUE(holder.activeSelf());
     catalog->CelebrityStartSign();
     EXPECT_FALSE(icon.activeSelf());
+}
+
+TEST_F(CatalogLevel, TheFirstTwoCelebritiesComeInOrderWhileTheCatalogueIsUnlocked) {
+    Enter(false);
+    auto& firstTwo = engine::GameObject::Create("FirstTwo").AddComponent<CelebrityCatalogFirstTwo>();
+    firstTwo.firstCelebrity = engine::Ref<CelebrityData>(Celebrity("Ann"));
+    firstTwo.secondCelebrity = engine::Ref<CelebrityData>(Celebrity("Bob"));
+    EXPECT_FALSE(firstTwo.isReady()); // locked
+
+    auto& tutorial = engine::GameObject::Create("CatalogTutorial").AddComponent<CelebrityCatalogTutorial>();
+    tutorial.tutorialLocked = engine::Ref<engine::GameObject>(engine::GameObject::Create("LockedFace"));
+    tutorial.tutorialLocked->SetActive(false);
+    tutorial._ShowLockedCatalog();
+    EXPECT_TRUE(tutorial.tutorialLocked->activeSelf());
+    tutorial._ShowUnlockedCatalog();
+    EXPECT_FALSE(tutorial.tutorialLocked->activeSelf());
+    EXPECT_TRUE(catalog->isActive);
+
+    EXPECT_TRUE(firstTwo.isReady());
+    EXPECT_EQ(firstTwo.GetCelebrity(), Celebrity("Ann"));
+    Celebrity("Ann")->isOpen = true;
+    EXPECT_EQ(firstTwo.GetCelebrity(), Celebrity("Bob"));
+    Celebrity("Bob")->isOpen = true;
+    EXPECT_FALSE(firstTwo.isReady());
+    EXPECT_EQ(firstTwo.GetCelebrity(), nullptr);
 }
 
 TEST(CelebrityArrivalSave, TheBoughtFlagIsKeptPerLevelUnderTheRebuiltSuffix) {
