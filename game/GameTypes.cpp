@@ -14,6 +14,7 @@
 #include "game/ui/LocaleTypes.h"
 #include "game/ui/PaymentTypes.h"
 #include "game/ui/ScreensTypes.h"
+#include "game/venue/CelebrityTypes.h"
 #include "game/venue/ShowTypes.h"
 #include "game/venue/TransferTypes.h"
 #include "game/venue/VenueTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     RegisterEconomyTypes();
     RegisterAnalyticsTypes();
     RegisterTaskTypes();
+    RegisterCelebrityTypes();
     RegisterStateTypes();
     RegisterOnboardingTypes();
     RegisterCashTypes();

@@ -24,6 +24,7 @@ public:
     CurrencyType ProlongType = CurrencyType::greenCash;
     // The signing lets its courier serve the celebrity (set once the celebrity received posters).
     bool IsCanUseAssistant = false;
+    int32_t starComeTimes = 0; // seated visits (saved with the signing)
 
     void Awake() override;
 };

@@ -5,7 +5,7 @@
 #include "game/venue/BarsDelayManagerController.h"
 #include "game/venue/BusyTypes.h"
 #include "game/venue/CelebrityAI.h"
-#include "game/venue/CelebrityAIController.h"
+#include "game/venue/CelebrityTypes.h"
 #include "game/venue/CoffeeController.h"
 #include "game/venue/PhotoboothsController.h"
 #include "game/venue/QueueController.h"
@@ -21,12 +21,8 @@ namespace {
 // Classes of other parts in the least form the strategies call. Their own registrations, once
 // they exist, must run first (the first registration of a name stays).
 void RegisterNeighbours() {
+    RegisterCelebrityTypes();
     TypeRegistry::Enum<CelebrityState>("CelebrityState", {{"Idle", 0}, {"WalkToRoom", 1}, {"Sits", 2}, {"WalkToExit", 3}});
-    TypeRegistry::Component<CelebrityAIController>("CelebrityAIController")
-        .Field("purchased", &CelebrityAIController::purchased)
-        .Field("celebrityStartPosition", &CelebrityAIController::celebrityStartPosition)
-        .Field("celebritySitsPosition", &CelebrityAIController::celebritySitsPosition)
-        .Field("celebrityExitPosition", &CelebrityAIController::celebrityExitPosition);
     TypeRegistry::Component<CelebrityAI>("CelebrityAI")
         .Field("curCelebrityState", &CelebrityAI::curCelebrityState)
         .Method("SetCelebrityState", &CelebrityAI::SetCelebrityState);

@@ -5,6 +5,7 @@
 #include "game/player/ItemReceiver.h"
 #include "game/player/SoftBag.h"
 #include "game/state/TaskScript.h"
+#include "game/venue/CelebrityTypes.h"
 #include "game/venue/CelebrityData.h"
 #include "game/venue/CelebrityID.h"
 #include "game/venue/CelebrityPoolManager.h"
@@ -31,6 +32,7 @@ void RegisterManager(const char* name) {
 
 void RegisterVenueTypes() {
     using engine::TypeRegistry;
+    RegisterCelebrityTypes();
     // The counters' fields name the transfer enums and assets.
     RegisterTransferTypes();
     TypeRegistry::Enum<NPCType>("NPCType", {{"Client", 0}, {"Paparazzi", 1}, {"ClientVIP", 2}, {"ClientCar", 3}});
@@ -139,9 +141,6 @@ void RegisterVenueTypes() {
         .Field("clientExitPosition", &ClientsExitController::clientExitPosition)
         .Field("carExitPosition", &ClientsExitController::carExitPosition);
     TypeRegistry::Component<ExitPoint>("ExitPoint");
-    TypeRegistry::Asset<CelebrityData>("CelebrityData").Field("name", &CelebrityData::name);
-    TypeRegistry::Component<CelebrityID>("CelebrityID").Field("data", &CelebrityID::data);
-    TypeRegistry::Component<CelebrityPoolManager>("CelebrityPoolManager");
     TypeRegistry::Component<CelebrityWorkController>("CelebrityWorkController")
         .Field("softbag", &CelebrityWorkController::softbag)
         .Field("teleportTransform", &CelebrityWorkController::teleportTransform)

@@ -1,0 +1,103 @@
+// The shipped first cinema's celebrities: buying the celebrity area starts the countdown, a
+// celebrity from the catalogue appears at the start point after the first wait, and the catalogue
+// window opens from its heads-up button with its translated cards on two pages.
+
+#include "tests/game/shipped/ShippedGame.h"
+
+#include "game/player/BuildingZone.h"
+#include "game/venue/CelebrityAIController.h"
+#include "game/venue/CelebrityCatalog.h"
+#include "game/venue/CelebrityID.h"
+#include "game/venue/CelebrityTimer.h"
+#include "game/venue/CelebrityUI.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using shippedtest::ShippedGame;
+
+namespace {
+
+engine::GameObject& Named(const std::string& name) {
+    for (const auto& go : engine::Engine::Current().world().objects()) {
+        if (go->name() == name) return *go;
+    }
+    ADD_FAILURE() << "no object " << name;
+    std::abort();
+}
+
+TEST(ShippedCelebrity, BuyingTheAreaBringsACelebrityFromTheCatalogueAfterTheFirstWait) {
+    ShippedGame game;
+    game.EnterFirstCinema();
+    CelebrityAIController* controller = CelebrityAIController::instance.get();
+    CelebrityCatalog* catalog = CelebrityCatalog::instance.get();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(catalog, nullptr);
+    EXPECT_FALSE(controller->purchased);
+    EXPECT_FALSE(CelebrityTimer::instance->timerUI->activeSelf());
+
+    Named("Zone_CelebrityArea").GetComponent<BuildingZone>()->Build(false);
+    game.engine.RunFrames(60);
+    EXPECT_TRUE(controller->purchased);
+    EXPECT_TRUE(catalog->isActive);
+    EXPECT_TRUE(catalog->catalogBtn->activeSelf());
+    EXPECT_TRUE(CelebrityTimer::instance->timerUI->activeSelf());
+
+    ASSERT_TRUE(game.engine.RunUntil([&] { return controller->IsCelebritySpawned(); }, 91 * 60));
+    engine::GameObject& celebrity = *controller->celebrityCurrent;
+    EXPECT_EQ(celebrity.name(), "Celebrity");
+    const engine::Vector3 at = celebrity.transform().position(), start = controller->celebrityStartPosition->position();
+    EXPECT_NEAR(at.x, start.x, 0.5f);
+    EXPECT_NEAR(at.z, start.z, 0.5f);
+    const auto* id = celebrity.GetComponent<CelebrityID>();
+    ASSERT_NE(id, nullptr);
+    EXPECT_GE(catalog->PageOf(id->data.get()), 0);
+    EXPECT_TRUE(catalog->celebrityArrivedIcon->activeSelf());
+    game.engine.RunFrames(5 * 60); // it stays until it has a walk of its own
+    EXPECT_TRUE(controller->IsCelebritySpawned());
+}
+
+TEST(ShippedCelebrity, TheCatalogueWindowShowsTranslatedCardsOnTwoPages) {
+    ShippedGame game;
+    game.EnterFirstCinema();
+    Named("Zone_CelebrityArea").GetComponent<BuildingZone>()->Build(false);
+    game.engine.RunFrames(60);
+    CelebrityCatalog& catalog = *CelebrityCatalog::instance;
+    ASSERT_EQ(catalog.celebritiesPages.size(), 2u);
+    ASSERT_TRUE(catalog.catalogBtn->GetComponent<engine::Button>()->Press());
+    game.engine.RunFrames(2);
+    EXPECT_TRUE(catalog.celebrityPanel->activeSelf());
+    EXPECT_EQ(catalog.pageProgressText->text, "0/3");
+    EXPECT_EQ(catalog.totalProgressText->text, "0/6");
+    std::set<std::string> names;
+    int rare = 0;
+    for (const auto& page : catalog.celebritiesPages)
+        for (const auto& card : page.celebritiesUI) {
+            ASSERT_TRUE(card);
+            names.insert(card->GetData()->isRare() ? card->rareNameText->text : card->commonNameText->text);
+            if (card->GetData()->isRare()) {
+                ++rare;
+                EXPECT_TRUE(card->openBtnCanvasGroup->activeSelf());
+            }
+        }
+    EXPECT_EQ(rare, 2);
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(names.count("Mira Vance"), 1u);
+
+    Named("Tab2").GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(catalog.curPage, 1);
+    EXPECT_TRUE(catalog.celebritiesPages[1].grid->activeSelf());
+    EXPECT_FALSE(catalog.celebritiesPages[0].grid->activeSelf());
+    Named("Close").GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(catalog.celebrityPanel->activeSelf());
+}
+
+} // namespace
