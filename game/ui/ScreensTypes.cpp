@@ -4,6 +4,7 @@
 #include "game/player/MonoWheel.h"
 #include "game/player/PlayerStats.h"
 #include "game/state/CurrencyData.h"
+#include "game/state/CutscenesMonitor.h"
 #include "game/state/RemoteControlParameters.h"
 #include "game/ui/BannerManager.h"
 #include "game/ui/ButtonVASK.h"
@@ -86,7 +87,14 @@ void RegisterStore() {
         .Field("amountText", &IAP_UIEntry::amountText);
     TypeRegistry::Component<IAP_UI>("IAP_UI").Field("iapData", &IAP_UI::iapData).Field("entries", &IAP_UI::entries);
 
-    TypeRegistry::Component<PopUp>("PopUp").Field("offerType", &PopUp::offerType);
+    TypeRegistry::Component<PopUp>("PopUp")
+        .Field("offerType", &PopUp::offerType)
+        .Field("popUpHolder", &PopUp::popUpHolder)
+        .Field("hudButton", &PopUp::hudButton)
+        .Field("animator", &PopUp::animator)
+        .Field("OnOfferOpen", &PopUp::OnOfferOpen)
+        .Method("_ShowOfferFromButton", &PopUp::_ShowOfferFromButton)
+        .Method("CloseOfferAuto", &PopUp::CloseOfferAuto);
     TypeRegistry::Component<ShopUIManager>("ShopUIManager")
         .Field("shopUIHolder", &ShopUIManager::shopUIHolder)
         .Field("noAdsPack", &ShopUIManager::noAdsPack)
