@@ -1,16 +1,47 @@
 #include "game/state/IncomeTypes.h"
 
+#include "game/state/CashDependLooks.h"
+#include "game/state/CurrencyData.h"
 #include "game/state/OfflineIncomeScript.h"
+#include "game/ui/UniversalProjectile.h"
 #include "game/ui/HardCurrencyButton.h"
 #include "game/ui/PopUp.h"
 #include "platform/present/Animator.h"
+#include "platform/present/MeshRenderer.h"
+#include "platform/present/ParticleSystem.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/level/TypeRegistry.h"
 
 using engine::TypeRegistry;
 
+namespace {
+void RegisterLooks() {
+    TypeRegistry::Component<CashDependColor>("CashDependColor").Field("image", &CashDependColor::image);
+    TypeRegistry::Component<CashDependMaterial>("CashDependMaterial").Field("meshRenderer", &CashDependMaterial::meshRenderer);
+    TypeRegistry::Component<CashDependObject>("CashDependObject")
+        .Field("image", &CashDependObject::image)
+        .Field("cashIconId", &CashDependObject::cashIconId)
+        .Field("universalProjectile", &CashDependObject::universalProjectile)
+        .Method("ShowFlyingProjectiles", &CashDependObject::ShowFlyingProjectiles);
+    TypeRegistry::Component<CashDependVFX>("CashDependVFX").Field("particleSystem", &CashDependVFX::particleSystem);
+    TypeRegistry::Component<CurrencyDependImage>("CurrencyDependImage")
+        .Field("InitOnStart", &CurrencyDependImage::InitOnStart)
+        .Field("currencyData", &CurrencyDependImage::currencyData)
+        .Field("IconId", &CurrencyDependImage::IconId)
+        .Field("image", &CurrencyDependImage::image);
+    TypeRegistry::Record<CurrencyDependObject::Variations>("Variations")
+        .Field("type", &CurrencyDependObject::Variations::type)
+        .Field("objects", &CurrencyDependObject::Variations::objects);
+    TypeRegistry::Component<CurrencyDependObject>("CurrencyDependObject")
+        .Field("InitOnStart", &CurrencyDependObject::InitOnStart)
+        .Field("currencyVariations", &CurrencyDependObject::currencyVariations);
+}
+} // namespace
+
 void RegisterIncomeTypes() {
+    RegisterLooks();
     using O = OfflineIncomeScript;
     TypeRegistry::Component<O>("OfflineIncomeScript")
         .Field("canvasGroup", &O::canvasGroup)
