@@ -16,6 +16,7 @@
 #include "game/ui/IdIAP.h"
 #include "game/ui/InterstitialAdvManager.h"
 #include "game/ui/PopUp.h"
+#include "game/ui/PopUpManager.h"
 #include "game/ui/PurchaserVASK.h"
 #include "game/ui/RewardedAdsManager.h"
 #include "game/ui/RewardedAdvManager.h"
@@ -95,6 +96,10 @@ void RegisterStore() {
         .Field("OnOfferOpen", &PopUp::OnOfferOpen)
         .Method("_ShowOfferFromButton", &PopUp::_ShowOfferFromButton)
         .Method("CloseOfferAuto", &PopUp::CloseOfferAuto);
+    TypeRegistry::Component<PopUpManager>("PopUpManager")
+        .Field("popUps", &PopUpManager::popUps)
+        .Field("startDelay", &PopUpManager::startDelay)
+        .Field("OnStartOffersChecked", &PopUpManager::OnStartOffersChecked);
     TypeRegistry::Component<ShopUIManager>("ShopUIManager")
         .Field("shopUIHolder", &ShopUIManager::shopUIHolder)
         .Field("noAdsPack", &ShopUIManager::noAdsPack)
