@@ -29,7 +29,6 @@ public:
 
     static constexpr const char* SAVE_PREF_TIME = "OfflineIncomeCollectionTime";
     static constexpr const char* SAVE_PREF_TIMER = "OfflineIncomeCollectionTimer";
-    static constexpr const char* COLLECTION_TIME_PREF = SAVE_PREF_TIME;
     static constexpr const char* RV_offlineIncome = "RV_offlineIncome";
     static constexpr float kCloseDelay = 1.5f; // seconds of game time from a claim to the close
     static constexpr float kShare = 0.3f;
