@@ -3,6 +3,7 @@
 #include "game/events/EventsTypes.h"
 #include "game/state/AnalyticsRegistration.h"
 #include "game/state/EconomyTypes.h"
+#include "game/state/IncomeTypes.h"
 #include "game/state/OnboardingTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/state/TaskTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     RegisterTransferTypes();
     RegisterEventsTypes();
     RegisterScreensTypes();
+    RegisterIncomeTypes();
     RegisterPaymentTypes();
     RegisterDebugTypes();
     // Last: its least forms of other subsystems' classes give way to their real registrations.

@@ -83,13 +83,14 @@ void ButtonVASK::OnItemPurchaseResult(const engine::PurchaseResult& result) {
 
 void ButtonVASK::UpdatePrice(const std::string& itemPrice, const std::string& originalItemPrice) {
     if (!_priceText || !_buyButton) {
-        engine::Button* found = GetComponentInChildren<engine::Button>(false);
+        // Hidden children count: a store button may sit in a pop-up that is not open yet.
+        engine::Button* found = GetComponentInChildren<engine::Button>(true);
         if (!found) {
             engine::Debug::LogError(gameObject().name() + " does not have Button component in children");
             return;
         }
         _buyButton = engine::Ref<engine::Button>(found);
-        _priceText = engine::Ref<engine::Text>(found->gameObject().GetComponentInChildren<engine::Text>(false));
+        _priceText = engine::Ref<engine::Text>(found->gameObject().GetComponentInChildren<engine::Text>(true));
     }
     if (!clickAttached_) {
         // Once: however many refreshes run, one tap makes one purchase request.

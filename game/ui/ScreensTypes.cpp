@@ -17,6 +17,7 @@
 #include "game/ui/IdIAP.h"
 #include "game/ui/InterstitialAdvManager.h"
 #include "game/ui/PopUp.h"
+#include "game/ui/PopUpManager.h"
 #include "game/ui/PurchaserVASK.h"
 #include "game/ui/RewardedAdsManager.h"
 #include "game/ui/RewardedAdvManager.h"
@@ -88,7 +89,18 @@ void RegisterStore() {
         .Field("amountText", &IAP_UIEntry::amountText);
     TypeRegistry::Component<IAP_UI>("IAP_UI").Field("iapData", &IAP_UI::iapData).Field("entries", &IAP_UI::entries);
 
-    TypeRegistry::Component<PopUp>("PopUp").Field("offerType", &PopUp::offerType);
+    TypeRegistry::Component<PopUp>("PopUp")
+        .Field("offerType", &PopUp::offerType)
+        .Field("popUpHolder", &PopUp::popUpHolder)
+        .Field("hudButton", &PopUp::hudButton)
+        .Field("animator", &PopUp::animator)
+        .Field("OnOfferOpen", &PopUp::OnOfferOpen)
+        .Method("_ShowOfferFromButton", &PopUp::_ShowOfferFromButton)
+        .Method("CloseOfferAuto", &PopUp::CloseOfferAuto);
+    TypeRegistry::Component<PopUpManager>("PopUpManager")
+        .Field("popUps", &PopUpManager::popUps)
+        .Field("startDelay", &PopUpManager::startDelay)
+        .Field("OnStartOffersChecked", &PopUpManager::OnStartOffersChecked);
     TypeRegistry::Component<ShopUIManager>("ShopUIManager")
         .Field("shopUIHolder", &ShopUIManager::shopUIHolder)
         .Field("noAdsPack", &ShopUIManager::noAdsPack)

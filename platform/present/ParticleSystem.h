@@ -10,6 +10,7 @@
 #include "platform/present/PresentationSystem.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,7 @@ public:
     bool loop = true;        // keeps playing cycle after cycle
     bool playOnAwake = true; // plays when it first runs and again each time it is enabled
     int maxParticles = 1000; // particleCount never exceeds this (negative counts as 0)
+    std::vector<std::string> textureSheetSprites; // the texture-sheet animation's frames, in order
 
     // Starts (or resumes after Pause); does nothing on an inactive object or a disabled system.
     void Play() { Play(true); }

@@ -52,6 +52,7 @@ void RegisterAnimation() {
         .Field("loop", &ParticleSystem::loop)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("textureSheetSprites", &ParticleSystem::textureSheetSprites)
         .Method("Play", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Play))
         .Method("Stop", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Stop))
         .Method("Pause", static_cast<void (ParticleSystem::*)()>(&ParticleSystem::Pause))

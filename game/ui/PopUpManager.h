@@ -1,0 +1,31 @@
+#pragma once
+// The offer pop-ups' scheduler. So far what a cinema's start needs: a moment after the level has
+// started it opens the first listed pop-up whose offer is available (entry point automatic, open
+// type auto), then raises OnStartOffersChecked; the offer cycle grows here.
+
+#include "platform/core/Component.h"
+#include "platform/level/EventSlot.h"
+
+#include <vector>
+
+class PopUp;
+
+class PopUpManager : public engine::Behaviour {
+public:
+    // The last one created wins.
+    static inline engine::Ref<PopUpManager> instance;
+
+    // ---- level data ----
+    std::vector<engine::Ref<PopUp>> popUps; // in priority order; empty entries are skipped
+    float startDelay = 1.0f;                // seconds of game time after the first run (the save loads at 0.5 s)
+    engine::EventSlot OnStartOffersChecked;
+
+    void Awake() override;
+    void Start() override;
+
+    // Opens the first available pop-up; true when one opened.
+    bool CheckOffers();
+
+private:
+    void CheckStartOffers();
+};
