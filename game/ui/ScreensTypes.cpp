@@ -4,6 +4,7 @@
 #include "game/player/MonoWheel.h"
 #include "game/player/PlayerStats.h"
 #include "game/state/CurrencyData.h"
+#include "game/state/CutscenesMonitor.h"
 #include "game/state/RemoteControlParameters.h"
 #include "game/ui/BannerManager.h"
 #include "game/ui/ButtonVASK.h"

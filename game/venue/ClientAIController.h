@@ -150,6 +150,7 @@ private:
     engine::Sequence OutdoorTicketsSequence();
     void SetAnimBool(const char* name, bool value);
     void EnterExitWalk();
+    void EnterBarFreeArea();
     void TryTeleportOutOfView();
     engine::Sequence SeatSequence();
     engine::Sequence DestinationSequence(engine::Vector3 destination, float delay);

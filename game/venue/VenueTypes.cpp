@@ -1,10 +1,12 @@
 #include "game/venue/VenueTypes.h"
 
+#include "game/venue/ServicePointTypes.h"
 #include "game/venue/TransferTypes.h"
 
 #include "game/player/ItemReceiver.h"
 #include "game/player/SoftBag.h"
 #include "game/state/TaskScript.h"
+#include "game/venue/BarFreeAreaController.h"
 #include "game/venue/CelebrityData.h"
 #include "game/venue/CelebrityID.h"
 #include "game/venue/CelebrityPoolManager.h"
@@ -31,6 +33,7 @@ void RegisterManager(const char* name) {
 
 void RegisterVenueTypes() {
     using engine::TypeRegistry;
+    RegisterServicePointTypes();
     // The counters' fields name the transfer enums and assets.
     RegisterTransferTypes();
     TypeRegistry::Enum<NPCType>("NPCType", {{"Client", 0}, {"Paparazzi", 1}, {"ClientVIP", 2}, {"ClientCar", 3}});
@@ -118,6 +121,7 @@ void RegisterVenueTypes() {
     RegisterManager<RestroomQueueManager>("RestroomQueueManager");
     RegisterManager<OutdoorBarQueueManager>("OutdoorBarQueueManager");
     RegisterManager<OutdoorTicketsQueueManager>("OutdoorTicketsQueueManager");
+    RegisterManager<OutdoorPopcornController>("OutdoorPopcornController");
 
     TypeRegistry::Component<NPCPoolManagerSequencial>("NPCPoolManagerSequencial")
         .Field("maxPoolSize", &NPCPoolManagerSequencial::maxPoolSize)
