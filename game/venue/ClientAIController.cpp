@@ -14,6 +14,9 @@
 #include "game/venue/PhotoboothsController.h"
 #include "game/venue/RestroomController.h"
 #include "game/venue/TransferSteps.h"
+#include "game/venue/ClientEmotions.h"
+#include "game/venue/ClientEmotionsManager.h"
+#include "game/venue/ClientEmotionsUI.h"
 #include "game/venue/ClientsExitController.h"
 #include "game/venue/NPCPoolManagerSequencial.h"
 #include "game/venue/QueueController.h"
@@ -82,6 +85,9 @@ void ClientAIController::Start() {
         }
     }
     pos = transform().position();
+    // Once per pooled object: its mood link (rebuilt cinemas only) lives over all its lives.
+    if (!GetComponent<ClientEmotions>())
+        if (ClientEmotionsManager* moods = ClientEmotionsManager::instance.get()) moods->AddEmotionsStatus(this);
 }
 
 void ClientAIController::Update() {
@@ -201,7 +207,11 @@ void ClientAIController::SetClientState(ClientState state) {
     TriggerChangeState(state);
 }
 
-void ClientAIController::TriggerChangeState(ClientState) {}
+void ClientAIController::TriggerChangeState(ClientState state) {
+    // Full mood again shortly after each move on; not for the show or the way out with tips.
+    if (state == ClientState::InCinemaWatching || state == ClientState::WalkToExitWithTips) return;
+    if (ClientEmotions* link = GetComponent<ClientEmotions>(); link && link->emotionsUI) link->emotionsUI->ShowHappinessInTime();
+}
 
 bool ClientAIController::TakeQueueSlot(QueuesManager* manager, bool turnOnArrival) {
     if (!manager) return false;

@@ -80,7 +80,7 @@ public:
     void SetClientState(ClientState state);
     // Runs the entry action of curClientState.
     void SetHandleState();
-    // Mood widget hook; visitors have no mood link yet, so nothing happens.
+    // Mood hook: restarts the mood widget's happiness display (rebuilt cinemas).
     void TriggerChangeState(ClientState state);
 
     // Stores the destination and yaw; when the object is active starts the walk there.

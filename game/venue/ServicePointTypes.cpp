@@ -2,6 +2,10 @@
 
 #include "game/player/ItemReceiver.h"
 #include "game/venue/BarFreeAreaController.h"
+#include "game/venue/CinemaHallsEmotionsPopUp.h"
+#include "game/venue/ClientEmotions.h"
+#include "game/venue/ClientEmotionsManager.h"
+#include "game/venue/ClientEmotionsUI.h"
 #include "game/venue/CoffeeChairController.h"
 #include "game/venue/CoffeeController.h"
 #include "game/venue/PhotoboothsCabineController.h"
@@ -12,10 +16,16 @@
 #include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/present/Animator.h"
+#include "platform/present/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 
 using engine::TypeRegistry;
 
+void RegisterEmotionTypes();
+
 void RegisterServicePointTypes() {
+    RegisterEmotionTypes();
     TypeRegistry::Component<PhotoboothsController>("PhotoboothsController")
         .Field("purchased", &PhotoboothsController::purchased)
         .Field("managerAI", &PhotoboothsController::managerAI)
@@ -87,4 +97,45 @@ void RegisterServicePointTypes() {
         .Method("OutdoorCinemaHallConcreteReadyCheck", &T::OutdoorCinemaHallConcreteReadyCheck)
         .Method("OutdoorReceivePopcornAndGoToCinemaHallCheck", &T::OutdoorReceivePopcornAndGoToCinemaHallCheck)
         .Method("CelebrityIsSitsCheck", &T::CelebrityIsSitsCheck);
+}
+
+void RegisterEmotionTypes() {
+    TypeRegistry::Component<ClientEmotionsManager>("ClientEmotionsManager")
+        .Field("emotionsPrefab", &ClientEmotionsManager::emotionsPrefab)
+        .Field("mainCamera", &ClientEmotionsManager::mainCamera)
+        .Field("emotionSpeed", &ClientEmotionsManager::emotionSpeed)
+        .Field("emotionLevelMax", &ClientEmotionsManager::emotionLevelMax)
+        .Field("happyPercent", &ClientEmotionsManager::happyPercent)
+        .Field("upsetPercent", &ClientEmotionsManager::upsetPercent)
+        .Field("angryPercent", &ClientEmotionsManager::angryPercent)
+        .Field("cinemaHallsEmotionsSlider", &ClientEmotionsManager::cinemaHallsEmotionsSlider)
+        .Field("cinemaHallsEmotionsSliderAnim", &ClientEmotionsManager::cinemaHallsEmotionsSliderAnim)
+        .Field("celebritySlider", &ClientEmotionsManager::celebritySlider)
+        .Field("duration", &ClientEmotionsManager::duration)
+        .Field("cinemaHallsEmotionsPopUp", &ClientEmotionsManager::cinemaHallsEmotionsPopUp)
+        .Field("waitForCheck", &ClientEmotionsManager::waitForCheck)
+        .Method("ResumeEmotionUpdates", &ClientEmotionsManager::ResumeEmotionUpdates)
+        .Method("ResetShowPopUp", &ClientEmotionsManager::ResetShowPopUp);
+    TypeRegistry::Component<ClientEmotionsUI>("ClientEmotionsUI")
+        .Field("happy", &ClientEmotionsUI::happy)
+        .Field("upset", &ClientEmotionsUI::upset)
+        .Field("angry", &ClientEmotionsUI::angry)
+        .Field("showProgressBar", &ClientEmotionsUI::showProgressBar)
+        .Field("screenOffset", &ClientEmotionsUI::screenOffset)
+        .Field("progressBar", &ClientEmotionsUI::progressBar);
+    TypeRegistry::Component<ClientEmotions>("ClientEmotions");
+    using P = CinemaHallsEmotionsPopUp;
+    TypeRegistry::Component<P>("CinemaHallsEmotionsPopUp")
+        .Field("popUp", &P::popUp)
+        .Field("fillBarAnim", &P::fillBarAnim)
+        .Method("ShowEmotionsPopUp", &P::ShowEmotionsPopUp)
+        .Method("_ShowEmotionsPopUp", &P::_ShowEmotionsPopUp)
+        .Method("CloseEmotionsPopUp", &P::CloseEmotionsPopUp)
+        .Method("ToggleEmotionsPopUp", &P::ToggleEmotionsPopUp)
+        .Method("_CloseEmotionsPopUp", &P::_CloseEmotionsPopUp)
+        .Method("_TryWithAds", &P::_TryWithAds)
+        .Method("_MakeEveryoneHappyAds", &P::_MakeEveryoneHappyAds)
+        .Method("_TryWithTickets", &P::_TryWithTickets)
+        .Method("_TryWithGems", &P::_TryWithGems)
+        .Method("_TryWithFilmTickets", &P::_TryWithFilmTickets);
 }
