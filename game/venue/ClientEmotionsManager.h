@@ -7,15 +7,13 @@
 #include "game/venue/Emotions.h"
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/present/Animator.h"
+#include "platform/present/Camera.h"
 #include "platform/time/Sequence.h"
+#include "platform/ui/Slider.h"
 
 #include <vector>
 
-namespace engine {
-class Animator;
-class Camera;
-class Slider;
-} // namespace engine
 class CinemaHallsEmotionsPopUp;
 class ClientAIController;
 class ClientEmotions;

@@ -2,6 +2,8 @@
 // are wired to the hand-overs and take visitors from the start (coffee once bought).
 
 #include "game/venue/BarFreeAreaController.h"
+#include "game/venue/CinemaHallsEmotionsPopUp.h"
+#include "game/venue/ClientEmotionsManager.h"
 #include "game/venue/CoffeeController.h"
 #include "game/venue/PhotoboothsController.h"
 #include "game/venue/QueueController.h"
@@ -39,6 +41,19 @@ TEST(ShippedSideRoads, Level1HasItsSideRoadsWired) {
     ASSERT_NE(CoffeeQueueManager::instance.get(), nullptr);
     EXPECT_FALSE(CoffeeQueueManager::instance->CheckFreeSlotInQueues()) << "newcomers still go to the ticket desks";
     EXPECT_NE(static_cast<PhotoboothsController*>(CoffeeController::instance.get()), PhotoboothsController::instance.get());
+}
+
+TEST(ShippedSideRoads, EveryCinemaHasItsMoodManagerSliderAndPopUp) {
+    ShippedGame game("moods");
+    game.EnterFirstCinema();
+    ClientEmotionsManager* moods = ClientEmotionsManager::instance.get();
+    ASSERT_NE(moods, nullptr);
+    EXPECT_TRUE(moods->emotionsPrefab);
+    EXPECT_TRUE(moods->cinemaHallsEmotionsSlider);
+    ASSERT_TRUE(moods->cinemaHallsEmotionsPopUp);
+    EXPECT_FALSE(moods->cinemaHallsEmotionsPopUp->IsShown());
+    EXPECT_EQ(moods->GetEmotionLevel(), 100) << "not rebuilt yet";
+    EXPECT_TRUE(moods->links.empty());
 }
 
 } // namespace
