@@ -82,6 +82,7 @@ TEST_P(HeadOfLine, DrainsAndPaysByMood) {
     desk.AddCashToStack(desk.GetClientByIndex(0));
     Seconds(1.0f);
     EXPECT_EQ(generator_->bonusText->text, c.paid);
+    EXPECT_EQ(engine::ToColor32(generator_->bonusText->color), manager_->GetColorByEmotion(c.state)) << "the bubble's colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeadOfLine, ::testing::ValuesIn(kDrain),
