@@ -9,6 +9,8 @@
 #include "game/venue/ClientEmotionsUI.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/kit/ScriptedKit.h"
+#include "game/ui/RewardedAdvManager.h"
+#include "game/ui/RewardedAdvTrigger.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/game/venue/ServicePointFixture.h"
@@ -169,6 +171,43 @@ TEST_F(Moods, MakeEveryoneHappyThroughAPaidButton) {
     Seconds(1.5f);
     EXPECT_NEAR(Mood(desk, 0).emotionLevel, 100.0f, 0.5f);
     EXPECT_FALSE(popUp.IsShown());
+}
+
+TEST_F(Moods, MakeEveryoneHappyThroughTheAdvert) {
+    auto owned = std::make_unique<engine::ScriptedKit>();
+    engine::ScriptedKit& kit = *owned;
+    engine::PublisherKit::SetInstance(std::move(owned));
+    kit.SetRewardedReady(true);
+    kit.SetRewardedAnswer(engine::AdResult::Success, 0.5f);
+    auto& popUp = GameObject::Create("PopUpHolder").AddComponent<CinemaHallsEmotionsPopUp>();
+    popUp.popUp = &GameObject::Create("PopUp");
+    GameObject& adverts = GameObject::Create("Adverts");
+    adverts.SetActive(false); // triggers first, then the manager collects them
+    GameObject& rewardGo = GameObject::Create("Reward_EveryoneHappy", &adverts.transform());
+    auto& reward = rewardGo.AddComponent<RewardedAdvTrigger>();
+    reward.RewardedAdsType = RewardedAdvType::MakeEveryoneHappyInCinemaHalls;
+    reward.OnShowSuccess.AddListener([&popUp] { popUp._MakeEveryoneHappyAds(); });
+    adverts.AddComponent<RewardedAdvManager>();
+    adverts.SetActive(true);
+    QueueController& desk = Desk(1);
+    engine_.Step(kFrame);
+    Seconds(30.0f);
+    ASSERT_LT(Mood(desk, 0).emotionLevel, 71.0f);
+    kit.ClearCalls();
+
+    popUp._TryWithAds();
+    const auto shows = kit.CallsOf(engine::KitCallKind::ShowRewarded);
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0].name, "RV_everyoneHappyCinemaHalls");
+    Seconds(2.5f);
+    EXPECT_NEAR(Mood(desk, 0).emotionLevel, 100.0f, 1.0f);
+    EXPECT_FALSE(popUp.IsShown());
+    int popupEvents = 0;
+    for (const auto& call : kit.CallsOf(engine::KitCallKind::LogEvent))
+        for (const auto& [key, value] : call.params)
+            if (key == "popupResult") ++popupEvents;
+    EXPECT_EQ(popupEvents, 1) << "the pop-up action is reported once";
+    engine::PublisherKit::SetInstance(nullptr);
 }
 
 class NotRebuilt : public Moods {
