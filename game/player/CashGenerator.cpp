@@ -1,5 +1,7 @@
 #include "game/player/CashGenerator.h"
 
+#include "game/venue/ClientEmotionsManager.h"
+
 #include "game/state/CashStack.h"
 #include "game/state/PrestigeLevelManager.h"
 #include "platform/core/Debug.h"
@@ -62,10 +64,10 @@ engine::Sequence CashGenerator::PayLaterScaled(int percent, Emotions emotion) {
 }
 
 void CashGenerator::ShowBubble(int amount, Emotions emotion) {
-    (void)emotion; // the mood colours come with the visitors' emotions manager; white until then
     if (engine::Text* label = bonusText.get()) {
         label->SetText("+$" + std::to_string(amount));
-        label->color = engine::Color::white;
+        const ClientEmotionsManager* moods = ClientEmotionsManager::instance.get();
+        label->color = moods ? engine::ToColor(moods->GetColorByEmotion(emotion)) : engine::Color::white;
     }
     if (engine::Animator* animator = bonusAnimator.get()) animator->SetTrigger("play");
 }

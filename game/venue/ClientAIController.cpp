@@ -7,11 +7,21 @@
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/SceneData.h"
 #include "game/state/ScenesController.h"
+#include "game/venue/BarFreeAreaController.h"
+#include "game/venue/CelebrityAIController.h"
 #include "game/venue/CelebrityWorkController.h"
+#include "game/venue/CoffeeController.h"
+#include "game/venue/PhotoboothsController.h"
+#include "game/venue/RestroomController.h"
+#include "game/venue/TransferSteps.h"
+#include "game/venue/ClientEmotions.h"
+#include "game/venue/ClientEmotionsManager.h"
+#include "game/venue/ClientEmotionsUI.h"
 #include "game/venue/ClientsExitController.h"
 #include "game/venue/NPCPoolManagerSequencial.h"
 #include "game/venue/QueueController.h"
 #include "game/venue/QueuesManager.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
@@ -75,6 +85,9 @@ void ClientAIController::Start() {
         }
     }
     pos = transform().position();
+    // Once per pooled object: its mood link (rebuilt cinemas only) lives over all its lives.
+    if (!GetComponent<ClientEmotions>())
+        if (ClientEmotionsManager* moods = ClientEmotionsManager::instance.get()) moods->AddEmotionsStatus(this);
 }
 
 void ClientAIController::Update() {
@@ -194,7 +207,11 @@ void ClientAIController::SetClientState(ClientState state) {
     TriggerChangeState(state);
 }
 
-void ClientAIController::TriggerChangeState(ClientState) {}
+void ClientAIController::TriggerChangeState(ClientState state) {
+    // Full mood again shortly after each move on; not for the show or the way out with tips.
+    if (state == ClientState::InCinemaWatching || state == ClientState::WalkToExitWithTips) return;
+    if (ClientEmotions* link = GetComponent<ClientEmotions>(); link && link->emotionsUI) link->emotionsUI->ShowHappinessInTime();
+}
 
 bool ClientAIController::TakeQueueSlot(QueuesManager* manager, bool turnOnArrival) {
     if (!manager) return false;
@@ -270,8 +287,54 @@ void ClientAIController::SetHandleState() {
     case ClientState::WalkToCinemaHall:
         if (gameObject().activeInHierarchy()) StartCoroutine(SeatSequence());
         break;
+    case ClientState::WalkToBarFreeArea: EnterBarFreeArea(); break;
+    case ClientState::WalkToRestroom: {
+        RestroomController* restroom = RestroomController::instance.get();
+        // A refused visitor would get the zero position as its seat and stand there for good.
+        if (!restroom || !restroom->AddClients(&gameObject())) {
+            TransferSteps::SendOutWithTips(*this);
+            break;
+        }
+        curPositionInQueue = restroom->GetClientSeatPosition(&gameObject());
+        SetClientDestination(curPositionInQueue, 0.0f, 0.0f);
+        break;
+    }
+    case ClientState::WalkToPhotobooths:
+    case ClientState::WalkToCoffeeTable: {
+        PhotoboothsController* point = curClientState == ClientState::WalkToCoffeeTable
+                                           ? static_cast<PhotoboothsController*>(CoffeeController::instance.get())
+                                           : PhotoboothsController::instance.get();
+        if (point && point->AddClients(&gameObject())) {
+            curPositionInQueue = point->GetClientSeatPosition(&gameObject());
+            SetClientDestination(curPositionInQueue, 0.0f, 0.0f);
+            break;
+        }
+        CelebrityAIController* celebrity = CelebrityAIController::instance.get();
+        if (celebrity && celebrity->celebrityExitPosition) {
+            SetClientDestination(celebrity->CelebrityExitPosition(), 0.0f, 0.0f);
+            SetClientState(ClientState::WalkToExit);
+        } else {
+            GoToExit();
+        }
+        break;
+    }
     default: break; // waiting states, and places that do not exist yet
     }
+}
+
+void ClientAIController::EnterBarFreeArea() {
+    BarFreeAreaController* area = BarFreeAreaController::instance.get();
+    if (!area) {
+        engine::Debug::LogWarning(gameObject().name() + ": no bar standing area in the level; it leaves with tips.");
+        TransferSteps::SendOutWithTips(*this);
+        return;
+    }
+    curPositionInQueue = area->GetFreePositionInArea();
+    // The zero position means no spot was found: it stays where it stands, listed, until a seat.
+    if (curPositionInQueue.sqrMagnitude() >= 1e-10f) {
+        if (engine::NavMeshAgent* agent = Agent(); agent && agent->isOnNavMesh()) agent->SetDestination(curPositionInQueue);
+    }
+    if (!area->AddClientsToArea(&gameObject())) TransferSteps::SendOutWithTips(*this);
 }
 
 void ClientAIController::EnterExitWalk() {

@@ -80,7 +80,7 @@ public:
     void SetClientState(ClientState state);
     // Runs the entry action of curClientState.
     void SetHandleState();
-    // Mood widget hook; visitors have no mood link yet, so nothing happens.
+    // Mood hook: restarts the mood widget's happiness display (rebuilt cinemas).
     void TriggerChangeState(ClientState state);
 
     // Stores the destination and yaw; when the object is active starts the walk there.
@@ -150,6 +150,7 @@ private:
     engine::Sequence OutdoorTicketsSequence();
     void SetAnimBool(const char* name, bool value);
     void EnterExitWalk();
+    void EnterBarFreeArea();
     void TryTeleportOutOfView();
     engine::Sequence SeatSequence();
     engine::Sequence DestinationSequence(engine::Vector3 destination, float delay);

@@ -3,6 +3,8 @@
 #include "game/player/CashGenerator.h"
 #include "game/player/ProjectilePool.h"
 #include "game/venue/ClientAIController.h"
+#include "game/venue/ClientEmotions.h"
+#include "game/venue/ClientEmotionsUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -13,7 +15,11 @@ void GetTipsAfterCinemaHall::OnTriggerEnter(engine::Collider& other) {
     if (client->npcType != NPCType::ClientCar) client->SetClientState(setClientState);
     ProjectilePool::Fly(ProjectileType::Cash, client->transform().position(),
                         animationTargetProjectilePoint.get());
-    // Visitors have no mood link yet, so the tip is the plain reward.
-    if (CashGenerator* generator = cashGenerator.get()) generator->_AddCash();
+    // The tip scales with the visitor's mood (rebuilt cinemas); without a mood link it is plain.
+    if (CashGenerator* generator = cashGenerator.get()) {
+        const ClientEmotions* link = client->GetComponent<ClientEmotions>();
+        if (link && link->emotionsUI) generator->_AddCash(link->emotionsUI->GetEmotion());
+        else generator->_AddCash();
+    }
     OnClientCheck.Invoke();
 }

@@ -1,5 +1,8 @@
 #include "game/venue/QueueController.h"
 
+#include "game/venue/ClientEmotions.h"
+#include "game/venue/ClientEmotionsUI.h"
+
 #include "game/player/CashGenerator.h"
 #include "game/player/ItemReceiver.h"
 #include "game/player/ProjectilePool.h"
@@ -137,8 +140,12 @@ void QueueController::RebuildQueue() {
 
 void QueueController::AddCashToStack(engine::GameObject* client) {
     if (!client || !cashTargetPos) return;
-    // Visitors have no mood link yet, so the plain reward is paid.
-    if (auto* generator = cashTargetPos->GetComponent<CashGenerator>()) generator->_AddCash();
+    auto* generator = cashTargetPos->GetComponent<CashGenerator>();
+    if (!generator) return;
+    // A visitor with a mood pays by it; without one the plain reward.
+    const ClientEmotions* link = client->GetComponent<ClientEmotions>();
+    if (link && link->emotionsUI) generator->_AddCash(link->emotionsUI->GetEmotion());
+    else generator->_AddCash();
 }
 
 void QueueController::PlayerPurchase() {

@@ -26,14 +26,6 @@ void RegisterNeighbours() {
     TypeRegistry::Component<CelebrityAI>("CelebrityAI")
         .Field("curCelebrityState", &CelebrityAI::curCelebrityState)
         .Method("SetCelebrityState", &CelebrityAI::SetCelebrityState);
-    // The per-place flag lists are set from code until the level data has bool lists.
-    TypeRegistry::Component<PhotoboothsController>("PhotoboothsController")
-        .Field("purchased", &PhotoboothsController::purchased)
-        .Field("managerAI", &PhotoboothsController::managerAI)
-        .Field("clientSeatingPositions", &PhotoboothsController::clientSeatingPositions)
-        .Field("needClean", &PhotoboothsController::needClean)
-        .Field("itemReceiver", &PhotoboothsController::itemReceiver);
-    TypeRegistry::Component<CoffeeController>("CoffeeController").Base<PhotoboothsController>("PhotoboothsController");
 }
 
 } // namespace

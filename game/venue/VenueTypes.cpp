@@ -1,11 +1,13 @@
 #include "game/venue/VenueTypes.h"
 
+#include "game/venue/ServicePointTypes.h"
 #include "game/venue/TransferTypes.h"
 
 #include "game/player/ItemReceiver.h"
 #include "game/player/SoftBag.h"
 #include "game/state/TaskScript.h"
 #include "game/venue/CelebrityTypes.h"
+#include "game/venue/BarFreeAreaController.h"
 #include "game/venue/CelebrityData.h"
 #include "game/venue/CelebrityID.h"
 #include "game/venue/CelebrityPoolManager.h"
@@ -33,6 +35,7 @@ void RegisterManager(const char* name) {
 void RegisterVenueTypes() {
     using engine::TypeRegistry;
     RegisterCelebrityTypes();
+    RegisterServicePointTypes();
     // The counters' fields name the transfer enums and assets.
     RegisterTransferTypes();
     TypeRegistry::Enum<NPCType>("NPCType", {{"Client", 0}, {"Paparazzi", 1}, {"ClientVIP", 2}, {"ClientCar", 3}});
@@ -122,6 +125,7 @@ void RegisterVenueTypes() {
     RegisterManager<RestroomQueueManager>("RestroomQueueManager");
     RegisterManager<OutdoorBarQueueManager>("OutdoorBarQueueManager");
     RegisterManager<OutdoorTicketsQueueManager>("OutdoorTicketsQueueManager");
+    RegisterManager<OutdoorPopcornController>("OutdoorPopcornController");
 
     TypeRegistry::Component<NPCPoolManagerSequencial>("NPCPoolManagerSequencial")
         .Field("maxPoolSize", &NPCPoolManagerSequencial::maxPoolSize)

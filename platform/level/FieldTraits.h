@@ -289,10 +289,12 @@ struct FieldTraits<std::vector<E>> {
         if (!v.is_array()) return (error = "expected a list"), false;
         std::vector<E> parsed(v.size());
         for (size_t i = 0; i < v.size(); ++i) {
-            if (!FieldTraits<E>::FromJson(parsed[i], v[i], ctx, error)) {
+            E element{}; // through a local: std::vector<bool> has no element references
+            if (!FieldTraits<E>::FromJson(element, v[i], ctx, error)) {
                 error = "element " + std::to_string(i) + ": " + error;
                 return false;
             }
+            parsed[i] = std::move(element);
         }
         out = std::move(parsed);
         return true;
@@ -303,7 +305,8 @@ struct FieldTraits<std::vector<E>> {
         return out;
     }
     static void Remap(std::vector<E>& v, const RefRemap& remap) {
-        for (E& e : v) FieldTraits<E>::Remap(e, remap);
+        if constexpr (!std::is_same_v<E, bool>)
+            for (E& e : v) FieldTraits<E>::Remap(e, remap);
     }
 };
 
