@@ -78,28 +78,6 @@ void CashDependVFX::Start() {
     }
 }
 
-void CurrencyDependImage::Start() {
-    if (InitOnStart) SetByType();
-}
-
-void CurrencyDependImage::SetByType() {
-    image = engine::Ref<engine::Image>(gameObject().GetComponent<engine::Image>());
-    const CurrencyData* data = currencyData.get();
-    engine::Image* target = image.get();
-    if (!data || !target) return;
-    // A universalCash record stands for the level cash.
-    if (data->type == CurrencyType::universalCash) {
-        if (const CurrencyData* levelCash = Record(CurrencyType::universalCash)) data = levelCash;
-    }
-    target->sprite = data->GetIcon(IconId);
-}
-
-void CurrencyDependImage::Init(CurrencyData* data, int32_t iconId) {
-    currencyData = engine::Ref<CurrencyData>(data);
-    IconId = iconId;
-    SetByType();
-}
-
 void CurrencyDependObject::Start() {
     if (InitOnStart) SetByType(EconomicManager::GetCashType());
 }

@@ -61,21 +61,6 @@ public:
     void Start() override;
 };
 
-// The image of its own object shows the icon `IconId` of a given record (universalCash: the
-// level cash's).
-class CurrencyDependImage : public engine::Behaviour {
-public:
-    bool InitOnStart = false;
-    engine::Ref<CurrencyData> currencyData;
-    int32_t IconId = 0;
-    engine::Ref<engine::Image> image;
-
-    void Start() override;
-    void SetByType();
-    // Sets both fields and applies them at once.
-    void Init(CurrencyData* data, int32_t iconId);
-};
-
 // Of several object sets, the level cash's is shown and the others hidden.
 class CurrencyDependObject : public engine::Behaviour {
 public:

@@ -1,6 +1,7 @@
 #include "game/state/CurrencyDependImage.h"
 
 #include "game/state/CurrencyData.h"
+#include "game/state/CurrencyDataManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 
@@ -16,8 +17,14 @@ void CurrencyDependImage::Init(CurrencyData* data, int iconId) {
 
 void CurrencyDependImage::SetByType() {
     if (engine::Image* own = GetComponent<engine::Image>()) image = engine::Ref<engine::Image>(*own);
-    CurrencyData* data = currencyData.get();
+    const CurrencyData* data = currencyData.get();
     engine::Image* target = image.get();
     if (!data || !target) return;
+    // A universalCash record stands for the level cash.
+    if (data->type == CurrencyType::universalCash) {
+        const CurrencyDataManager* manager = CurrencyDataManager::instance.get();
+        if (const CurrencyData* levelCash = manager ? manager->GetDataByType(CurrencyType::universalCash) : nullptr)
+            data = levelCash;
+    }
     target->sprite = data->GetIcon(IconId);
 }

@@ -34,11 +34,6 @@ void RegisterLooks() {
         .Field("universalProjectile", &CashDependObject::universalProjectile)
         .Method("ShowFlyingProjectiles", &CashDependObject::ShowFlyingProjectiles);
     TypeRegistry::Component<CashDependVFX>("CashDependVFX").Field("particleSystem", &CashDependVFX::particleSystem);
-    TypeRegistry::Component<CurrencyDependImage>("CurrencyDependImage")
-        .Field("InitOnStart", &CurrencyDependImage::InitOnStart)
-        .Field("currencyData", &CurrencyDependImage::currencyData)
-        .Field("IconId", &CurrencyDependImage::IconId)
-        .Field("image", &CurrencyDependImage::image);
     TypeRegistry::Record<CurrencyDependObject::Variations>("Variations")
         .Field("type", &CurrencyDependObject::Variations::type)
         .Field("objects", &CurrencyDependObject::Variations::objects);

@@ -69,8 +69,4 @@ void RegisterStateTypes() {
         .Field("_eventCurrencyData", &FilmFestivalData::_eventCurrencyData);
     TypeRegistry::Component<FilmFestivalManager>("FilmFestivalManager")
         .Field("filmFestivalData", &FilmFestivalManager::filmFestivalData);
-    TypeRegistry::Component<OfflineIncomeScript>("OfflineIncomeScript")
-        .Field("_collectionTimeMinutes", &OfflineIncomeScript::_collectionTimeMinutes)
-        .Field("_collectionTimePremiumMinutes", &OfflineIncomeScript::_collectionTimePremiumMinutes)
-        .Method("IncreaseCollectionTime", &OfflineIncomeScript::IncreaseCollectionTime);
 }

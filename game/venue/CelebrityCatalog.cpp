@@ -1,7 +1,7 @@
 #include "game/venue/CelebrityCatalog.h"
 
 #include "game/state/AnalyticController.h"
-#include "game/state/CashDependObject.h"
+#include "game/state/CashDependLooks.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/EconomyTypes.h"
 #include "game/state/Formatting.h"

@@ -1,7 +1,7 @@
 #include "game/venue/CelebrityTypes.h"
 
 #include "game/events/HiddenObjectsController.h"
-#include "game/state/CashDependObject.h"
+#include "game/state/CashDependLooks.h"
 #include "game/ui/HardCurrencyButton.h"
 #include "game/ui/FlyingUIProjectiles.h"
 #include "game/ui/UniversalProjectile.h"
@@ -70,7 +70,6 @@ void RegisterCatalog() {
     TypeRegistry::Component<CelebritiesTabs>("CelebritiesTabs")
         .Field("catalog", &CelebritiesTabs::catalog)
         .Method("_OpenTab", &CelebritiesTabs::_OpenTab);
-    TypeRegistry::Component<CashDependObject>("CashDependObject").Method("ShowFlyingProjectiles", &CashDependObject::ShowFlyingProjectiles);
     TypeRegistry::Component<CelebrityCatalog>("CelebrityCatalog")
         .Field("isActive", &CelebrityCatalog::isActive)
         .Field("logs", &CelebrityCatalog::logs)

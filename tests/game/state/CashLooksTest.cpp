@@ -5,6 +5,7 @@
 #include "tests/game/ui/ScreensFixture.h"
 
 #include "game/state/CashDependLooks.h"
+#include "game/state/CurrencyDependImage.h"
 #include "game/state/CurrencyData.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"

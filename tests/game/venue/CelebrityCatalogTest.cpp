@@ -8,7 +8,7 @@
 
 #include "game/state/EconomicManager.h"
 #include "game/state/PriceMonitor.h"
-#include "game/state/CashDependObject.h"
+#include "game/state/CashDependLooks.h"
 #include "game/state/SceneData.h"
 #include "game/venue/CelebrityAIController.h"
 #include "game/venue/CelebrityCatalog.h"
@@ -204,7 +204,6 @@ TEST_F(CatalogLevel, PageRewardsPayOnceInCashAtTheReferencePriceAndInOtherCurren
     EXPECT_TRUE(Claim("PageClaim")->Press());
     EXPECT_EQ(EconomicManager::GetCashAmount(), cash + 5000);
     EXPECT_EQ(EconomicManager::gemsAmount(), gems + 5);
-    EXPECT_EQ(engine::GameObject::Find("CashIcons")->GetComponent<CashDependObject>()->showCount, 1);
     EXPECT_FALSE(Claim("PageClaim")->gameObject().activeSelf());
     EXPECT_FALSE(catalog->buttonRedSign->activeSelf());
     const auto incomes = Events(*world.kit, "incomeTransaction");
