@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` plays the game, `make test` runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench fuzz build-dev build-release clean
+.PHONY: deps run test bench fuzz build-dev build-release clean format format-check
 
 deps:
 	@scripts/install-deps
@@ -29,3 +29,12 @@ fuzz:
 
 clean:
 	rm -rf build
+
+# The tree follows .clang-format; `make format` rewrites it, `make format-check` (run by CI) fails on a file that differs.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format: deps
+	clang-format -i $(SOURCES)
+
+format-check: deps
+	clang-format --dry-run --Werror $(SOURCES)

@@ -30,7 +30,8 @@ constexpr int kFullHouseTask = 6;
 constexpr unsigned kSeed = 20240611u;
 
 // `data` is the data folder; `save` is emptied and used as the persistent-data folder.
-inline bool BootFirstCinema(engine::Engine& engine, const std::string& data, const std::filesystem::path& save) {
+inline bool BootFirstCinema(engine::Engine& engine, const std::string& data,
+                            const std::filesystem::path& save) {
     std::filesystem::remove_all(save);
     std::filesystem::create_directories(save);
     engine::Random::Seed(kSeed);
@@ -47,7 +48,8 @@ inline bool BootFirstCinema(engine::Engine& engine, const std::string& data, con
     engine::TemplateLibrary::SetFolder(data + "/templates");
     if (!engine::SceneManager::LoadBuildList(data + "/levels")) return false;
     engine::SceneManager::LoadScene(0);
-    if (!engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Level_1"; }, 60 * 8)) return false;
+    if (!engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Level_1"; }, 60 * 8))
+        return false;
     // The cinema loads its saved state after its first frames.
     engine.RunRealSeconds(1.0f);
     return true;

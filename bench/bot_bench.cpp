@@ -71,7 +71,9 @@ void BM_BotTenMinutes(benchmark::State& state) {
                 engineMs.push_back(std::chrono::duration<double, std::milli>(t1 - tb).count());
                 // How full the venue got (outside the timed part of the frame).
                 if (frameMs.size() % 60 == 0) {
-                    peakVisitors = std::max(peakVisitors, static_cast<int>(engine::FindObjectsOfType<ClientAIController>().size()));
+                    peakVisitors =
+                        std::max(peakVisitors,
+                                 static_cast<int>(engine::FindObjectsOfType<ClientAIController>().size()));
                 }
             }
             wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();

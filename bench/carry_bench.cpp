@@ -42,7 +42,9 @@ engine::EngineDef Frames() {
     return def;
 }
 
-std::string Num(float v) { return std::to_string(v); }
+std::string Num(float v) {
+    return std::to_string(v);
+}
 
 std::string VenueLevel() {
     std::string objects = R"(
@@ -55,20 +57,30 @@ std::string VenueLevel() {
     for (int i = 0; i < kCarriers; ++i) {
         const std::string n = std::to_string(i);
         const float x = -45.0f + 3.0f * static_cast<float>(i);
-        objects += R"(,
-      {"id": "store)" + n + R"(", "name": "Store)" + n + R"(", "template": "ItemGiver", "transform": {"position": [)" + Num(x) +
-                   R"(, 0, 0]}, "overrides": [{"type": "ItemGiver", "fields": {"itemType": "FilmReel",
+        objects +=
+            R"(,
+      {"id": "store)" +
+            n + R"(", "name": "Store)" + n + R"(", "template": "ItemGiver", "transform": {"position": [)" +
+            Num(x) +
+            R"(, 0, 0]}, "overrides": [{"type": "ItemGiver", "fields": {"itemType": "FilmReel",
          "itemPrefab": {"$template": "Item_Reel"}, "amountUnlimited": true}}]},
-      {"id": "projector)" + n + R"(", "name": "Projector)" + n + R"(", "template": "ItemReceiver", "transform": {"position": [)" +
-                   Num(x) + R"(, 0, 6]}, "overrides": [{"type": "ItemReceiver", "fields": {"itemType": "FilmReel", "unlimited": true}}]})";
+      {"id": "projector)" +
+            n + R"(", "name": "Projector)" + n +
+            R"(", "template": "ItemReceiver", "transform": {"position": [)" + Num(x) +
+            R"(, 0, 6]}, "overrides": [{"type": "ItemReceiver", "fields": {"itemType": "FilmReel", "unlimited": true}}]})";
         if (i == 0) continue; // the player is carrier 0
         objects += R"(,
-      {"id": "staff)" + n + R"(", "name": "Staff)" + n + R"(", "transform": {"position": [)" + Num(x) + R"(, 0, -6]}, "components": [
+      {"id": "staff)" +
+                   n + R"(", "name": "Staff)" + n + R"(", "transform": {"position": [)" + Num(x) +
+                   R"(, 0, -6]}, "components": [
          {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},
          {"type": "BoxCollider", "fields": {"center": [0, 0.9, 0], "size": [0.6, 1.8, 0.6]}},
          {"type": "StaffAI"},
-         {"type": "Interactions", "fields": {"stackPos": {"$ref": "stack)" + n + R"("}, "maxCarryCapacity": 3}}]},
-      {"id": "stack)" + n + R"(", "name": "StackPos", "parent": "staff)" + n + R"(", "transform": {"position": [0, 1, 0.4]}})";
+         {"type": "Interactions", "fields": {"stackPos": {"$ref": "stack)" +
+                   n + R"("}, "maxCarryCapacity": 3}}]},
+      {"id": "stack)" +
+                   n + R"(", "name": "StackPos", "parent": "staff)" + n +
+                   R"(", "transform": {"position": [0, 1, 0.4]}})";
     }
     return "{\"objects\": [" + objects + "]}";
 }
@@ -107,15 +119,18 @@ public:
             carriers.push_back(c);
         }
         engine.Step();
-        for (Carrier& c : carriers) Send(c, true);
+        for (Carrier& c : carriers)
+            Send(c, true);
     }
     ~Venue() { engine::Debug::SetEcho(true); }
 
     // A full stack goes to its projector, an empty one back to its store.
     void Walk() {
         for (Carrier& c : carriers) {
-            if (c.atStore && !c.carry->CanTake()) Send(c, false);
-            else if (!c.atStore && !c.carry->isCarrying()) Send(c, true);
+            if (c.atStore && !c.carry->CanTake())
+                Send(c, false);
+            else if (!c.atStore && !c.carry->isCarrying())
+                Send(c, true);
         }
     }
     void Send(Carrier& c, bool toStore) {
@@ -124,7 +139,8 @@ public:
         c.body->SetPosition(engine::Vector3(at.x, 0, at.z));
     }
     void SetCarrying(bool on) {
-        for (Carrier& c : carriers) c.carry->SetEnabled(on);
+        for (Carrier& c : carriers)
+            c.carry->SetEnabled(on);
     }
 
     engine::Engine engine{Frames()};
@@ -144,7 +160,8 @@ void BM_CarryFrame(benchmark::State& state) {
         handed += c.projector->GetComponent<ItemReceiver>()->curAmount;
     }
     state.counters["handedOver"] = benchmark::Counter(static_cast<double>(handed));
-    state.counters["itemsPerFrame"] = benchmark::Counter(static_cast<double>(handed) / static_cast<double>(state.iterations() + 120));
+    state.counters["itemsPerFrame"] =
+        benchmark::Counter(static_cast<double>(handed) / static_cast<double>(state.iterations() + 120));
 }
 BENCHMARK(BM_CarryFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
@@ -172,7 +189,8 @@ void BM_CarryLogic(benchmark::State& state) {
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    for (const Carrier& c : venue.carriers) handed += c.projector->GetComponent<ItemReceiver>()->curAmount;
+    for (const Carrier& c : venue.carriers)
+        handed += c.projector->GetComponent<ItemReceiver>()->curAmount;
     state.counters["handedOver"] = benchmark::Counter(static_cast<double>(handed));
 }
 BENCHMARK(BM_CarryLogic)->UseManualTime()->Unit(benchmark::kMicrosecond);

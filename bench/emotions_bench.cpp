@@ -58,17 +58,21 @@ void BM_MoodFrame(benchmark::State& state) {
             q.purchased = true;
             for (int i = 0; i < kSlots && d * kSlots + i < visitors; ++i) {
                 GameObject& v = GameObject::Create("Visitor");
-                v.transform().SetPosition(first.transform().position() - Vector3(0, 0, static_cast<float>(i)));
+                v.transform().SetPosition(first.transform().position() -
+                                          Vector3(0, 0, static_cast<float>(i)));
                 v.AddComponent<engine::NavMeshAgent>();
                 v.AddComponent<ClientAIController>();
                 q.AddClientsToQueue(&v);
             }
         }
         engine.Step(kFrame);
-        for (const auto& link : manager.links) links.push_back(link.get());
+        for (const auto& link : manager.links)
+            links.push_back(link.get());
         for (auto _ : state) {
-            for (ClientEmotions* link : links) link->Update();
-            for (ClientEmotions* link : links) link->emotionsUI->Tick(kFrame);
+            for (ClientEmotions* link : links)
+                link->Update();
+            for (ClientEmotions* link : links)
+                link->emotionsUI->Tick(kFrame);
             manager.CheckEmotionsOnce();
             benchmark::DoNotOptimize(manager.emotionsAverage);
         }

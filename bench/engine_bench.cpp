@@ -30,7 +30,8 @@ void BM_FrameOverhead(benchmark::State& state) {
         t.StartCoroutine(t.Sleep());
     }
     engine.Step(1.0f / 60.0f);
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        engine.Step(1.0f / 60.0f);
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_FrameOverhead)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
@@ -39,8 +40,10 @@ std::string LevelText(int objects) {
     std::string text = R"({"objects": [{"id": "root", "name": "Root"})";
     for (int i = 0; i < objects - 1; ++i) {
         std::string id = "o" + std::to_string(i);
-        text += R"(, {"id": ")" + id + R"(", "parent": ")" + (i % 10 == 0 ? std::string("root") : "o" + std::to_string(i - i % 10)) +
-                R"(", "transform": {"position": [1, 0, 2]}, "components": [{"type": "BenchTicker", "fields": {"value": 2.5}}]})";
+        text +=
+            R"(, {"id": ")" + id + R"(", "parent": ")" +
+            (i % 10 == 0 ? std::string("root") : "o" + std::to_string(i - i % 10)) +
+            R"(", "transform": {"position": [1, 0, 2]}, "components": [{"type": "BenchTicker", "fields": {"value": 2.5}}]})";
     }
     return text + "]}";
 }
@@ -53,7 +56,8 @@ void BM_LoadLevel(benchmark::State& state) {
     for (auto _ : state) {
         engine::LoadedObjects loaded;
         std::string error;
-        if (!engine::LevelLoader::BuildFromText(text, "bench", loaded, error)) state.SkipWithError(error.c_str());
+        if (!engine::LevelLoader::BuildFromText(text, "bench", loaded, error))
+            state.SkipWithError(error.c_str());
         engine.world().Adopt(std::move(loaded.objects));
         state.PauseTiming();
         engine.world().UnloadLevelObjects();

@@ -25,7 +25,8 @@ void BM_FrameOverADeepChain(benchmark::State& state) {
         parent = &go.transform();
     }
     engine.Step();
-    for (auto _ : state) engine.Step();
+    for (auto _ : state)
+        engine.Step();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameOverADeepChain)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000);

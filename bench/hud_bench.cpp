@@ -140,5 +140,8 @@ void BM_HudFrameIdlePointerOver(benchmark::State& state) {
 
 BENCHMARK(BM_HudFrameWithFlights)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);
 BENCHMARK(BM_HudFrameIdle)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);
-BENCHMARK(BM_HudFrameWithFlightsPointerOver)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_HudFrameWithFlightsPointerOver)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(6000);
 BENCHMARK(BM_HudFrameIdlePointerOver)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);

@@ -53,7 +53,8 @@ void BuildVenue() {
     Box("Floor", Vector3::zero, {60, 0, 60}, true);
     for (int i = -2; i <= 2; ++i) {
         for (int j = -2; j <= 2; ++j) {
-            Box("Pillar", {10.0f * static_cast<float>(i) + 5.0f, 1.5f, 10.0f * static_cast<float>(j) + 5.0f}, {2, 3, 2}, false);
+            Box("Pillar", {10.0f * static_cast<float>(i) + 5.0f, 1.5f, 10.0f * static_cast<float>(j) + 5.0f},
+                {2, 3, 2}, false);
         }
     }
     Box("WallWest", {-16, 1.5f, 0}, {28, 3, 0.5f}, false);
@@ -64,13 +65,16 @@ Vector3 RandomPoint(std::mt19937& rng) {
     std::uniform_real_distribution<float> coord(-28.0f, 28.0f);
     for (;;) {
         engine::NavMeshHit hit;
-        if (engine::NavMesh::SamplePosition({coord(rng), 0, coord(rng)}, hit, 2.0f, engine::NavMesh::AllAreas)) return hit.position;
+        if (engine::NavMesh::SamplePosition({coord(rng), 0, coord(rng)}, hit, 2.0f,
+                                            engine::NavMesh::AllAreas))
+            return hit.position;
     }
 }
 
 int CrowdCapacityFor(int agents) {
     int capacity = 64;
-    while (capacity < agents) capacity *= 2;
+    while (capacity < agents)
+        capacity *= 2;
     return capacity;
 }
 
@@ -128,7 +132,8 @@ public:
     void Step() { engine_.Step(kFrame); }
     int Moving() const {
         int moving = 0;
-        for (const engine::NavMeshAgent* agent : agents_) moving += agent->velocity().magnitude() > 0.5f ? 1 : 0;
+        for (const engine::NavMeshAgent* agent : agents_)
+            moving += agent->velocity().magnitude() > 0.5f ? 1 : 0;
         return moving;
     }
     int64_t aims() const { return aims_; }
@@ -158,7 +163,8 @@ public:
         engine::CrowdSettings::Configure(*crowd_);
         engine::NavQuery::FillFilter(*crowd_->getEditableFilter(0), engine::NavMesh::AllAreas);
         // NavMeshAgent's defaults: radius 0.5, height 2, speed 3.5, acceleration 8, priority 50.
-        const dtCrowdAgentParams params = engine::CrowdSettings::AgentParams(0.5f, 2.0f, 3.5f, 8.0f, 50, 0, true);
+        const dtCrowdAgentParams params =
+            engine::CrowdSettings::AgentParams(0.5f, 2.0f, 3.5f, 8.0f, 50, 0, true);
         for (int i = 0; i < count; ++i) {
             const Vector3 p = RandomPoint(rng_);
             const float start[3] = {p.x, p.y, p.z};
@@ -180,7 +186,8 @@ public:
     void Step() { crowd_->update(kFrame, nullptr); }
     int Moving() const {
         int moving = 0;
-        for (int index : indices_) moving += dtVlen(crowd_->getAgent(index)->vel) > 0.5f ? 1 : 0;
+        for (int index : indices_)
+            moving += dtVlen(crowd_->getAgent(index)->vel) > 0.5f ? 1 : 0;
         return moving;
     }
     int64_t aims() const { return aims_; }
@@ -207,8 +214,7 @@ private:
 
 // Runs frames of one scenario and reports, per frame: microseconds in the walkers' own code
 // (arrival checks, new destinations), in the navigation step, and agents moving faster than 0.5 m/s.
-template <class Scenario>
-void RunFrames(benchmark::State& state, Scenario& scenario, int count) {
+template <class Scenario> void RunFrames(benchmark::State& state, Scenario& scenario, int count) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         scenario.Drive();
         scenario.Step();
@@ -296,7 +302,8 @@ BENCHMARK(BM_LayerOverBare)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 void BM_BuildVenueMesh(benchmark::State& state) {
     engine::Engine engine;
     BuildVenue();
-    for (auto _ : state) benchmark::DoNotOptimize(engine::NavMesh::Build());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::NavMesh::Build());
 }
 BENCHMARK(BM_BuildVenueMesh)->Unit(benchmark::kMillisecond);
 

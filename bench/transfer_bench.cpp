@@ -46,7 +46,8 @@ struct Venue {
         GameObject& go = GameObject::Create(name);
         auto& hall = go.AddComponent<CinemaHallController>();
         for (int i = 0; i < kSeats; ++i)
-            hall.clientSeatingPositions.emplace_back(&GameObject::Create(name + "_Seat", &go.transform()).transform());
+            hall.clientSeatingPositions.emplace_back(
+                &GameObject::Create(name + "_Seat", &go.transform()).transform());
         hall.purchased = true;
         return hall;
     }
@@ -64,7 +65,8 @@ struct Venue {
         for (int h = 0; h < kHalls; ++h) {
             CinemaHallController& hall = Hall("Hall" + std::to_string(h));
             // Full but for one seat, and the last hall cleaned only: the rules walk every hall.
-            for (int s = 0; s < kSeats - 1; ++s) hall.AddClients(&Guest("Seated"));
+            for (int s = 0; s < kSeats - 1; ++s)
+                hall.AddClients(&Guest("Seated"));
             hall.cleaned = h == kHalls - 1;
             halls.push_back(&hall);
             indoor.cinemaHallControllers.emplace_back(&hall);
@@ -95,7 +97,8 @@ struct Venue {
                 sign.busyTypes.push_back(static_cast<BusyTypes>(r));
             }
             desk.busyUI = &sign;
-            for (CinemaHallController* hall : halls) desk.interactionCinemaHalls.emplace_back(hall);
+            for (CinemaHallController* hall : halls)
+                desk.interactionCinemaHalls.emplace_back(hall);
             desk.IsConcreteCinemaHall = c % 2 == 1; // half the counters feed listed halls
             counters.push_back(&desk);
         }
@@ -113,25 +116,29 @@ void BM_TransferReadiness(benchmark::State& state) {
     bool closed = false;
     for (auto _ : state) {
         if (!flip) {
-            for (QueueController* desk : venue.counters) desk->IsTransferClientPossible();
+            for (QueueController* desk : venue.counters)
+                desk->IsTransferClientPossible();
             benchmark::DoNotOptimize(venue.counters.front()->nextAreaIsReady);
             continue;
         }
         // Close or reopen every hall: readiness (and the busy sign) changes every frame.
-        for (CinemaHallController* hall : venue.halls) hall->purchased = !closed;
+        for (CinemaHallController* hall : venue.halls)
+            hall->purchased = !closed;
         closed = !closed;
-        for (QueueController* desk : venue.counters) desk->IsTransferClientPossible();
+        for (QueueController* desk : venue.counters)
+            desk->IsTransferClientPossible();
         benchmark::DoNotOptimize(venue.counters.front()->nextAreaIsReady);
     }
     state.SetLabel("6 counters, 4 halls x 40 seats, per frame");
 }
 BENCHMARK(BM_TransferReadiness)
     ->ArgNames({"type", "flip"})
-    ->ArgsProduct({{static_cast<int>(TransferType::ToBar), static_cast<int>(TransferType::ToBar_Outdoor),
-                    static_cast<int>(TransferType::ToCinemaHall), static_cast<int>(TransferType::ToCinemaHall_Outdoor),
-                    static_cast<int>(TransferType::FromCelebrityToExit), static_cast<int>(TransferType::ToPhotobooth),
-                    static_cast<int>(TransferType::ToCoffeeTable)},
-                   {0, 1}});
+    ->ArgsProduct(
+        {{static_cast<int>(TransferType::ToBar), static_cast<int>(TransferType::ToBar_Outdoor),
+          static_cast<int>(TransferType::ToCinemaHall), static_cast<int>(TransferType::ToCinemaHall_Outdoor),
+          static_cast<int>(TransferType::FromCelebrityToExit), static_cast<int>(TransferType::ToPhotobooth),
+          static_cast<int>(TransferType::ToCoffeeTable)},
+         {0, 1}});
 
 void BM_TransferHandOn(benchmark::State& state) {
     engine::Debug::SetEcho(false);
@@ -139,14 +146,16 @@ void BM_TransferHandOn(benchmark::State& state) {
     engine::RegisterPlatformTypes();
     RegisterGameTypes();
     Venue venue(TransferType::ToCinemaHall);
-    for (CinemaHallController* hall : venue.halls) hall->cleaned = true;
+    for (CinemaHallController* hall : venue.halls)
+        hall->cleaned = true;
     engine.Step(1.0f / 60.0f);
     QueueController& desk = *venue.counters.front();
     for (auto _ : state) {
         GameObject* head = desk.GetClientByIndex(0);
         desk.TransferClient();
         // Give the seat back and put the visitor at the head again.
-        for (CinemaHallController* hall : venue.halls) hall->RemoveClient(head);
+        for (CinemaHallController* hall : venue.halls)
+            hall->RemoveClient(head);
         head->transform().SetPosition(desk.GetFirstPositionInQueue());
         desk.clientsQueue.emplace_back(head);
     }

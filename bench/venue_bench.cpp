@@ -44,7 +44,9 @@ constexpr int kSlots = kVisitors / kDesks;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 60 * 40; // lines full and a steady flow out
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 // The engine's own systems, timed where the frame calls them.
 class TimedNavigation : public engine::NavigationSystem {
@@ -81,7 +83,8 @@ public:
         RegisterVenueTypes();
         engine::Random::Seed(20240611u);
         Build();
-        for (int i = 0; i < kWarmUpFrames; ++i) engine_.Step(kFrame);
+        for (int i = 0; i < kWarmUpFrames; ++i)
+            engine_.Step(kFrame);
     }
 
     void Frame() { engine_.Step(kFrame); }
@@ -95,7 +98,8 @@ public:
     }
     int Queued() const {
         int n = 0;
-        for (const QueueController* q : desks_) n += static_cast<int>(q->clientsQueue.size());
+        for (const QueueController* q : desks_)
+            n += static_cast<int>(q->clientsQueue.size());
         return n;
     }
 
@@ -142,7 +146,8 @@ private:
             QueueController* self = &q;
             ClientsExitController* out = &exits;
             q.OnWork.AddListener([self, out] {
-                if (GameObject* v = self->RemoveClientsFromQueue()) out->ClientsExitFromCinemaAfterRestroom(v);
+                if (GameObject* v = self->RemoveClientsFromQueue())
+                    out->ClientsExitFromCinemaAfterRestroom(v);
             });
             tickets.queueControllers.emplace_back(&q);
             desks_[d] = &q;

@@ -102,7 +102,8 @@ bool Play(int cap, const fs::path& scratch, CapRun& out) {
         auto timed = std::make_unique<TimedPhysics>();
         TimedPhysics* physicsWorld = timed.get();
         engine.InstallSystem<engine::PhysicsWorld>(std::move(timed));
-        if (!bench::BootFirstCinema(engine, data.string(), scratch / ("save-" + std::to_string(cap)))) return false;
+        if (!bench::BootFirstCinema(engine, data.string(), scratch / ("save-" + std::to_string(cap))))
+            return false;
         bot::BotPlayer player;
         const float fillEnd = engine::Time::time + kFillSeconds;
         while (engine::Time::time < fillEnd && !engine.quitRequested()) {
@@ -130,7 +131,8 @@ bool Play(int cap, const fs::path& scratch, CapRun& out) {
     std::sort(frameMs.begin(), frameMs.end());
     out.medianMs = bench::Quantile(frameMs, 0.5);
     out.p99Ms = bench::Quantile(frameMs, 0.99);
-    out.physicsShare = totalMs > 0.0 ? std::chrono::duration<double, std::milli>(physics).count() / totalMs : 0.0;
+    out.physicsShare =
+        totalMs > 0.0 ? std::chrono::duration<double, std::milli>(physics).count() / totalMs : 0.0;
     out.visitors = samples > 0.0 ? visitors / samples : 0.0;
     return true;
 }

@@ -60,10 +60,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
 }
 
 const char* Usage() {
-    return "usage: cinema [--headless] [--bot] [--seconds N] [--seed N] [--screenshot FILE.png] [--data DIR] [--save-dir DIR]\n"
+    return "usage: cinema [--headless] [--bot] [--seconds N] [--seed N] [--screenshot FILE.png] [--data DIR] "
+           "[--save-dir DIR]\n"
            "  --headless      run without a window, as fast as possible, with a fixed frame time\n"
            "  --bot           a scripted player plays (headless), printing a summary line per game minute\n"
-           "  --seconds N     stop after N seconds of game time (real seconds in a window) and print a summary\n"
+           "  --seconds N     stop after N seconds of game time (real seconds in a window) and print a "
+           "summary\n"
            "  --seed N        seed of every random draw (default 1); a headless run with the same data,\n"
            "                  save and seed repeats exactly\n"
            "  --screenshot F  write the window's last frame to F (a PNG of the window's size)\n"

@@ -11,7 +11,7 @@ namespace app {
 struct Options {
     bool headless = false;
     bool help = false;
-    bool bot = false; // the scripted player plays (headless)
+    bool bot = false;      // the scripted player plays (headless)
     float seconds = -1.0f; // game seconds to run; < 0 runs until quit
     std::optional<std::string> dataDir;
     std::optional<std::string> saveDir;

@@ -9,7 +9,9 @@
 
 namespace app {
 
-SaveLock::~SaveLock() { Release(); }
+SaveLock::~SaveLock() {
+    Release();
+}
 
 LockStatus SaveLock::Acquire(const std::string& folder, std::string& why) {
     Release();

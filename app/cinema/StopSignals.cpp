@@ -27,7 +27,9 @@ void InstallStopSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-int StopSignal() { return g_signal; }
+int StopSignal() {
+    return g_signal;
+}
 
 void StopOnSignal::BeginFrame() {
     if (g_signal != 0) engine::Engine::Current().RequestQuit();

@@ -45,11 +45,17 @@ void BootWatch::SetEndsRun(bool endsRun) {
     if (endsRun && !g_bootFailure.empty()) engine::Engine::Current().RequestQuit();
 }
 
-const std::string& BootWatch::failure() { return g_bootFailure; }
+const std::string& BootWatch::failure() {
+    return g_bootFailure;
+}
 
-SimulatedWallClock::SimulatedWallClock() { engine::Clock::SetFixed(engine::Clock::UtcNow()); }
+SimulatedWallClock::SimulatedWallClock() {
+    engine::Clock::SetFixed(engine::Clock::UtcNow());
+}
 
-void SimulatedWallClock::BeginFrame() { engine::Clock::Advance(engine::Time::unscaledDeltaTime); }
+void SimulatedWallClock::BeginFrame() {
+    engine::Clock::Advance(engine::Time::unscaledDeltaTime);
+}
 
 int Play(engine::Engine& engine, const PlayDef& def) {
     if (!def.headless) {

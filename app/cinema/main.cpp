@@ -89,8 +89,9 @@ int main(int argc, char** argv) {
     if (!engine::SceneManager::LoadBuildList(data + "/levels")) return 1;
     engine::SceneManager::LoadScene(0);
 
-    const int played = options.bot ? PlayBot(engine, options)
-                                   : app::Play(engine, {options.headless, options.seconds, options.screenshot});
+    const int played = options.bot
+                           ? PlayBot(engine, options)
+                           : app::Play(engine, {options.headless, options.seconds, options.screenshot});
     engine.Quit();
     engine::PlayerPrefs::Close();
 

@@ -3,7 +3,9 @@
 #include "platform/core/Instance.h"
 #include "platform/prefs/PlayerPrefs.h"
 
-void BossCompetitionManager::Awake() { engine::PublishInstance(Instance, *this, engine::InstancePolicy::FirstWins); }
+void BossCompetitionManager::Awake() {
+    engine::PublishInstance(Instance, *this, engine::InstancePolicy::FirstWins);
+}
 
 void BossCompetitionManager::CheckToOpenBossCompetition() {
     const bool enabled = engine::PlayerPrefs::HasKey(EnabledBossCompetitionButtonKey);

@@ -3,9 +3,9 @@
 // delivered-goods report that carriers make and a plain count per task type (no task set yet);
 // the daily tasks and their rules grow here.
 
+#include "game/events/DailyTaskType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Instance.h"
-#include "game/events/DailyTaskType.h"
 
 #include <map>
 

@@ -17,8 +17,8 @@
 void RegisterEventsTypes() {
     using engine::TypeRegistry;
     // The enum first: fields of it resolve their names from the table.
-    TypeRegistry::Enum<GC_EventNames>("GC_EventNames",
-                                      {{"None", 0}, {"PopcornFights", 1}, {"AlienAttack", 2}, {"SkatingKids", 3}});
+    TypeRegistry::Enum<GC_EventNames>(
+        "GC_EventNames", {{"None", 0}, {"PopcornFights", 1}, {"AlienAttack", 2}, {"SkatingKids", 3}});
     TypeRegistry::Component<GC_TargetScenePoint>("GC_TargetScenePoint")
         .Field("eventName", &GC_TargetScenePoint::eventName)
         .Field("targetScenePoint", &GC_TargetScenePoint::targetScenePoint)

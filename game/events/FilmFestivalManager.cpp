@@ -2,7 +2,9 @@
 
 #include "game/state/CurrencyData.h"
 
-void FilmFestivalManager::Awake() { instance = engine::Ref<FilmFestivalManager>(this); }
+void FilmFestivalManager::Awake() {
+    instance = engine::Ref<FilmFestivalManager>(this);
+}
 
 std::string FilmFestivalManager::PREFIX() {
     FilmFestivalManager* manager = instance.get();
@@ -10,4 +12,6 @@ std::string FilmFestivalManager::PREFIX() {
     return FilmFestivalData{}.prefix;
 }
 
-CurrencyData* FilmFestivalData::EventCurrencyData() const { return _eventCurrencyData.get(); }
+CurrencyData* FilmFestivalData::EventCurrencyData() const {
+    return _eventCurrencyData.get();
+}

@@ -10,7 +10,7 @@
 namespace engine {
 class Image;
 class Text;
-}
+} // namespace engine
 
 class GC_BuildingZoneHolder : public engine::Behaviour {
 public:

@@ -5,9 +5,13 @@
 #include "game/state/EconomicManager.h"
 #include "platform/core/Instance.h"
 
-void GC_Pass_Manager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void GC_Pass_Manager::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
-bool GC_Pass_Manager::IsGcEventReady() const { return GCDataCurrent.get() != nullptr; }
+bool GC_Pass_Manager::IsGcEventReady() const {
+    return GCDataCurrent.get() != nullptr;
+}
 
 void GC_Pass_Manager::AddItem(int amount, TransactionSources, bool) {
     OnItemsCountChanged.Invoke();

@@ -5,16 +5,16 @@
 #include "game/events/GC_Pass_Manager.h"
 #include "game/player/BuildingZone.h"
 #include "game/player/CashGenerator.h"
-#include "game/state/TaskScript.h"
-#include "game/venue/Projector.h"
-#include "game/venue/QueueController.h"
 #include "game/player/PostBuildingActivator.h"
 #include "game/player/PremierVariationData.h"
 #include "game/player/VariationData.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/PriceMonitor.h"
+#include "game/state/TaskScript.h"
 #include "game/ui/BuildingVariationUI.h"
 #include "game/ui/HardCurrencyButton.h"
+#include "game/venue/Projector.h"
+#include "game/venue/QueueController.h"
 #include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/physics/Collider.h"
@@ -42,10 +42,9 @@ void RegisterAssets() {
 
 void RegisterZone() {
     using Variation = BuildingZone::Variation;
-    TypeRegistry::Enum<Variation::ActionType>("BuildingZone.Variation.ActionType", {{"ProjectorUpgrade", 0},
-                                                                                     {"AddRewardBonus", 1},
-                                                                                     {"ChangeProjectile2", 2},
-                                                                                     {"ChangeProjectile3", 3}});
+    TypeRegistry::Enum<Variation::ActionType>(
+        "BuildingZone.Variation.ActionType",
+        {{"ProjectorUpgrade", 0}, {"AddRewardBonus", 1}, {"ChangeProjectile2", 2}, {"ChangeProjectile3", 3}});
     TypeRegistry::Record<Variation>("BuildingZone.Variation")
         .Field("variationData", &Variation::variationData)
         .Field("objectsToEnable", &Variation::objectsToEnable)
@@ -201,8 +200,8 @@ void RegisterNeighbours() {
         .Field("image", &GC_BuildingZoneHolder::image)
         .Field("text", &GC_BuildingZoneHolder::text);
     TypeRegistry::Component<GC_Pass_Manager>("GC_Pass_Manager");
-    TypeRegistry::Enum<GC_EventNames>("GC_EventNames",
-                                      {{"None", 0}, {"PopcornFights", 1}, {"AlienAttack", 2}, {"SkatingKids", 3}});
+    TypeRegistry::Enum<GC_EventNames>(
+        "GC_EventNames", {{"None", 0}, {"PopcornFights", 1}, {"AlienAttack", 2}, {"SkatingKids", 3}});
     TypeRegistry::Record<GC_Data_Pass>("GC_Data_Pass").Field("item", &GC_Data_Pass::item);
     TypeRegistry::Asset<GC_Data>("GC_Data")
         .Field("eventName", &GC_Data::eventName)

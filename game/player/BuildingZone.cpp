@@ -7,8 +7,8 @@
 #include "game/player/CashGenerator.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PremierVariationData.h"
-#include "game/player/VariationData.h"
 #include "game/player/ProjectilePool.h"
+#include "game/player/VariationData.h"
 #include "game/state/AnalyticController.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/CurrencyDataManager.h"
@@ -23,6 +23,8 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/Locale.h"
 #include "game/ui/ShopUIManager.h"
+#include "game/venue/Projector.h"
+#include "game/venue/QueueController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
@@ -33,15 +35,14 @@
 #include "platform/present/Animator.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
-#include "game/venue/Projector.h"
-#include "game/venue/QueueController.h"
 #include "tools/debug/DebugManager.h"
 
 BuildingZone::Variation::Variation(std::vector<engine::Ref<engine::GameObject>> enable,
-                                   std::vector<engine::Ref<engine::GameObject>> disable, engine::Ref<VariationData> data,
-                                   std::vector<ActionType> actions, engine::Ref<BuildingZone> zone)
-    : variationData(std::move(data)), objectsToEnable(std::move(enable)), objectsToDisable(std::move(disable)),
-      actionTypes(std::move(actions)), bz(std::move(zone)) {}
+                                   std::vector<engine::Ref<engine::GameObject>> disable,
+                                   engine::Ref<VariationData> data, std::vector<ActionType> actions,
+                                   engine::Ref<BuildingZone> zone)
+    : variationData(std::move(data)), objectsToEnable(std::move(enable)),
+      objectsToDisable(std::move(disable)), actionTypes(std::move(actions)), bz(std::move(zone)) {}
 
 void BuildingZone::Start() {
     AddToSavables();
@@ -183,7 +184,9 @@ void BuildingZone::SetCashPerPick() {
 
 // ---- locking ----
 
-void BuildingZone::_UnlockBZ() { Invoke(&BuildingZone::UnlockNow, cachedUnlockDelay); }
+void BuildingZone::_UnlockBZ() {
+    Invoke(&BuildingZone::UnlockNow, cachedUnlockDelay);
+}
 
 void BuildingZone::UnlockNow() {
     isLocked = false;
@@ -213,7 +216,8 @@ void BuildingZone::SetUI() {
     }
     if (const TaskScript* task = myTask.get()) {
         const GUIManager* gui = engine::CachedOr(guiManager);
-        const LevelingSystem* leveling = gui && gui->levelingSystem ? gui->levelingSystem.get() : LevelingSystem::instance.get();
+        const LevelingSystem* leveling =
+            gui && gui->levelingSystem ? gui->levelingSystem.get() : LevelingSystem::instance.get();
         if (leveling) lockedLevelNumber = leveling->GetLevel(task->taskNumber);
     } else {
         isLocked = false;
@@ -236,7 +240,8 @@ void BuildingZone::SetUI() {
         filmTicketsPrice = 2 * gemsPrice;
         if (engine::Text* label = gemsPriceText.get()) label->SetText(std::to_string(filmTicketsPrice));
         const CurrencyDataManager* currencies = CurrencyDataManager::instance.get();
-        const CurrencyData* tickets = currencies ? currencies->GetDataByType(CurrencyType::filmTickets) : nullptr;
+        const CurrencyData* tickets =
+            currencies ? currencies->GetDataByType(CurrencyType::filmTickets) : nullptr;
         if (engine::Image* icon = gemsPriceImage.get(); icon && tickets) icon->sprite = tickets->GetIcon(0);
     }
 }
@@ -267,9 +272,13 @@ void BuildingZone::ShowBZ() {
 
 // ---- queries ----
 
-bool BuildingZone::IsScreen() const { return static_cast<bool>(projector); }
+bool BuildingZone::IsScreen() const {
+    return static_cast<bool>(projector);
+}
 
-bool BuildingZone::IsUpgradeExist() const { return curLevel < StageCount(); }
+bool BuildingZone::IsUpgradeExist() const {
+    return curLevel < StageCount();
+}
 
 bool BuildingZone::HasAdditionalRewards() const {
     if (dominCredsAmount > 0) return true;
@@ -277,28 +286,30 @@ bool BuildingZone::HasAdditionalRewards() const {
     return pass && pass->IsGcEventReady() && _eventItemAmount > 0;
 }
 
-AnalyticsParameters BuildingZone::GetData_MissionStarted() const { return AnalyticController::GetMissionParams(totalPrice); }
+AnalyticsParameters BuildingZone::GetData_MissionStarted() const {
+    return AnalyticController::GetMissionParams(totalPrice);
+}
 
 // ---- analytics ----
 
 void BuildingZone::SendAnalytics_BuildOrUpgrade(int price) {
-    AnalyticController::SpentTransaction(EconomicManager::GetCashType(), price,
-                                         StageCount() > 0 ? TransactionCategories::upgrades : TransactionCategories::roomUnlocked,
-                                         transactionSource, isSideTask ? SourceType::Optional : SourceType::Mandatory,
-                                         transactionSource, 1);
+    AnalyticController::SpentTransaction(
+        EconomicManager::GetCashType(), price,
+        StageCount() > 0 ? TransactionCategories::upgrades : TransactionCategories::roomUnlocked,
+        transactionSource, isSideTask ? SourceType::Optional : SourceType::Mandatory, transactionSource, 1);
 }
 
 void BuildingZone::SendAnalytics_BuildOrUpgrade_Partially(int price) {
-    AnalyticController::SpentTransaction(EconomicManager::GetCashType(), price,
-                                         StageCount() > 0 ? TransactionCategories::upgrades : TransactionCategories::roomUnlocked,
-                                         transactionSource, isSideTask ? SourceType::Optional : SourceType::Mandatory,
-                                         transactionSource, 0);
+    AnalyticController::SpentTransaction(
+        EconomicManager::GetCashType(), price,
+        StageCount() > 0 ? TransactionCategories::upgrades : TransactionCategories::roomUnlocked,
+        transactionSource, isSideTask ? SourceType::Optional : SourceType::Mandatory, transactionSource, 0);
 }
 
 void BuildingZone::Analytic_IncomeTransaction(CurrencyType currency, int count) {
-    AnalyticController::IncomeTransaction(currency, count, TransactionCategories::roomUnlocked, transactionSource,
-                                          myTask ? SourceType::Mandatory : SourceType::Optional, 1, 0,
-                                          CurrencyType::greenCash);
+    AnalyticController::IncomeTransaction(
+        currency, count, TransactionCategories::roomUnlocked, transactionSource,
+        myTask ? SourceType::Mandatory : SourceType::Optional, 1, 0, CurrencyType::greenCash);
 }
 
 // ---- event items badge ----
@@ -321,9 +332,13 @@ void BuildingZone::OnEnable() {
     }
 }
 
-void BuildingZone::OnDisable() { UnsubscribeEvents(); }
+void BuildingZone::OnDisable() {
+    UnsubscribeEvents();
+}
 
-void BuildingZone::OnDestroy() { UnsubscribeEvents(); }
+void BuildingZone::OnDestroy() {
+    UnsubscribeEvents();
+}
 
 void BuildingZone::SubscribeItems() {
     GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();

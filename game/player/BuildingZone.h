@@ -27,7 +27,7 @@ namespace engine {
 class Animator;
 class Collider;
 class Image;
-}
+} // namespace engine
 class CashGenerator;
 class DebugManager;
 class GC_BuildingZoneHolder;
@@ -44,7 +44,12 @@ class BuildingZone : public engine::Behaviour, public ISavable {
 public:
     // ---- nested level-data records ----
     struct Variation {
-        enum class ActionType : int32_t { ProjectorUpgrade = 0, AddRewardBonus = 1, ChangeProjectile2 = 2, ChangeProjectile3 = 3 };
+        enum class ActionType : int32_t {
+            ProjectorUpgrade = 0,
+            AddRewardBonus = 1,
+            ChangeProjectile2 = 2,
+            ChangeProjectile3 = 3
+        };
 
         engine::Ref<VariationData> variationData;
         std::vector<engine::Ref<engine::GameObject>> objectsToEnable;
@@ -54,8 +59,9 @@ public:
         engine::Ref<BuildingZone> bz; // owning zone; never read by the zone
 
         Variation() = default;
-        Variation(std::vector<engine::Ref<engine::GameObject>> enable, std::vector<engine::Ref<engine::GameObject>> disable,
-                  engine::Ref<VariationData> data, std::vector<ActionType> actions, engine::Ref<BuildingZone> zone);
+        Variation(std::vector<engine::Ref<engine::GameObject>> enable,
+                  std::vector<engine::Ref<engine::GameObject>> disable, engine::Ref<VariationData> data,
+                  std::vector<ActionType> actions, engine::Ref<BuildingZone> zone);
     };
     struct PremierVariation {
         engine::Ref<PremierVariationData> variationData;

@@ -2,11 +2,11 @@
 #include "game/player/BuildingZone.h"
 
 #include "game/events/DailyEventTracker.h"
+#include "game/events/GC_Data.h"
 #include "game/events/GC_Pass_Manager.h"
 #include "game/player/CashGenerator.h"
 #include "game/player/PremierVariationData.h"
 #include "game/player/VariationData.h"
-#include "game/events/GC_Data.h"
 #include "game/state/LevelingSystem.h"
 #include "game/state/ProgressManager.h"
 #include "game/state/SaveLoadSystem.h"
@@ -55,12 +55,12 @@ void BuildingZone::Build(bool load) {
 
     if (!load) {
         if (dominCredsAmount > 0) {
-            if (GUIManager* gui = engine::CachedOr(guiManager))
-                gui->GiveDominCreditsReward(dominCredsAmount);
+            if (GUIManager* gui = engine::CachedOr(guiManager)) gui->GiveDominCreditsReward(dominCredsAmount);
             Analytic_IncomeTransaction(CurrencyType::dominationCredits, dominCredsAmount);
         }
         GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
-        if (_eventItemAmount > 0 && pass && pass->IsGcEventReady()) pass->AddItem(_eventItemAmount, transactionSource, false);
+        if (_eventItemAmount > 0 && pass && pass->IsGcEventReady())
+            pass->AddItem(_eventItemAmount, transactionSource, false);
     }
 
     if (curLevel >= 0) {
@@ -90,13 +90,16 @@ void BuildingZone::DelayOnBuilt() {
     if (!upgradeMenuActive && curLevel < StageCount()) OpenBuildMenu();
     OnBuilt.Invoke();
     if (GUIManager* gui = engine::CachedOr(guiManager)) gui->CheckHaptic();
-    if (SoundManager* sound = engine::CachedOr(soundManager))
-        sound->RandomizeSfx2(sound->bonus);
+    if (SoundManager* sound = engine::CachedOr(soundManager)) sound->RandomizeSfx2(sound->bonus);
 }
 
-void BuildingZone::DelayAfterBuilt() { AfterBuilt.Invoke(); }
+void BuildingZone::DelayAfterBuilt() {
+    AfterBuilt.Invoke();
+}
 
-void BuildingZone::CloseFinishOffer() { OnShowFinishOffer.Invoke(this, false, totalPrice, curPrice); }
+void BuildingZone::CloseFinishOffer() {
+    OnShowFinishOffer.Invoke(this, false, totalPrice, curPrice);
+}
 
 void BuildingZone::IncrementBuildingZone(bool isLoading) {
     if (isLoading) return;
@@ -116,8 +119,9 @@ bool BuildingZone::HasVariation(int indx, bool premier, const char* caller) cons
     const Upgrade& stage = UpgradeObjects.front();
     const size_t count = premier ? stage.premierVariations.size() : stage.variations.size();
     if (indx < 0 || static_cast<size_t>(indx) >= count) {
-        engine::Debug::LogError(std::string("BuildingZone ") + gameObject().name() + ": " + caller + " variation " +
-                                std::to_string(indx) + " out of " + std::to_string(count) + "; nothing applied");
+        engine::Debug::LogError(std::string("BuildingZone ") + gameObject().name() + ": " + caller +
+                                " variation " + std::to_string(indx) + " out of " + std::to_string(count) +
+                                "; nothing applied");
         return false;
     }
     return true;
@@ -131,7 +135,8 @@ void BuildingZone::UpgradeIt(int indx, bool isLoading, bool isAdsUpgrade) {
     if (!isLoading && variation.variationData) {
         ProgressManager::AddStars(variation.variationData->starBonus);
         const GUIManager* gui = engine::CachedOr(guiManager);
-        LevelingSystem* leveling = gui && gui->levelingSystem ? gui->levelingSystem.get() : LevelingSystem::instance.get();
+        LevelingSystem* leveling =
+            gui && gui->levelingSystem ? gui->levelingSystem.get() : LevelingSystem::instance.get();
         if (leveling) leveling->CheckPlayerLevelProgress();
     }
     variation.OnUpgrade.Invoke();
@@ -183,12 +188,15 @@ void BuildingZone::SelectPremierVariationToBuild(int indx) {
     UpgradeItPremier(indx, false);
 }
 
-void BuildingZone::BuildPremiumVariationByAds() { UpgradeIt(2, false, true); }
+void BuildingZone::BuildPremiumVariationByAds() {
+    UpgradeIt(2, false, true);
+}
 
 void BuildingZone::OpenBuildMenu() {
     if (curLevel < 0 || curLevel >= StageCount()) {
-        engine::Debug::LogWarning(std::string("BuildingZone ") + gameObject().name() + ": no upgrade stage at level " +
-                                  std::to_string(curLevel) + "; no menu opened");
+        engine::Debug::LogWarning(std::string("BuildingZone ") + gameObject().name() +
+                                  ": no upgrade stage at level " + std::to_string(curLevel) +
+                                  "; no menu opened");
         return;
     }
     gameObject().SetActive(false);

@@ -7,16 +7,22 @@
 
 using engine::Vector3;
 
-void CameraControl::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins); }
+void CameraControl::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins);
+}
 
 void CameraControl::Start() {
     smoothTime = hardSmoothTime;
     if (playerCamera) playerCamera->SetActive(true);
 }
 
-engine::Transform& CameraControl::Rig() const { return myTransform ? *myTransform : transform(); }
+engine::Transform& CameraControl::Rig() const {
+    return myTransform ? *myTransform : transform();
+}
 
-engine::Transform* CameraControl::FirstTarget() const { return cameraTargets.empty() ? nullptr : cameraTargets.front().get(); }
+engine::Transform* CameraControl::FirstTarget() const {
+    return cameraTargets.empty() ? nullptr : cameraTargets.front().get();
+}
 
 Vector3 CameraControl::GetCenterPoint() const {
     const engine::Transform* first = FirstTarget();
@@ -39,15 +45,17 @@ void CameraControl::AddAndRemoveFromCamera(engine::Transform* target, float dela
     StartCoroutine(ShowSequence(engine::Ref<engine::Transform>(target), player, delayStart, delayEnd));
 }
 
-engine::Sequence CameraControl::ShowSequence(engine::Ref<engine::Transform> target, engine::Ref<engine::Transform> player,
-                                             float delayStart, float delayEnd) {
+engine::Sequence CameraControl::ShowSequence(engine::Ref<engine::Transform> target,
+                                             engine::Ref<engine::Transform> player, float delayStart,
+                                             float delayEnd) {
     hasFinished = false;
     smoothTime = smooothSmoothTime;
     co_await engine::Seconds(delayStart);
 
     engine::Transform* shown = target.get();
     const engine::Transform* first = FirstTarget();
-    const bool far = shown && (!first || Vector3::Distance(shown->position(), first->position()) > kMinShowDistance);
+    const bool far =
+        shown && (!first || Vector3::Distance(shown->position(), first->position()) > kMinShowDistance);
     if (far) {
         cameraTargets.clear();
         cameraTargets.push_back(target);

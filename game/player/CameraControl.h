@@ -20,15 +20,15 @@ public:
     static constexpr float kMinShowDistance = 2.0f;
 
     // ---- level data ----
-    bool hasFinished = true; // false while a show runs
+    bool hasFinished = true;                                   // false while a show runs
     std::vector<engine::Ref<engine::Transform>> cameraTargets; // only the first one is followed
     float hardSmoothTime = 0.01f;
     float smooothSmoothTime = 0.29f;
     float smoothTime = 0.0f;
-    engine::Vector3 velocity; // smoothing state
-    engine::Ref<engine::Camera> brainCamera;       // the rendering camera
-    engine::Ref<engine::GameObject> playerCamera;  // switched on at the first run
-    engine::Ref<engine::Transform> myTransform;    // the rig's node (its own when unset)
+    engine::Vector3 velocity;                     // smoothing state
+    engine::Ref<engine::Camera> brainCamera;      // the rendering camera
+    engine::Ref<engine::GameObject> playerCamera; // switched on at the first run
+    engine::Ref<engine::Transform> myTransform;   // the rig's node (its own when unset)
     float fovTransitionDuration = 0.55f;
 
     // Shows `target`: at once the smoothing goes soft and hasFinished false; after `delayStart`
@@ -52,7 +52,7 @@ public:
 private:
     engine::Transform& Rig() const;
     engine::Transform* FirstTarget() const;
-    engine::Sequence ShowSequence(engine::Ref<engine::Transform> target, engine::Ref<engine::Transform> player,
-                                  float delayStart, float delayEnd);
+    engine::Sequence ShowSequence(engine::Ref<engine::Transform> target,
+                                  engine::Ref<engine::Transform> player, float delayStart, float delayEnd);
     engine::Sequence SmoothTimeBlend(float duration, float goal);
 };

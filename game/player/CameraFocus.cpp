@@ -34,7 +34,9 @@ void CameraFocus::FocusOnObject() {
     if (RigFollowsPlayer()) StartCoroutine(FocusSequence(0.5f));
 }
 
-void CameraFocus::FocusAnyway() { StartCoroutine(FocusSequence(0.0f)); }
+void CameraFocus::FocusAnyway() {
+    StartCoroutine(FocusSequence(0.0f));
+}
 
 engine::Sequence CameraFocus::FocusSequence(float delay) {
     if (CameraControl* rig = cameraControl.get()) rig->smoothTime = smoothTime;
@@ -45,7 +47,8 @@ engine::Sequence CameraFocus::FocusSequence(float delay) {
         rig->ChangeFOV(fovTransitionDuration, smoothTime);
     }
     co_await engine::Seconds(showTime);
-    while (isTargeting) co_await engine::NextFrame();
+    while (isTargeting)
+        co_await engine::NextFrame();
     if (CameraControl* rig = cameraControl.get()) {
         rig->cameraTargets.clear();
         if (PlayerController* controller = player.get()) {

@@ -18,9 +18,9 @@ public:
     engine::Ref<PlayerController> player;
     float showTime = 3.0f; // seconds the camera stays
     float fovTransitionDuration = 0.55f;
-    std::string key;         // preference key of the one-time focus
-    bool isCreative = false; // focus every time
-    bool notOnStart = false; // no focus when the object first runs
+    std::string key;          // preference key of the one-time focus
+    bool isCreative = false;  // focus every time
+    bool notOnStart = false;  // no focus when the object first runs
     float smoothTime = 0.29f; // the rig's smoothing time during this focus
     bool isTargeting = false; // while true the camera stays after showTime
 

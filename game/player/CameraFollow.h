@@ -13,7 +13,7 @@ public:
     float focusTime = 1.5f;     // seconds SetTarget3sec keeps its target
 
     // ---- state ----
-    engine::Vector3 offset;              // own position minus the first target's, taken at the first run
+    engine::Vector3 offset;                // own position minus the first target's, taken at the first run
     engine::Ref<engine::Transform> player; // the first target
 
     void Start() override;

@@ -27,24 +27,25 @@ namespace {
 
 void RegisterEnums() {
     TypeRegistry::Enum<ItemType>(
-        "ItemType", {{"none", 0},         {"FilmReel", 1},   {"UsedFilmReel", 2}, {"Poster", 3},       {"Glasses", 4},
-                     {"Photos", 5},       {"Champagne", 6},  {"Coffee", 7},       {"Popcorn", 8},      {"Towel", 9},
-                     {"CoconutCoctail", 10}, {"Smoothie", 11}, {"Burger", 12},    {"Trash", 13},       {"Icecream", 14},
-                     {"PickableCash", 15}, {"CoffeePack", 16}, {"FruitPack", 17}, {"BeerBarrel", 18},  {"AmmoBox", 19},
-                     {"Vinyl", 20},       {"ChocoBox", 21},  {"Cartridge", 22}});
+        "ItemType", {{"none", 0},        {"FilmReel", 1},   {"UsedFilmReel", 2},    {"Poster", 3},
+                     {"Glasses", 4},     {"Photos", 5},     {"Champagne", 6},       {"Coffee", 7},
+                     {"Popcorn", 8},     {"Towel", 9},      {"CoconutCoctail", 10}, {"Smoothie", 11},
+                     {"Burger", 12},     {"Trash", 13},     {"Icecream", 14},       {"PickableCash", 15},
+                     {"CoffeePack", 16}, {"FruitPack", 17}, {"BeerBarrel", 18},     {"AmmoBox", 19},
+                     {"Vinyl", 20},      {"ChocoBox", 21},  {"Cartridge", 22}});
     TypeRegistry::Enum<ProjectileType>(
         "ProjectileType",
-        {{"None", 0},        {"Cash", 1},        {"BlueCash", 2},    {"Reels", 3},       {"Poster", 4},
-         {"Hotdog", 5},      {"Hotdog2", 6},     {"Hotdog3", 7},     {"Drink", 8},       {"Drink2", 9},
-         {"Drink3", 10},     {"Popcorn", 11},    {"Popcorn2", 12},   {"Popcorn3", 13},   {"Ticket", 14},
-         {"Glasses", 15},    {"Photo", 16},      {"Champagne", 17},  {"Coffee", 18},     {"Coffee2", 19},
-         {"Coffee3", 20},    {"Towel", 21},      {"Coconut", 22},    {"Coconut2", 23},   {"Coconut3", 24},
-         {"Smoothie", 25},   {"Smoothie2", 26},  {"Smoothie3", 27},  {"Icecream", 28},   {"Icecream2", 29},
-         {"Icecream3", 30},  {"Burger", 31},     {"Burger2", 32},    {"Burger3", 33},    {"Trash", 34},
-         {"CoffeePack", 35}, {"FruitPack", 36},  {"Corn", 37},       {"Corn2", 38},      {"Corn3", 39},
-         {"BBQ", 40},        {"BBQ2", 41},       {"BBQ3", 42},       {"Lemonade", 43},   {"Lemonade2", 44},
-         {"Lemonade3", 45},  {"Beer", 46},       {"Beer2", 47},      {"Beer3", 48},      {"BeerBarrel", 49},
-         {"AmmoBox", 50},    {"PinkCash", 51},   {"Vinyl", 52},      {"Cartridge", 53},  {"ChocoBox", 54},
+        {{"None", 0},        {"Cash", 1},        {"BlueCash", 2},   {"Reels", 3},      {"Poster", 4},
+         {"Hotdog", 5},      {"Hotdog2", 6},     {"Hotdog3", 7},    {"Drink", 8},      {"Drink2", 9},
+         {"Drink3", 10},     {"Popcorn", 11},    {"Popcorn2", 12},  {"Popcorn3", 13},  {"Ticket", 14},
+         {"Glasses", 15},    {"Photo", 16},      {"Champagne", 17}, {"Coffee", 18},    {"Coffee2", 19},
+         {"Coffee3", 20},    {"Towel", 21},      {"Coconut", 22},   {"Coconut2", 23},  {"Coconut3", 24},
+         {"Smoothie", 25},   {"Smoothie2", 26},  {"Smoothie3", 27}, {"Icecream", 28},  {"Icecream2", 29},
+         {"Icecream3", 30},  {"Burger", 31},     {"Burger2", 32},   {"Burger3", 33},   {"Trash", 34},
+         {"CoffeePack", 35}, {"FruitPack", 36},  {"Corn", 37},      {"Corn2", 38},     {"Corn3", 39},
+         {"BBQ", 40},        {"BBQ2", 41},       {"BBQ3", 42},      {"Lemonade", 43},  {"Lemonade2", 44},
+         {"Lemonade3", 45},  {"Beer", 46},       {"Beer2", 47},     {"Beer3", 48},     {"BeerBarrel", 49},
+         {"AmmoBox", 50},    {"PinkCash", 51},   {"Vinyl", 52},     {"Cartridge", 53}, {"ChocoBox", 54},
          {"Chocolate", 55},  {"Chocolate2", 56}, {"Chocolate3", 57}});
     TypeRegistry::Enum<Interactions::State>("Interactions.State", {{"emptyHands", 0}, {"carryItem", 1}});
 }
@@ -142,7 +143,8 @@ void RegisterFlights() {
         .Field("type", &ProjectileTypePrefabPair::type)
         .Field("prefab", &ProjectileTypePrefabPair::prefab)
         .Field("poolSize", &ProjectileTypePrefabPair::poolSize);
-    TypeRegistry::Component<ProjectilePool>("ProjectilePool").Field("projectilePrefabs", &ProjectilePool::projectilePrefabs);
+    TypeRegistry::Component<ProjectilePool>("ProjectilePool")
+        .Field("projectilePrefabs", &ProjectilePool::projectilePrefabs);
 }
 
 void RegisterStations() {

@@ -28,26 +28,35 @@ void CashGenerator::Start() {
         t.SetEulerAngles(engine::Vector3(angles.x, 180.0f, angles.z));
     }
     bonusText = engine::Ref<engine::Text>(gameObject().GetComponentInChildren<engine::Text>(true));
-    bonusAnimator = engine::Ref<engine::Animator>(gameObject().GetComponentInChildren<engine::Animator>(true));
+    bonusAnimator =
+        engine::Ref<engine::Animator>(gameObject().GetComponentInChildren<engine::Animator>(true));
 }
 
 int CashGenerator::CalculateReward() const {
     const float product = multiplier * static_cast<float>(reward);
     const int64_t sum = int64_t{engine::Mathf::RoundToIntSaturating(product)} + bonus;
-    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int CashGenerator::GetEmotionPercent(Emotions emotion) {
     switch (emotion) {
-    case Emotions::happy: return 200;
-    case Emotions::upset: return 150;
-    default: return 100;
+    case Emotions::happy:
+        return 200;
+    case Emotions::upset:
+        return 150;
+    default:
+        return 100;
     }
 }
 
-void CashGenerator::_AddCash() { StartCoroutine(PayLater()); }
+void CashGenerator::_AddCash() {
+    StartCoroutine(PayLater());
+}
 
-void CashGenerator::_AddCash(Emotions emotion) { StartCoroutine(PayLaterScaled(GetEmotionPercent(emotion), emotion)); }
+void CashGenerator::_AddCash(Emotions emotion) {
+    StartCoroutine(PayLaterScaled(GetEmotionPercent(emotion), emotion));
+}
 
 engine::Sequence CashGenerator::PayLater() {
     co_await engine::Seconds(cachedWait);
@@ -75,7 +84,8 @@ void CashGenerator::ShowBubble(int amount, Emotions emotion) {
 void CashGenerator::_AddCashAmount(int amount) {
     CashStack* stack = cashStack.get();
     if (!stack) {
-        engine::Debug::LogWarning("CashGenerator " + gameObject().name() + ": no cash stack; " + std::to_string(amount) + " cash lost");
+        engine::Debug::LogWarning("CashGenerator " + gameObject().name() + ": no cash stack; " +
+                                  std::to_string(amount) + " cash lost");
         return;
     }
     stack->_AddCash(amount);
@@ -84,10 +94,13 @@ void CashGenerator::_AddCashAmount(int amount) {
 void CashGenerator::_AddCashAmountSlowly(int amount) {
     CashStack* stack = cashStack.get();
     if (!stack) {
-        engine::Debug::LogWarning("CashGenerator " + gameObject().name() + ": no cash stack; " + std::to_string(amount) + " cash lost");
+        engine::Debug::LogWarning("CashGenerator " + gameObject().name() + ": no cash stack; " +
+                                  std::to_string(amount) + " cash lost");
         return;
     }
     stack->_AddCashSlowly(amount);
 }
 
-void CashGenerator::AddRewardBonus(int value) { bonus = value; }
+void CashGenerator::AddRewardBonus(int value) {
+    bonus = value;
+}

@@ -27,8 +27,8 @@ public:
     int32_t bonus = 0;       // flat bonus on every reward, set by building-zone upgrades
     int32_t reward = 10;     // base reward
     engine::Ref<CashStack> cashStack;
-    float cachedWait = 0.75f; // seconds between a payment and its cash on the pile
-    engine::EventSlot OnCashAdd; // raised after each plain payment lands
+    float cachedWait = 0.75f;                    // seconds between a payment and its cash on the pile
+    engine::EventSlot OnCashAdd;                 // raised after each plain payment lands
     engine::Ref<engine::Animator> bonusAnimator; // the mood bubble's animator
     engine::Ref<engine::Text> bonusText;         // the mood bubble's label
 

@@ -1,9 +1,9 @@
 #include "game/player/CashTypes.h"
 
 #include "game/player/CashGenerator.h"
-#include "game/venue/Emotions.h"
 #include "game/state/AnalyticsTypes.h"
 #include "game/state/CashStack.h"
+#include "game/venue/Emotions.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/present/Animator.h"
 #include "platform/ui/Text.h"
@@ -12,7 +12,8 @@ using engine::TypeRegistry;
 
 void RegisterCashTypes() {
     RegisterAnalyticsEnums(); // TransactionSources
-    TypeRegistry::Enum<Emotions>("Emotions", {{"none", 0}, {"happy", 1}, {"upset", 2}, {"angry", 3}, {"goToExit", 4}});
+    TypeRegistry::Enum<Emotions>("Emotions",
+                                 {{"none", 0}, {"happy", 1}, {"upset", 2}, {"angry", 3}, {"goToExit", 4}});
 
     TypeRegistry::Component<CashStack>("CashStack")
         .Field("cashAmount", &CashStack::cashAmount)

@@ -49,7 +49,10 @@ void CleaningZone::Cleaning(float speedMultiplier) {
 }
 
 void CleaningZone::UpdateUI() {
-    if (engine::Image* fill = progressUI.get()) fill->SetFillAmount(cleaningDuration > 0.0f ? cleaningTimer / cleaningDuration : 0.0f);
+    if (engine::Image* fill = progressUI.get())
+        fill->SetFillAmount(cleaningDuration > 0.0f ? cleaningTimer / cleaningDuration : 0.0f);
 }
 
-void CleaningZone::HideObject() { gameObject().SetActive(false); }
+void CleaningZone::HideObject() {
+    gameObject().SetActive(false);
+}

@@ -10,39 +10,63 @@ void InteractablesPoolManager::Awake() {
     // Persistence works on root objects only.
     if (transform().parent()) transform().SetParent(nullptr, true);
     engine::Object::DontDestroyOnLoad(gameObject());
-    const ItemType order[] = {ItemType::FilmReel,   ItemType::Photos,       ItemType::Poster,     ItemType::Glasses,
-                              ItemType::Champagne,  ItemType::Coffee,       ItemType::Popcorn,    ItemType::Towel,
-                              ItemType::CoconutCoctail, ItemType::Smoothie, ItemType::Burger,     ItemType::Icecream,
-                              ItemType::Trash,      ItemType::PickableCash, ItemType::CoffeePack, ItemType::FruitPack,
-                              ItemType::BeerBarrel, ItemType::AmmoBox,      ItemType::Vinyl,      ItemType::Cartridge,
-                              ItemType::ChocoBox};
-    for (ItemType kind : order) InitializePool(kind, *TemplatesOf(kind));
+    const ItemType order[] = {ItemType::FilmReel,  ItemType::Photos,       ItemType::Poster,
+                              ItemType::Glasses,   ItemType::Champagne,    ItemType::Coffee,
+                              ItemType::Popcorn,   ItemType::Towel,        ItemType::CoconutCoctail,
+                              ItemType::Smoothie,  ItemType::Burger,       ItemType::Icecream,
+                              ItemType::Trash,     ItemType::PickableCash, ItemType::CoffeePack,
+                              ItemType::FruitPack, ItemType::BeerBarrel,   ItemType::AmmoBox,
+                              ItemType::Vinyl,     ItemType::Cartridge,    ItemType::ChocoBox};
+    for (ItemType kind : order)
+        InitializePool(kind, *TemplatesOf(kind));
 }
 
 const InteractablesPoolManager::Templates* InteractablesPoolManager::TemplatesOf(ItemType kind) const {
     switch (kind) {
-    case ItemType::FilmReel: return &reelPrefabs;
-    case ItemType::Photos: return &photoPrefabs;
-    case ItemType::Poster: return &posterPrefabs;
-    case ItemType::Glasses: return &glassesPrefabs;
-    case ItemType::Champagne: return &champagnePrefabs;
-    case ItemType::Coffee: return &coffeePrefabs;
-    case ItemType::Popcorn: return &popcornPrefabs;
-    case ItemType::Towel: return &towelPrefabs;
-    case ItemType::CoconutCoctail: return &coconutPrefabs;
-    case ItemType::Smoothie: return &smoothiePrefabs;
-    case ItemType::Burger: return &burgerPrefabs;
-    case ItemType::Icecream: return &icecreamPrefabs;
-    case ItemType::Trash: return &trashPrefabs;
-    case ItemType::PickableCash: return &pickableCashPrefabs;
-    case ItemType::CoffeePack: return &coffeePackPrefabs;
-    case ItemType::FruitPack: return &fruitPackPrefab;
-    case ItemType::AmmoBox: return &ammoBoxPrefab;
-    case ItemType::BeerBarrel: return &beerBarrelPrefab;
-    case ItemType::Vinyl: return &vinylPrefab;
-    case ItemType::Cartridge: return &cartridgePrefab;
-    case ItemType::ChocoBox: return &chocoBoxPrefab;
-    default: return nullptr;
+    case ItemType::FilmReel:
+        return &reelPrefabs;
+    case ItemType::Photos:
+        return &photoPrefabs;
+    case ItemType::Poster:
+        return &posterPrefabs;
+    case ItemType::Glasses:
+        return &glassesPrefabs;
+    case ItemType::Champagne:
+        return &champagnePrefabs;
+    case ItemType::Coffee:
+        return &coffeePrefabs;
+    case ItemType::Popcorn:
+        return &popcornPrefabs;
+    case ItemType::Towel:
+        return &towelPrefabs;
+    case ItemType::CoconutCoctail:
+        return &coconutPrefabs;
+    case ItemType::Smoothie:
+        return &smoothiePrefabs;
+    case ItemType::Burger:
+        return &burgerPrefabs;
+    case ItemType::Icecream:
+        return &icecreamPrefabs;
+    case ItemType::Trash:
+        return &trashPrefabs;
+    case ItemType::PickableCash:
+        return &pickableCashPrefabs;
+    case ItemType::CoffeePack:
+        return &coffeePackPrefabs;
+    case ItemType::FruitPack:
+        return &fruitPackPrefab;
+    case ItemType::AmmoBox:
+        return &ammoBoxPrefab;
+    case ItemType::BeerBarrel:
+        return &beerBarrelPrefab;
+    case ItemType::Vinyl:
+        return &vinylPrefab;
+    case ItemType::Cartridge:
+        return &cartridgePrefab;
+    case ItemType::ChocoBox:
+        return &chocoBoxPrefab;
+    default:
+        return nullptr;
     }
 }
 

@@ -20,27 +20,27 @@ public:
     static inline engine::Ref<InteractablesPoolManager> Instance;
 
     // ---- level data: item templates per kind (object names identify the kind) ----
-    Templates reelPrefabs;        // FilmReel
-    Templates photoPrefabs;       // Photos
-    Templates posterPrefabs;      // Poster
-    Templates glassesPrefabs;     // Glasses
-    Templates champagnePrefabs;   // Champagne
-    Templates coffeePrefabs;      // Coffee
-    Templates popcornPrefabs;     // Popcorn
-    Templates towelPrefabs;       // Towel
-    Templates coconutPrefabs;     // CoconutCoctail
-    Templates smoothiePrefabs;    // Smoothie
-    Templates burgerPrefabs;      // Burger
-    Templates icecreamPrefabs;    // Icecream
-    Templates trashPrefabs;       // Trash
-    Templates pickableCashPrefabs;// PickableCash
-    Templates coffeePackPrefabs;  // CoffeePack
-    Templates fruitPackPrefab;    // FruitPack
-    Templates ammoBoxPrefab;      // AmmoBox
-    Templates beerBarrelPrefab;   // BeerBarrel
-    Templates vinylPrefab;        // Vinyl
-    Templates cartridgePrefab;    // Cartridge
-    Templates chocoBoxPrefab;     // ChocoBox
+    Templates reelPrefabs;         // FilmReel
+    Templates photoPrefabs;        // Photos
+    Templates posterPrefabs;       // Poster
+    Templates glassesPrefabs;      // Glasses
+    Templates champagnePrefabs;    // Champagne
+    Templates coffeePrefabs;       // Coffee
+    Templates popcornPrefabs;      // Popcorn
+    Templates towelPrefabs;        // Towel
+    Templates coconutPrefabs;      // CoconutCoctail
+    Templates smoothiePrefabs;     // Smoothie
+    Templates burgerPrefabs;       // Burger
+    Templates icecreamPrefabs;     // Icecream
+    Templates trashPrefabs;        // Trash
+    Templates pickableCashPrefabs; // PickableCash
+    Templates coffeePackPrefabs;   // CoffeePack
+    Templates fruitPackPrefab;     // FruitPack
+    Templates ammoBoxPrefab;       // AmmoBox
+    Templates beerBarrelPrefab;    // BeerBarrel
+    Templates vinylPrefab;         // Vinyl
+    Templates cartridgePrefab;     // Cartridge
+    Templates chocoBoxPrefab;      // ChocoBox
 
     // ---- state ----
     std::unordered_map<ItemType, std::deque<engine::Ref<engine::GameObject>>> poolDictionary;

@@ -36,12 +36,23 @@ struct NamedKind {
 
 // Carried objects bear the exact name of their template.
 constexpr NamedKind kItemNames[] = {
-    {"Reel", ItemType::FilmReel},         {"Poster", ItemType::Poster},         {"Glasses", ItemType::Glasses},
-    {"Photo", ItemType::Photos},          {"Champagne", ItemType::Champagne},   {"Coffee", ItemType::Coffee},
-    {"Popcorn", ItemType::Popcorn},       {"Towel", ItemType::Towel},           {"Coconut", ItemType::CoconutCoctail},
-    {"TrashPiece", ItemType::Trash},      {"CoffeePack", ItemType::CoffeePack}, {"FruitPack", ItemType::FruitPack},
-    {"BeerBarrel", ItemType::BeerBarrel}, {"AmmoBox", ItemType::AmmoBox},       {"Vinyl", ItemType::Vinyl},
-    {"ChocoBox", ItemType::ChocoBox},     {"Cartridge", ItemType::Cartridge},
+    {"Reel", ItemType::FilmReel},
+    {"Poster", ItemType::Poster},
+    {"Glasses", ItemType::Glasses},
+    {"Photo", ItemType::Photos},
+    {"Champagne", ItemType::Champagne},
+    {"Coffee", ItemType::Coffee},
+    {"Popcorn", ItemType::Popcorn},
+    {"Towel", ItemType::Towel},
+    {"Coconut", ItemType::CoconutCoctail},
+    {"TrashPiece", ItemType::Trash},
+    {"CoffeePack", ItemType::CoffeePack},
+    {"FruitPack", ItemType::FruitPack},
+    {"BeerBarrel", ItemType::BeerBarrel},
+    {"AmmoBox", ItemType::AmmoBox},
+    {"Vinyl", ItemType::Vinyl},
+    {"ChocoBox", ItemType::ChocoBox},
+    {"Cartridge", ItemType::Cartridge},
 };
 
 bool ActiveInScene(const engine::Component* station) {
@@ -64,24 +75,42 @@ ItemType Interactions::GetTypeFromPrefabName(std::string_view name, bool* known)
 
 float Interactions::StepOfKind(ItemType kind, float fallback) const {
     switch (kind) {
-    case ItemType::FilmReel: return stackYOffsetReels;
-    case ItemType::Poster: return stackYOffsetPosters;
-    case ItemType::Glasses: return stackYOffsetGlasses;
-    case ItemType::Photos: return stackYOffsetPhotos;
-    case ItemType::Champagne: return stackYOffsetChampagne;
-    case ItemType::Coffee: return stackYOffsetCoffee;
-    case ItemType::Popcorn: return stackYOffsetPopcorn;
-    case ItemType::Towel: return stackYOffsetTowel;
-    case ItemType::CoconutCoctail: return stackYOffsetCoconut;
-    case ItemType::Trash: return stackYOffsetTrash;
-    case ItemType::CoffeePack: return stackYOffsetCoffeePack;
-    case ItemType::FruitPack: return stackYOffsetFruitPack;
-    case ItemType::BeerBarrel: return stackYOffsetBeerBarrel;
-    case ItemType::AmmoBox: return stackYOffsetAmmoBox;
-    case ItemType::Vinyl: return stackYOffsetVynil;
-    case ItemType::ChocoBox: return stackYOffsetChocoBox;
-    case ItemType::Cartridge: return stackYOffsetCartridge;
-    default: return fallback;
+    case ItemType::FilmReel:
+        return stackYOffsetReels;
+    case ItemType::Poster:
+        return stackYOffsetPosters;
+    case ItemType::Glasses:
+        return stackYOffsetGlasses;
+    case ItemType::Photos:
+        return stackYOffsetPhotos;
+    case ItemType::Champagne:
+        return stackYOffsetChampagne;
+    case ItemType::Coffee:
+        return stackYOffsetCoffee;
+    case ItemType::Popcorn:
+        return stackYOffsetPopcorn;
+    case ItemType::Towel:
+        return stackYOffsetTowel;
+    case ItemType::CoconutCoctail:
+        return stackYOffsetCoconut;
+    case ItemType::Trash:
+        return stackYOffsetTrash;
+    case ItemType::CoffeePack:
+        return stackYOffsetCoffeePack;
+    case ItemType::FruitPack:
+        return stackYOffsetFruitPack;
+    case ItemType::BeerBarrel:
+        return stackYOffsetBeerBarrel;
+    case ItemType::AmmoBox:
+        return stackYOffsetAmmoBox;
+    case ItemType::Vinyl:
+        return stackYOffsetVynil;
+    case ItemType::ChocoBox:
+        return stackYOffsetChocoBox;
+    case ItemType::Cartridge:
+        return stackYOffsetCartridge;
+    default:
+        return fallback;
     }
 }
 
@@ -96,7 +125,8 @@ void Interactions::Awake() {
         body = engine::Ref<engine::Transform>(female);
     }
     if (isPlayer) {
-        if (PlayerController* own = GetComponent<PlayerController>()) playerController = engine::Ref<PlayerController>(own);
+        if (PlayerController* own = GetComponent<PlayerController>())
+            playerController = engine::Ref<PlayerController>(own);
     } else if (StaffAI* reels = GetComponent<StaffAI>()) {
         staffController = engine::Ref<StaffAI>(reels);
     } else if (GlassesKeeperAI* glasses = GetComponent<GlassesKeeperAI>()) {
@@ -166,7 +196,8 @@ void Interactions::UpdateTaking(float dt) {
 
 void Interactions::UpdateHandingOver(float dt) {
     ItemReceiver* receiver = itemReceiver.get();
-    const bool ready = ActiveInScene(receiver) && isCarrying() && receiver->CanReceive() && receiver->ReceiveAllowed;
+    const bool ready =
+        ActiveInScene(receiver) && isCarrying() && receiver->CanReceive() && receiver->ReceiveAllowed;
     if (Tick(dropTimer, dropDelay, ready, dt)) TakeItemFromStack();
 }
 
@@ -225,8 +256,10 @@ void Interactions::AddItemToStack(const GameObject* itemTemplate, ItemType kind)
     }
     engine::Transform* anchor = stackPos ? stackPos.get() : &transform();
     GameObject* item = nullptr;
-    if (InteractablesPoolManager* pools = InteractablesPoolManager::Instance.get()) item = pools->GetObjectFromPool(pooledKind);
-    if (!item) item = engine::Instantiate(*itemTemplate, anchor->position(), engine::Quaternion::identity, anchor);
+    if (InteractablesPoolManager* pools = InteractablesPoolManager::Instance.get())
+        item = pools->GetObjectFromPool(pooledKind);
+    if (!item)
+        item = engine::Instantiate(*itemTemplate, anchor->position(), engine::Quaternion::identity, anchor);
     if (!item) return;
     PlaceOnStack(*item);
     carryStack.emplace_back(item);
@@ -268,7 +301,8 @@ void Interactions::TakeItemFromStack() {
     OnCarryStackChange.Invoke(static_cast<int>(carryStack.size()));
     ReturnToPool(top);
     if (isPlayer) {
-        if (DailyEventTracker* tracker = DailyEventTracker::instance.get()) tracker->IncrementItemPicked(receiver->itemType);
+        if (DailyEventTracker* tracker = DailyEventTracker::instance.get())
+            tracker->IncrementItemPicked(receiver->itemType);
         placedAmount += 1;
     }
     CheckEmptyHands();
@@ -293,7 +327,8 @@ void Interactions::ClearLastItem() {
 void Interactions::ClearAllItems() {
     std::vector<engine::Ref<GameObject>> items;
     items.swap(carryStack);
-    for (const auto& item : items) ReturnToPool(item.get());
+    for (const auto& item : items)
+        ReturnToPool(item.get());
     CheckEmptyHands();
 }
 
@@ -334,7 +369,8 @@ void Interactions::OnTriggerStay(engine::Collider& other) {
             if (giver->itemType != currentCarryType) {
                 if (isMoving()) {
                     CancelClear();
-                } else if (!clearItemsCoroutine && !(giver->itemType == ItemType::Trash && giver->curAmount == 0)) {
+                } else if (!clearItemsCoroutine &&
+                           !(giver->itemType == ItemType::Trash && giver->curAmount == 0)) {
                     ScheduleClear();
                 }
             }
@@ -425,19 +461,22 @@ void Interactions::ResetCounters() {
 
 void Interactions::SendAnalyticItemGiver() {
     if (ItemGiver* giver = itemGiver.get()) {
-        AnalyticController::ItemsGiver(tookAmount, maxCarryCapacity, currentItemType, giver->transactionSource);
+        AnalyticController::ItemsGiver(tookAmount, maxCarryCapacity, currentItemType,
+                                       giver->transactionSource);
     }
 }
 
 void Interactions::SendAnalyticItemReceiver() {
     if (ItemReceiver* receiver = itemReceiver.get()) {
-        AnalyticController::ItemsReceiver(placedAmount, maxCarryCapacity, receiver->maxAmount, currentItemType,
-                                          receiver->transactionSource, receiver->IsStaffActive());
+        AnalyticController::ItemsReceiver(placedAmount, maxCarryCapacity, receiver->maxAmount,
+                                          currentItemType, receiver->transactionSource,
+                                          receiver->IsStaffActive());
     }
 }
 
 void Interactions::SendAnalyticTrash() {
-    if (Trash* bin = trash.get()) AnalyticController::ItemsBinned(removedAmount, currentItemType, bin->transactionSource);
+    if (Trash* bin = trash.get())
+        AnalyticController::ItemsBinned(removedAmount, currentItemType, bin->transactionSource);
 }
 
 // ---- facing a pad ----

@@ -9,7 +9,9 @@
 namespace {
 
 // "cur/max" as the station labels show it.
-std::string AmountText(int cur, int max) { return std::to_string(cur) + "/" + std::to_string(max); }
+std::string AmountText(int cur, int max) {
+    return std::to_string(cur) + "/" + std::to_string(max);
+}
 
 } // namespace
 
@@ -59,7 +61,8 @@ void ItemGiver::FillUp() {
 void ItemGiver::UpdateView() {
     if (engine::Image* fill = progressUI.get()) {
         // A giver without a limit shows an empty bar rather than dividing by zero.
-        fill->SetFillAmount(maxAmount != 0 ? static_cast<float>(curAmount) / static_cast<float>(maxAmount) : 0.0f);
+        fill->SetFillAmount(maxAmount != 0 ? static_cast<float>(curAmount) / static_cast<float>(maxAmount)
+                                           : 0.0f);
     }
     if (engine::Text* label = amountUI.get()) label->SetText(AmountText(curAmount, maxAmount));
 }
@@ -72,11 +75,15 @@ void ItemGiver::AddToSavables() {
     if (SaveLoadSystem* save = SaveLoadSystem::instance.get()) save->AddToSavables(*this);
 }
 
-void ItemGiver::Save() { engine::PlayerPrefs::SetInt(GetKey(), gameObject().activeInHierarchy() ? 1 : 0); }
+void ItemGiver::Save() {
+    engine::PlayerPrefs::SetInt(GetKey(), gameObject().activeInHierarchy() ? 1 : 0);
+}
 
 void ItemGiver::Load() {
     gameObject().SetActive(engine::PlayerPrefs::GetInt(GetKey(), 0) == 1);
     UpdateView();
 }
 
-void ItemGiver::ResetSave() { engine::PlayerPrefs::DeleteKey(GetKey()); }
+void ItemGiver::ResetSave() {
+    engine::PlayerPrefs::DeleteKey(GetKey());
+}

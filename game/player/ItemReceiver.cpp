@@ -50,7 +50,8 @@ bool ItemReceiver::TryReceiveAmount(int amount) {
 
 void ItemReceiver::LaunchProjectile() {
     if (!giverTransform) return;
-    ProjectilePool::Fly(ProjectilePool::GetProjectileType(itemType), giverTransform->position(), LookAtTarget.get());
+    ProjectilePool::Fly(ProjectilePool::GetProjectileType(itemType), giverTransform->position(),
+                        LookAtTarget.get());
 }
 
 engine::Sequence ItemReceiver::DelayedView(float startDelay, float finishDelay) {
@@ -121,7 +122,8 @@ void ItemReceiver::SetMaxAmount(int value) {
 void ItemReceiver::SetNewStack(engine::Transform* node) {
     items.clear();
     if (node) {
-        for (engine::Transform* child : node->children()) items.emplace_back(&child->gameObject());
+        for (engine::Transform* child : node->children())
+            items.emplace_back(&child->gameObject());
     }
     UpdateView();
     HideUnhideUI();
@@ -140,9 +142,11 @@ void ItemReceiver::UpdateView() {
     }
     if (engine::Image* fill = progressUI.get()) {
         // A point without capacity shows an empty bar rather than dividing by zero.
-        fill->SetFillAmount(maxAmount != 0 ? static_cast<float>(curAmount) / static_cast<float>(maxAmount) : 0.0f);
+        fill->SetFillAmount(maxAmount != 0 ? static_cast<float>(curAmount) / static_cast<float>(maxAmount)
+                                           : 0.0f);
     }
-    if (engine::Text* label = amountUI.get()) label->SetText(std::to_string(curAmount) + "/" + std::to_string(maxAmount));
+    if (engine::Text* label = amountUI.get())
+        label->SetText(std::to_string(curAmount) + "/" + std::to_string(maxAmount));
 }
 
 void ItemReceiver::HideUnhideUI() {
@@ -179,7 +183,9 @@ void ItemReceiver::AddToSavables() {
     if (SaveLoadSystem* save = SaveLoadSystem::instance.get()) save->AddToSavables(*this);
 }
 
-void ItemReceiver::Save() { engine::PlayerPrefs::SetInt(GetKey(), gameObject().activeInHierarchy() ? 1 : 0); }
+void ItemReceiver::Save() {
+    engine::PlayerPrefs::SetInt(GetKey(), gameObject().activeInHierarchy() ? 1 : 0);
+}
 
 void ItemReceiver::Load() {
     gameObject().SetActive(engine::PlayerPrefs::GetInt(GetKey(), 0) == 1);
@@ -187,4 +193,6 @@ void ItemReceiver::Load() {
     HideUnhideUI();
 }
 
-void ItemReceiver::ResetSave() { engine::PlayerPrefs::DeleteKey(GetKey()); }
+void ItemReceiver::ResetSave() {
+    engine::PlayerPrefs::DeleteKey(GetKey());
+}

@@ -32,7 +32,7 @@ public:
     // ---- level data ----
     bool IsSavable = false; // registers with the save cycle at the first run
     bool ReceiveAllowed = true;
-    engine::Ref<engine::Transform> LookAtTarget; // faced by the player; where the flights land
+    engine::Ref<engine::Transform> LookAtTarget;        // faced by the player; where the flights land
     std::vector<engine::Ref<engine::GameObject>> items; // the visible stock
     ItemType itemType = ItemType::none;
     int32_t curAmount = 0;

@@ -15,7 +15,8 @@ void NavmeshPathDraw::Awake() {
             if (engine::Material* material = engine::AssetDatabase::Find<engine::Material>(kLineMaterial)) {
                 line->SetSharedMaterial(material);
             } else {
-                engine::Debug::LogWarning(std::string("NavmeshPathDraw: material '") + kLineMaterial + "' not found");
+                engine::Debug::LogWarning(std::string("NavmeshPathDraw: material '") + kLineMaterial +
+                                          "' not found");
             }
         }
     } else {
@@ -41,7 +42,8 @@ void NavmeshPathDraw::Draw() {
     const engine::Vector3 start = DownwardRay(transform().position());
     engine::NavMesh::CalculatePath(start, end, engine::NavMesh::AllAreas, path);
     std::vector<engine::Vector3> points = path.corners;
-    for (engine::Vector3& p : points) p.y += offsetHeight;
+    for (engine::Vector3& p : points)
+        p.y += offsetHeight;
     if (engine::LineRenderer* line = lr.get()) line->SetPositions(points);
 }
 
@@ -52,7 +54,9 @@ void NavmeshPathDraw::Stop() {
 
 engine::Vector3 NavmeshPathDraw::DownwardRay(const engine::Vector3& origin) const {
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, engine::Vector3::down, hit, engine::Mathf::Infinity, groundLayers.value)) return origin;
+    if (!engine::Physics::Raycast(origin, engine::Vector3::down, hit, engine::Mathf::Infinity,
+                                  groundLayers.value))
+        return origin;
     const engine::Transform* ground = hit.transform();
     if (!ground) return origin;
     return engine::Vector3(origin.x, ground->position().y, origin.z);

@@ -30,7 +30,8 @@ void PlayerController::Awake() {
     engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
     const int area = engine::NavMesh::GetAreaFromName("NonPlayerWalkable");
     if (area < 0) {
-        engine::Debug::LogWarning("PlayerController: no navigation area \"NonPlayerWalkable\"; the player may walk every area");
+        engine::Debug::LogWarning(
+            "PlayerController: no navigation area \"NonPlayerWalkable\"; the player may walk every area");
     }
     walkableMask = MaskWithout(area);
     if (goProCamera) goProCamera->SetActive(false);
@@ -40,18 +41,21 @@ void PlayerController::Start() {
     canMove = true;
     _Speed = engine::Animator::StringToHash("Speed");
     if (!cameraControl) {
-        cameraControl = CameraControl::instance ? CameraControl::instance
-                                                : engine::Ref<CameraControl>(engine::FindObjectOfType<CameraControl>());
+        cameraControl = CameraControl::instance
+                            ? CameraControl::instance
+                            : engine::Ref<CameraControl>(engine::FindObjectOfType<CameraControl>());
     }
     if (CameraControl* rig = cameraControl.get()) {
         if (rig->brainCamera) myCamera = rig->brainCamera;
         if (myTransform) {
             auto& targets = rig->cameraTargets;
-            if (std::find(targets.begin(), targets.end(), myTransform) == targets.end()) targets.push_back(myTransform);
+            if (std::find(targets.begin(), targets.end(), myTransform) == targets.end())
+                targets.push_back(myTransform);
         }
     }
     if (!myCamera) {
-        engine::Debug::LogWarning("PlayerController: no gameplay camera; the stick steers along the world axes");
+        engine::Debug::LogWarning(
+            "PlayerController: no gameplay camera; the stick steers along the world axes");
     }
     charRefs = CharacterReferences::instance;
     if (myTransform) pos = myTransform->position();

@@ -40,8 +40,8 @@ public:
     // ---- level data ----
     engine::Ref<CharacterReferences> myCharRef;
     engine::Ref<engine::Animator> myAnim;
-    engine::Ref<engine::NavMeshAgent> myAgent;  // follows the lock; never steered
-    engine::Ref<engine::Collider> myCollider;   // a trigger volume while locked
+    engine::Ref<engine::NavMeshAgent> myAgent; // follows the lock; never steered
+    engine::Ref<engine::Collider> myCollider;  // a trigger volume while locked
     engine::Ref<engine::GameObject> playerCircle;
     engine::Ref<engine::Transform> myTransform; // followed by the camera, measured for the velocity
     engine::Ref<engine::Transform> body;        // the visible body, turned towards the walk

@@ -15,21 +15,31 @@ namespace {
 // A stored number that is not finite or is negative would freeze or reverse the player.
 float Usable(float stored, const std::string& key, float fallback) {
     if (std::isfinite(stored) && stored >= 0.0f) return stored;
-    engine::Debug::LogWarning("PlayerStats: stored " + key + " = " + std::to_string(stored) + " is not usable; the default is used");
+    engine::Debug::LogWarning("PlayerStats: stored " + key + " = " + std::to_string(stored) +
+                              " is not usable; the default is used");
     return fallback;
 }
 } // namespace
 
-std::string PlayerStats::SpeedKey() { return std::string(PREFIX) + SUFFIX_SPEED + SaveLoadSystem::GetSceneID(); }
-std::string PlayerStats::CapacityKey() { return std::string(PREFIX) + SUFFIX_CAPACITY + SaveLoadSystem::GetSceneID(); }
-std::string PlayerStats::ProfitKey() { return std::string(PREFIX) + SUFFIX_PROFIT + SaveLoadSystem::GetSceneID(); }
+std::string PlayerStats::SpeedKey() {
+    return std::string(PREFIX) + SUFFIX_SPEED + SaveLoadSystem::GetSceneID();
+}
+std::string PlayerStats::CapacityKey() {
+    return std::string(PREFIX) + SUFFIX_CAPACITY + SaveLoadSystem::GetSceneID();
+}
+std::string PlayerStats::ProfitKey() {
+    return std::string(PREFIX) + SUFFIX_PROFIT + SaveLoadSystem::GetSceneID();
+}
 
 void PlayerStats::Awake() {
     if (Interactions* own = GetComponent<Interactions>()) interactions = engine::Ref<Interactions>(own);
-    if (PlayerController* own = GetComponent<PlayerController>()) controller = engine::Ref<PlayerController>(own);
+    if (PlayerController* own = GetComponent<PlayerController>())
+        controller = engine::Ref<PlayerController>(own);
 }
 
-void PlayerStats::Start() { AddToSavables(); }
+void PlayerStats::Start() {
+    AddToSavables();
+}
 
 void PlayerStats::PushMoveSpeed(float value) {
     if (controller) controller->moveSpeed = value;
@@ -50,16 +60,20 @@ void PlayerStats::SetSpeed(float newValue) {
     PushMoveSpeed(speedBoosterActive ? newValue * currentMultiplierSpeed : newValue);
 }
 
-void PlayerStats::AddSpeed(float value) { SetSpeed(speed + value); }
+void PlayerStats::AddSpeed(float value) {
+    SetSpeed(speed + value);
+}
 
 void PlayerStats::SetCapacity(int newValue) {
     capacity = newValue;
-    PushCarryCapacity(capacityBoosterActive
-                          ? engine::Mathf::RoundToInt(static_cast<float>(newValue) * currentMultiplierCapacity)
-                          : newValue);
+    PushCarryCapacity(capacityBoosterActive ? engine::Mathf::RoundToInt(static_cast<float>(newValue) *
+                                                                        currentMultiplierCapacity)
+                                            : newValue);
 }
 
-void PlayerStats::AddCapacity(int value) { SetCapacity(capacity + value); }
+void PlayerStats::AddCapacity(int value) {
+    SetCapacity(capacity + value);
+}
 
 void PlayerStats::SetProfitMultiplier(float multiplier) {
     PushGeneratorMultiplier(multiplier);
@@ -77,7 +91,9 @@ void PlayerStats::Initvalues() {
     profitMultiplier = static_cast<float>(defaultMultiplier);
 }
 
-void PlayerStats::RemoteParametersChanged() { SetSpeed(speed); }
+void PlayerStats::RemoteParametersChanged() {
+    SetSpeed(speed);
+}
 
 void PlayerStats::BoostSpeed(float multiplier, float duration) {
     PushMoveSpeed(speed * multiplier);
@@ -113,7 +129,9 @@ void PlayerStats::BoostProfit(float newMultiplier, float duration) {
     Invoke(&PlayerStats::ReturnBackProfit, duration);
 }
 
-void PlayerStats::ReturnBackProfit() { PushGeneratorMultiplier(profitMultiplier); }
+void PlayerStats::ReturnBackProfit() {
+    PushGeneratorMultiplier(profitMultiplier);
+}
 
 void PlayerStats::AddToSavables() {
     if (SaveLoadSystem::instance) SaveLoadSystem::instance->AddToSavables(*this);
@@ -129,7 +147,8 @@ void PlayerStats::Load() {
     const std::string speedKey = SpeedKey();
     const std::string capacityKey = CapacityKey();
     const std::string profitKey = ProfitKey();
-    if (!PlayerPrefs::HasKey(speedKey) && !PlayerPrefs::HasKey(capacityKey) && !PlayerPrefs::HasKey(profitKey)) {
+    if (!PlayerPrefs::HasKey(speedKey) && !PlayerPrefs::HasKey(capacityKey) &&
+        !PlayerPrefs::HasKey(profitKey)) {
         // A first visit keeps the level's own movement, capacity and multipliers.
         Initvalues();
         return;
@@ -141,8 +160,8 @@ void PlayerStats::Load() {
                                   " is negative; the default is used");
         capacity = defaultCapacity;
     }
-    profitMultiplier = Usable(PlayerPrefs::GetFloat(profitKey, static_cast<float>(defaultMultiplier)), profitKey,
-                              static_cast<float>(defaultMultiplier));
+    profitMultiplier = Usable(PlayerPrefs::GetFloat(profitKey, static_cast<float>(defaultMultiplier)),
+                              profitKey, static_cast<float>(defaultMultiplier));
     SetCapacity(capacity);
     SetProfitMultiplier(profitMultiplier);
     SetSpeed(speed);

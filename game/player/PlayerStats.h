@@ -34,8 +34,8 @@ public:
 
     // ---- level data ----
     std::vector<engine::Ref<CashGenerator>> cashGenerators;
-    engine::Ref<Interactions> interactions;    // taken from its own object
-    engine::Ref<PlayerController> controller;  // taken from its own object
+    engine::Ref<Interactions> interactions;                       // taken from its own object
+    engine::Ref<PlayerController> controller;                     // taken from its own object
     engine::Ref<RemoteControlParameters> remoteControlParameters; // not read
     int32_t defaultCapacity = 3;
     float defaultSpeed = 4.1f;

@@ -23,9 +23,15 @@ void PlayerUpgrade::UpgradeValue() {
         return;
     }
     switch (upgradeType) {
-    case UpgradeType::speed: stats->SetSpeed(stats->speed + speedToAdd); break;
-    case UpgradeType::capacity: stats->SetCapacity(stats->capacity + capacityToAdd); break;
-    case UpgradeType::profits: stats->AddToProfit(static_cast<float>(profitstoAdd)); break;
+    case UpgradeType::speed:
+        stats->SetSpeed(stats->speed + speedToAdd);
+        break;
+    case UpgradeType::capacity:
+        stats->SetCapacity(stats->capacity + capacityToAdd);
+        break;
+    case UpgradeType::profits:
+        stats->AddToProfit(static_cast<float>(profitstoAdd));
+        break;
     }
 }
 

@@ -27,7 +27,9 @@ void Projectile::OnEnable() {
     returnPending_ = false;
 }
 
-void Projectile::Start() { cachedWait = deathTime; }
+void Projectile::Start() {
+    cachedWait = deathTime;
+}
 
 void Projectile::FixedUpdate() {
     engine::Transform* target = projectileTarget.get();
@@ -67,9 +69,11 @@ void Projectile::ApplySpin() {
     if (!rb) return;
     const engine::Transform& t = myTransform ? *myTransform : transform();
     const int kind = static_cast<int>(projectileType);
-    const bool aboutRight = (kind >= static_cast<int>(ProjectileType::Hotdog) && kind <= static_cast<int>(ProjectileType::Ticket)) ||
-                            projectileType == ProjectileType::Glasses || projectileType == ProjectileType::Champagne ||
-                            projectileType == ProjectileType::Coffee || projectileType == ProjectileType::CoffeePack;
+    const bool aboutRight =
+        (kind >= static_cast<int>(ProjectileType::Hotdog) &&
+         kind <= static_cast<int>(ProjectileType::Ticket)) ||
+        projectileType == ProjectileType::Glasses || projectileType == ProjectileType::Champagne ||
+        projectileType == ProjectileType::Coffee || projectileType == ProjectileType::CoffeePack;
     const bool aboutUp = projectileType == ProjectileType::Cash || projectileType == ProjectileType::Reels ||
                          projectileType == ProjectileType::Poster || projectileType == ProjectileType::Photo;
     if (aboutRight) {

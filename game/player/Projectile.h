@@ -16,13 +16,13 @@ public:
 
     // ---- level data ----
     ProjectileType projectileType = ProjectileType::None; // its pool queue and its spin
-    engine::Ref<engine::Transform> myTransform;          // the copy's root node
-    engine::Ref<engine::Rigidbody> myRb;                 // the body the forces act on
-    engine::Ref<engine::Transform> projectileTarget;     // none: the copy stays idle
-    float targetTime = 0.3f;                             // remaining rise time, seconds
-    float deathTime = 1.0f;                              // lifetime after homing starts, seconds
-    engine::Ref<engine::Transform> projectileBody;       // the visible model
-    float originalTargetTime = 0.0f; // the rise time remembered at the first activation
+    engine::Ref<engine::Transform> myTransform;           // the copy's root node
+    engine::Ref<engine::Rigidbody> myRb;                  // the body the forces act on
+    engine::Ref<engine::Transform> projectileTarget;      // none: the copy stays idle
+    float targetTime = 0.3f;                              // remaining rise time, seconds
+    float deathTime = 1.0f;                               // lifetime after homing starts, seconds
+    engine::Ref<engine::Transform> projectileBody;        // the visible model
+    float originalTargetTime = 0.0f;                      // the rise time remembered at the first activation
     float spinForce = 800.0f;
 
     // ---- state ----

@@ -56,7 +56,8 @@ void ProjectilePool::Awake() {
                 if (Projectile* copy = MakeCopy(*prefab)) queue.emplace_back(copy);
             }
         } else {
-            engine::Debug::LogWarning("ProjectilePool: no template for " + std::to_string(static_cast<int>(pair.type)) +
+            engine::Debug::LogWarning("ProjectilePool: no template for " +
+                                      std::to_string(static_cast<int>(pair.type)) +
                                       "; its queue stays empty");
         }
         // A later pair of the same type replaces the earlier queue.
@@ -95,9 +96,9 @@ void ProjectilePool::ReturnProjectile(ProjectileType type, Projectile& projectil
     projectile.gameObject().SetActive(false);
     auto& queue = it->second;
     // A second return of a copy already waiting must not hand it out twice.
-    const bool queued = std::any_of(queue.begin(), queue.end(), [&projectile](const engine::Ref<Projectile>& r) {
-        return r.get() == &projectile;
-    });
+    const bool queued =
+        std::any_of(queue.begin(), queue.end(),
+                    [&projectile](const engine::Ref<Projectile>& r) { return r.get() == &projectile; });
     if (!queued) queue.emplace_back(&projectile);
 }
 
@@ -111,7 +112,8 @@ Projectile* ProjectilePool::Fly(ProjectileType type, const engine::Vector3& from
     root.SetPosition(from);
     copy->projectileTarget = engine::Ref<engine::Transform>(target);
     if (engine::Transform* model = copy->projectileBody.get()) {
-        model->SetRotation(engine::Quaternion::Euler(engine::Random::Range(0.0f, 360.0f), engine::Random::Range(0.0f, 360.0f),
+        model->SetRotation(engine::Quaternion::Euler(engine::Random::Range(0.0f, 360.0f),
+                                                     engine::Random::Range(0.0f, 360.0f),
                                                      engine::Random::Range(0.0f, 360.0f)));
     }
     copy->gameObject().SetActive(true);

@@ -34,7 +34,8 @@ void Trashbin::TryDropTrash(engine::Transform* visitor) {
 engine::Sequence Trashbin::DropTrash(engine::Ref<engine::Transform> visitor) {
     co_await engine::Seconds(cachedWait);
     // A visitor gone meanwhile drops its trash all the same, only unseen.
-    if (engine::Transform* from = visitor.get()) ProjectilePool::Fly(ProjectileType::Trash, from->position(), toTransform.get());
+    if (engine::Transform* from = visitor.get())
+        ProjectilePool::Fly(ProjectileType::Trash, from->position(), toTransform.get());
     co_await engine::Seconds(cachedWait2);
     ItemGiver* giver = itemGiver.get();
     if (!giver) co_return;
@@ -68,11 +69,14 @@ void Trashbin::_TakeTrash() {
 void Trashbin::UpdateView() {
     const int fill = itemGiver ? itemGiver->curAmount : 0;
     for (size_t i = 0; i < trashObjects.size(); ++i) {
-        if (engine::GameObject* piece = trashObjects[i].get()) piece->SetActive(static_cast<int64_t>(i) < fill);
+        if (engine::GameObject* piece = trashObjects[i].get())
+            piece->SetActive(static_cast<int64_t>(i) < fill);
     }
 }
 
-bool Trashbin::IsBinFull() const { return itemGiver && itemGiver->curAmount >= itemGiver->maxAmount; }
+bool Trashbin::IsBinFull() const {
+    return itemGiver && itemGiver->curAmount >= itemGiver->maxAmount;
+}
 
 void Trashbin::StartReminderTimer() {
     if (!reminderTimerAutoStart) return;
@@ -95,10 +99,14 @@ void Trashbin::AddToSavables() {
     if (SaveLoadSystem* save = SaveLoadSystem::instance.get()) save->AddToSavables(*this);
 }
 
-void Trashbin::Save() { engine::PlayerPrefs::SetInt(GetKey(), gameObject().activeInHierarchy() ? 1 : 0); }
+void Trashbin::Save() {
+    engine::PlayerPrefs::SetInt(GetKey(), gameObject().activeInHierarchy() ? 1 : 0);
+}
 
 void Trashbin::Load() {
     if (engine::PlayerPrefs::GetInt(GetKey(), 0) == 1) gameObject().SetActive(true);
 }
 
-void Trashbin::ResetSave() { engine::PlayerPrefs::DeleteKey(GetKey()); }
+void Trashbin::ResetSave() {
+    engine::PlayerPrefs::DeleteKey(GetKey());
+}

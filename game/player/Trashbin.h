@@ -39,7 +39,7 @@ public:
     float cachedDelayReminderTimerDuration = 30.0f;
     bool hasThrownInBin = false;
     engine::Ref<engine::Transform> toTransform; // where dropped trash flies
-    int32_t callCount = 0;                       // drop requests since the level started
+    int32_t callCount = 0;                      // drop requests since the level started
     engine::EventSlot OnTrashbinFull;
 
     // A visitor leaves the hall; drops trash as the rule above says (a timed sequence).

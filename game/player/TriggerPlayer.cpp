@@ -5,7 +5,9 @@
 #include "platform/physics/Collider.h"
 
 namespace {
-bool IsPlayer(const engine::Collider& other) { return other.CompareTag("Player"); }
+bool IsPlayer(const engine::Collider& other) {
+    return other.CompareTag("Player");
+}
 } // namespace
 
 void TriggerPlayer::OnTriggerEnter(engine::Collider& other) {
@@ -20,5 +22,6 @@ void TriggerPlayer::OnTriggerStay(engine::Collider& other) {
     if (!IsPlayer(other)) return;
     OnTriggerStayEvent.Invoke();
     if (!LookAtTarget) return;
-    if (Interactions* carrier = other.GetComponentInParent<Interactions>()) carrier->LookAtZone(LookAtTarget.get());
+    if (Interactions* carrier = other.GetComponentInParent<Interactions>())
+        carrier->LookAtZone(LookAtTarget.get());
 }

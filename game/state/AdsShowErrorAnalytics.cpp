@@ -4,7 +4,8 @@
 
 void AdsShowErrorAnalytics::OnEnable() {
     AnalyticController::RvFailed();
-    AnalyticController::PopupAction(OfferType::adsShowError, PopupOpenType::auto_, popupEntryPoint, PopupActionType::open);
+    AnalyticController::PopupAction(OfferType::adsShowError, PopupOpenType::auto_, popupEntryPoint,
+                                    PopupActionType::open);
 }
 
 void AdsShowErrorAnalytics::OnDisable() {

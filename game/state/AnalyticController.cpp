@@ -21,13 +21,16 @@ namespace {
 bool ParseInt64(const std::string& text, int64_t& out) {
     size_t i = 0, end = text.size();
     auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (i < end && space(text[i])) ++i;
-    while (end > i && space(text[end - 1])) --end;
+    while (i < end && space(text[i]))
+        ++i;
+    while (end > i && space(text[end - 1]))
+        --end;
     bool negative = false;
     if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     if (i == end) return false;
     uint64_t value = 0;
-    const uint64_t limit = negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
+    const uint64_t limit = negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1
+                                    : uint64_t(std::numeric_limits<int64_t>::max());
     for (; i < end; ++i) {
         if (text[i] < '0' || text[i] > '9') return false;
         const uint64_t digit = uint64_t(text[i] - '0');
@@ -40,11 +43,16 @@ bool ParseInt64(const std::string& text, int64_t& out) {
 
 } // namespace
 
-void AnalyticController::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void AnalyticController::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
-void AnalyticController::Start() { LoadingEnded(); }
+void AnalyticController::Start() {
+    LoadingEnded();
+}
 
-void AnalyticController::SendAnalytics(const std::string& eventName, AnalyticsParameters& parameters, bool timed) {
+void AnalyticController::SendAnalytics(const std::string& eventName, AnalyticsParameters& parameters,
+                                       bool timed) {
     const std::string name = FilmFestivalChecker(eventName, parameters);
     const DebugManager* debug = DebugManager::instance.get();
     if (debug && debug->IsUserDebug()) parameters.Set("UserDebug", debug->userDebugName);
@@ -53,7 +61,8 @@ void AnalyticController::SendAnalytics(const std::string& eventName, AnalyticsPa
     engine::PublisherKit::Instance().LogEvent(name, parameters.entries());
 }
 
-std::string AnalyticController::FilmFestivalChecker(const std::string& eventName, AnalyticsParameters& parameters) {
+std::string AnalyticController::FilmFestivalChecker(const std::string& eventName,
+                                                    AnalyticsParameters& parameters) {
     if (!IsEventLevel()) return eventName;
     std::string name = eventName;
     AnalyticsParameters rewritten = parameters;
@@ -73,7 +82,8 @@ std::string AnalyticController::FilmFestivalChecker(const std::string& eventName
     return name;
 }
 
-AnalyticsParameters AnalyticController::GetEventParameters(const AnalyticsParameters& parameters, bool GC_Event) {
+AnalyticsParameters AnalyticController::GetEventParameters(const AnalyticsParameters& parameters,
+                                                           bool GC_Event) {
     AnalyticsParameters out;
     out.Set("LO_missionID", LO_missionID());
     if (GC_Event) {
@@ -92,7 +102,8 @@ AnalyticsParameters AnalyticController::GetEventParameters(const AnalyticsParame
         if (const engine::AnalyticsValue* value = parameters.Find(key)) {
             out.Set(key, AnalyticsArg(*value));
         } else {
-            engine::Debug::LogWarning(std::string("[Analytics] a live-event mission map lacks \"") + key + "\"; sent without it");
+            engine::Debug::LogWarning(std::string("[Analytics] a live-event mission map lacks \"") + key +
+                                      "\"; sent without it");
         }
     }
     out.Set("requiredAmount", 52);
@@ -100,7 +111,9 @@ AnalyticsParameters AnalyticController::GetEventParameters(const AnalyticsParame
     return out;
 }
 
-int AnalyticController::GetMissionID() { return CinemaMissionNumber() + 10000 * GetReplayNumber(); }
+int AnalyticController::GetMissionID() {
+    return CinemaMissionNumber() + 10000 * GetReplayNumber();
+}
 
 int AnalyticController::LO_missionID() {
     const TaskUIManager* tasks = TaskUIManager::instance.get();
@@ -114,8 +127,10 @@ AnalyticsParameters AnalyticController::GetMissionParams(int totalPrice) {
     return out;
 }
 
-void AnalyticController::MergeDictionaries(AnalyticsParameters& dataToSend, const AnalyticsParameters& user_properties) {
-    for (const auto& [key, value] : user_properties) dataToSend.Set(key, AnalyticsArg(value));
+void AnalyticController::MergeDictionaries(AnalyticsParameters& dataToSend,
+                                           const AnalyticsParameters& user_properties) {
+    for (const auto& [key, value] : user_properties)
+        dataToSend.Set(key, AnalyticsArg(value));
 }
 
 bool AnalyticController::AllowedToSend(const std::string& eventName) {
@@ -143,15 +158,16 @@ void AnalyticController::LoadingEnded() {
     if (!PlayerPrefs::HasKey(LevelLoadingStartedTimeKey)) return;
     const std::string text = PlayerPrefs::GetString(LevelLoadingStartedTimeKey, "");
     int64_t ticks = 0;
-    if (!ParseInt64(text, ticks) || ticks < engine::DateTime::MinTicks || ticks > engine::DateTime::MaxTicks) {
-        engine::Debug::LogWarning(std::string("[Analytics] ") + LevelLoadingStartedTimeKey + " holds '" + text +
-                                  "', which is no date; \"loading_ended\" is not sent");
+    if (!ParseInt64(text, ticks) || ticks < engine::DateTime::MinTicks ||
+        ticks > engine::DateTime::MaxTicks) {
+        engine::Debug::LogWarning(std::string("[Analytics] ") + LevelLoadingStartedTimeKey + " holds '" +
+                                  text + "', which is no date; \"loading_ended\" is not sent");
         return;
     }
     const engine::DateTime started = engine::DateTime::FromTicks(ticks, engine::DateTimeKind::Local);
     const int64_t seconds = (engine::Clock::Now() - started).Ticks() / engine::TimeSpan::TicksPerSecond;
-    const int32_t loadingTime = static_cast<int32_t>(std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(),
-                                                                         std::numeric_limits<int32_t>::max()));
+    const int32_t loadingTime = static_cast<int32_t>(std::clamp<int64_t>(
+        seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     AnalyticsParameters p;
     p.Set("missionID", GetMissionID());
     p.Set("replayNumber", GetReplayNumber());

@@ -68,7 +68,8 @@ public:
     // {"requiredAmount": totalPrice, "cinemaName": the current cinema name}.
     static AnalyticsParameters GetMissionParams(int totalPrice);
     // Writes every entry of `user_properties` into `dataToSend` (present keys are replaced in place).
-    static void MergeDictionaries(AnalyticsParameters& dataToSend, const AnalyticsParameters& user_properties);
+    static void MergeDictionaries(AnalyticsParameters& dataToSend,
+                                  const AnalyticsParameters& user_properties);
     // Once per cinema: true (and the key eventName + cinema name stored, unflushed) the first time.
     static bool AllowedToSend(const std::string& eventName);
     // Called just before a level change: remembers the cinema and the start time, sends
@@ -94,11 +95,12 @@ public:
                                  const AnalyticsArg& source, SourceType sourceType, const AnalyticsArg& area,
                                  int completelyUnlockedRoom = -1);
     static void IncomeTransaction(CurrencyType currencyName, int amount, const AnalyticsArg& category,
-                                  const AnalyticsArg& source, SourceType sourceType, int sourceLevel, int prolongValue,
-                                  CurrencyType prolongType);
-    static void ItemTransaction(const std::string& itemType, const std::string& itemSubType, const std::string& itemName,
-                                const std::string& category, const std::string& subCategory,
-                                const std::string& transcationType, int amount, int balance);
+                                  const AnalyticsArg& source, SourceType sourceType, int sourceLevel,
+                                  int prolongValue, CurrencyType prolongType);
+    static void ItemTransaction(const std::string& itemType, const std::string& itemSubType,
+                                const std::string& itemName, const std::string& category,
+                                const std::string& subCategory, const std::string& transcationType,
+                                int amount, int balance);
     // The "sourceLevel" of a spent transaction: the second "_" piece of the source's text as a
     // number (0 when it is not one), 1 when the text has no "_".
     static int SourceLevel(const std::string& sourceText);
@@ -106,25 +108,27 @@ public:
     // ---- pop-ups, shop and purchases ----
     // "popupResult" is `additionalData` when given (an empty text included), else the action's name.
     static void PopupAction(OfferType offerType, PopupOpenType openType, PopupEntryPoint entryPoint,
-                            PopupActionType popupActionType, const std::optional<std::string>& additionalData = std::nullopt);
+                            PopupActionType popupActionType,
+                            const std::optional<std::string>& additionalData = std::nullopt);
     static void PopupAction(OfferType offerType, PopupOpenType openType, PopupEntryPoint entryPoint,
                             const std::string& popupActionType);
     // "popupName" is "Upgrade" followed by the source's name.
-    static void PopupAction(TransactionSources transactionSources, PopupOpenType openType, PopupEntryPoint entryPoint,
-                            PopupActionType popupActionType, const std::optional<std::string>& additionalData = std::nullopt);
+    static void PopupAction(TransactionSources transactionSources, PopupOpenType openType,
+                            PopupEntryPoint entryPoint, PopupActionType popupActionType,
+                            const std::optional<std::string>& additionalData = std::nullopt);
     static void ShopEntered(ShopEnteredSources enteredSources, ShopSources shopName);
-    static void IAPLocationPurchased(const std::string& productName, const std::string& productID, ShopSources shop,
-                                     const std::string& button_id, int sale_option_timer);
+    static void IAPLocationPurchased(const std::string& productName, const std::string& productID,
+                                     ShopSources shop, const std::string& button_id, int sale_option_timer);
     // Replaces the pending purchase record; sends nothing.
-    static void IapTransaction_Set(ShopSources shopName, const std::string& buttonName, const std::string& transactionId,
-                                   const std::string& gameLocation, const std::string& sourceButtonToShop,
-                                   const std::string& productName);
+    static void IapTransaction_Set(ShopSources shopName, const std::string& buttonName,
+                                   const std::string& transactionId, const std::string& gameLocation,
+                                   const std::string& sourceButtonToShop, const std::string& productName);
     // Sends the pending record ("iapTransaction"); nothing when none was ever set. The record stays.
     static void IapTransaction_Send();
 
     // ---- rewarded adverts (read the rewarded-advert context) ----
-    static void RvOffer(const std::string& gameLocation, const std::string& rvType, const std::string& rvVariant,
-                        const std::string& timeLimited);
+    static void RvOffer(const std::string& gameLocation, const std::string& rvType,
+                        const std::string& rvVariant, const std::string& timeLimited);
     static void RvAvailable();
     static void RvClicked();
     static void RvWatched();
@@ -141,22 +145,25 @@ public:
     static void StarCollection(int starsCollected, int specialStarsCollected, int pagesCollected,
                                const std::string& newPageCollectedReward);
     static void StarEvent(int signed_, int signedValue, int currencyBalance, const std::string& currencyName,
-                          int supplyCount, bool prolong, int prolongValue, int softBagValue, float eventDuration,
-                          int starEventCountOffered, int starEventCountPlayed, int performGrade);
+                          int supplyCount, bool prolong, int prolongValue, int softBagValue,
+                          float eventDuration, int starEventCountOffered, int starEventCountPlayed,
+                          int performGrade);
     static void PushNotificationStatus(const std::string& notificationID, int timeSinceLastNotification);
     // "questStarted" when questStarted is true, else "questCompleted".
-    static void DailyQuestAction(bool questStarted, int questID, const std::string& questName, int dayAppearing,
-                                 int rewardAmountTotal, int rewardAmount, CurrencyType rewardType,
-                                 CurrencyType rewardTypeTotal);
+    static void DailyQuestAction(bool questStarted, int questID, const std::string& questName,
+                                 int dayAppearing, int rewardAmountTotal, int rewardAmount,
+                                 CurrencyType rewardType, CurrencyType rewardTypeTotal);
     static void BossPVPui(int levelReached, int bossLevel);
-    static void BossPVPuiFull(int levelReached, int bossLevel, const std::string& levelUpReward, int levelUpRewardAmount);
+    static void BossPVPuiFull(int levelReached, int bossLevel, const std::string& levelUpReward,
+                              int levelUpRewardAmount);
     static void BossPVPrewardAvailable(int levelReached, int bossLevel, const std::string& levelUpReward,
                                        int levelUpRewardAmount);
     static void LiveOpsStarted(int eventID, const std::string& eventName, int minMissionStart);
-    static void LiveOpsReward(int eventID, const std::string& eventName, int rewardAmount, CurrencyType rewardType,
-                              int eventPointsBalance, int currentLevel, int rewardLevel, bool isPremium);
-    static void LiveOpsProgress(int eventID, const std::string& eventName, int currentLevel, int eventPointsBalance,
-                                bool isPremium);
+    static void LiveOpsReward(int eventID, const std::string& eventName, int rewardAmount,
+                              CurrencyType rewardType, int eventPointsBalance, int currentLevel,
+                              int rewardLevel, bool isPremium);
+    static void LiveOpsProgress(int eventID, const std::string& eventName, int currentLevel,
+                                int eventPointsBalance, bool isPremium);
     static void Session_started(bool GC_Event);
     static void Event_activated(bool GC_Event);
     // "event_activated" when activated, else "session_started".
@@ -188,11 +195,12 @@ private:
     static std::optional<int> VisitorsMoodLevel();
     // Adds "customerSatisfaction" (the visitors' mood) last in a rebuilt cinema.
     static void AddCustomerSatisfaction(AnalyticsParameters& parameters);
-    static AnalyticsParameters TransactionParameters(CurrencyType currencyName, int amount, const AnalyticsArg& category,
-                                                     const AnalyticsArg& source, SourceType sourceType);
+    static AnalyticsParameters TransactionParameters(CurrencyType currencyName, int amount,
+                                                     const AnalyticsArg& category, const AnalyticsArg& source,
+                                                     SourceType sourceType);
     // "sc_balance", "hc_balance", "cinemaName", in this order.
     static void AddBalancesAndCinema(AnalyticsParameters& parameters);
     // The "popupAction" event shared by the forms of PopupAction.
-    static void SendPopupAction(const std::string& popupName, const std::string& popupResult, PopupOpenType openType,
-                                PopupEntryPoint entryPoint);
+    static void SendPopupAction(const std::string& popupName, const std::string& popupResult,
+                                PopupOpenType openType, PopupEntryPoint entryPoint);
 };

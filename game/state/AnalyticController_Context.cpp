@@ -18,40 +18,67 @@ int AnalyticController::CinemaMissionNumber() {
 int AnalyticController::GetReplayNumber() {
     // The prestige counter of the running cinema, as stored by the rebuild.
     const int buildIndex = engine::SceneManager::GetActiveScene().buildIndex;
-    return engine::PlayerPrefs::GetInt(std::string(SaveLoadSystem::PRESTIGE_PREF) + std::to_string(buildIndex), 0);
+    return engine::PlayerPrefs::GetInt(
+        std::string(SaveLoadSystem::PRESTIGE_PREF) + std::to_string(buildIndex), 0);
 }
 
-bool AnalyticController::IsPrestige() { return GetReplayNumber() > 0; }
+bool AnalyticController::IsPrestige() {
+    return GetReplayNumber() > 0;
+}
 
-std::string AnalyticController::CinemaName() { return SaveLoadSystem::GetCinemaNameCur(-1); }
+std::string AnalyticController::CinemaName() {
+    return SaveLoadSystem::GetCinemaNameCur(-1);
+}
 
-int AnalyticController::ScBalance() { return EconomicManager::GetCashAmount(); }
+int AnalyticController::ScBalance() {
+    return EconomicManager::GetCashAmount();
+}
 
-int AnalyticController::HcBalance() { return EconomicManager::GetBalanceByType(CurrencyType::gems); }
+int AnalyticController::HcBalance() {
+    return EconomicManager::GetBalanceByType(CurrencyType::gems);
+}
 
-int AnalyticController::FilmTicketsBalance() { return EconomicManager::GetBalanceByType(CurrencyType::filmTickets); }
+int AnalyticController::FilmTicketsBalance() {
+    return EconomicManager::GetBalanceByType(CurrencyType::filmTickets);
+}
 
 bool AnalyticController::IsEventLevel() {
     const ScenesController* scenes = ScenesController::instance.get();
     return scenes && scenes->IsCurrentSceneEvent();
 }
 
-bool AnalyticController::IsRewardedReady() { return engine::PublisherKit::Instance().IsRewardedReady(); }
+bool AnalyticController::IsRewardedReady() {
+    return engine::PublisherKit::Instance().IsRewardedReady();
+}
 
 // No task progress bar exists in the game yet: no milestone is being paid.
-int AnalyticController::ProgressRewardLevel() { return 0; }
+int AnalyticController::ProgressRewardLevel() {
+    return 0;
+}
 
 // The festival's calendar is not in the game yet: there is no current window.
-double AnalyticController::FestivalTimeLeftMinutes() { return 0.0; }
+double AnalyticController::FestivalTimeLeftMinutes() {
+    return 0.0;
+}
 
 // The collectibles events are not in the game yet: none is current.
-std::string AnalyticController::CollectiblesEventName() { return "None"; }
-int AnalyticController::CollectiblesEventId() { return 0; }
-int AnalyticController::CollectiblesEventPoints() { return 0; }
-double AnalyticController::CollectiblesEventTimeLeftMinutes() { return 0.0; }
+std::string AnalyticController::CollectiblesEventName() {
+    return "None";
+}
+int AnalyticController::CollectiblesEventId() {
+    return 0;
+}
+int AnalyticController::CollectiblesEventPoints() {
+    return 0;
+}
+double AnalyticController::CollectiblesEventTimeLeftMinutes() {
+    return 0.0;
+}
 
 // The visitors' mood manager is not in the game yet: there is no mood to report.
-std::optional<int> AnalyticController::VisitorsMoodLevel() { return std::nullopt; }
+std::optional<int> AnalyticController::VisitorsMoodLevel() {
+    return std::nullopt;
+}
 
 void AnalyticController::AddCustomerSatisfaction(AnalyticsParameters& parameters) {
     if (!IsPrestige()) return;

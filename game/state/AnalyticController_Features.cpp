@@ -10,7 +10,8 @@ std::string ItemName(ItemType itemType) {
 
 } // namespace
 
-void AnalyticController::ItemsGiver(int tookAmount, int maxCapacity, ItemType itemType, TransactionSources source) {
+void AnalyticController::ItemsGiver(int tookAmount, int maxCapacity, ItemType itemType,
+                                    TransactionSources source) {
     AnalyticsParameters p;
     p.Set("missionID", GetMissionID());
     p.Set("area", source);
@@ -75,8 +76,9 @@ void AnalyticController::StarCollection(int starsCollected, int specialStarsColl
     SendAnalytics("starCollection", p, false);
 }
 
-void AnalyticController::StarEvent(int signed_, int signedValue, int currencyBalance, const std::string& currencyName,
-                                   int supplyCount, bool prolong, int prolongValue, int softBagValue, float eventDuration,
+void AnalyticController::StarEvent(int signed_, int signedValue, int currencyBalance,
+                                   const std::string& currencyName, int supplyCount, bool prolong,
+                                   int prolongValue, int softBagValue, float eventDuration,
                                    int starEventCountOffered, int starEventCountPlayed, int performGrade) {
     AnalyticsParameters p;
     p.Set("signed", signed_);
@@ -96,7 +98,8 @@ void AnalyticController::StarEvent(int signed_, int signedValue, int currencyBal
     SendAnalytics("starEvent", p, false);
 }
 
-void AnalyticController::PushNotificationStatus(const std::string& notificationID, int timeSinceLastNotification) {
+void AnalyticController::PushNotificationStatus(const std::string& notificationID,
+                                                int timeSinceLastNotification) {
     AnalyticsParameters p;
     p.Set("notificationClicked", true);
     p.Set("notificationID", notificationID);
@@ -105,9 +108,9 @@ void AnalyticController::PushNotificationStatus(const std::string& notificationI
     SendAnalytics("pushNotificationStatus", p, false);
 }
 
-void AnalyticController::DailyQuestAction(bool questStarted, int questID, const std::string& questName, int dayAppearing,
-                                          int rewardAmountTotal, int rewardAmount, CurrencyType rewardType,
-                                          CurrencyType rewardTypeTotal) {
+void AnalyticController::DailyQuestAction(bool questStarted, int questID, const std::string& questName,
+                                          int dayAppearing, int rewardAmountTotal, int rewardAmount,
+                                          CurrencyType rewardType, CurrencyType rewardTypeTotal) {
     AnalyticsParameters p;
     p.Set("missionID", GetMissionID());
     p.Set("questID", questID);
@@ -154,8 +157,8 @@ void AnalyticController::BossPVPuiFull(int levelReached, int bossLevel, const st
     SendAnalytics("bossPVPui", p, false);
 }
 
-void AnalyticController::BossPVPrewardAvailable(int levelReached, int bossLevel, const std::string& levelUpReward,
-                                                int levelUpRewardAmount) {
+void AnalyticController::BossPVPrewardAvailable(int levelReached, int bossLevel,
+                                                const std::string& levelUpReward, int levelUpRewardAmount) {
     AnalyticsParameters p;
     BossReward(p, levelReached, bossLevel, levelUpReward, levelUpRewardAmount);
     AddBalancesAndCinema(p);
@@ -210,9 +213,13 @@ void AnalyticController::LiveOpsProgress(int eventID, const std::string& eventNa
     SendAnalytics("LiveOpsProgress", p, false);
 }
 
-void AnalyticController::Session_started(bool GC_Event) { EventStatusChanges(false, GC_Event); }
+void AnalyticController::Session_started(bool GC_Event) {
+    EventStatusChanges(false, GC_Event);
+}
 
-void AnalyticController::Event_activated(bool GC_Event) { EventStatusChanges(true, GC_Event); }
+void AnalyticController::Event_activated(bool GC_Event) {
+    EventStatusChanges(true, GC_Event);
+}
 
 void AnalyticController::EventStatusChanges(bool activated, bool GC_Event) {
     AnalyticsParameters p;
@@ -229,7 +236,8 @@ void AnalyticController::EventStatusChanges(bool activated, bool GC_Event) {
     SendAnalytics(activated ? "event_activated" : "session_started", p, false);
 }
 
-void AnalyticController::HiddenObjectStarted(int hiddenObjectID, int currentLevel, int hiddenObjectCurrencyBalance) {
+void AnalyticController::HiddenObjectStarted(int hiddenObjectID, int currentLevel,
+                                             int hiddenObjectCurrencyBalance) {
     AnalyticsParameters p;
     p.Set("hiddenObjectID", hiddenObjectID);
     p.Set("currentLevel", currentLevel);
@@ -240,7 +248,8 @@ void AnalyticController::HiddenObjectStarted(int hiddenObjectID, int currentLeve
     SendAnalytics("hiddenObjectStarted", p, false);
 }
 
-void AnalyticController::HiddenObjectProgress(int hiddenObjectID, int currentLevel, int hiddenObjectCurrencyBalance,
+void AnalyticController::HiddenObjectProgress(int hiddenObjectID, int currentLevel,
+                                              int hiddenObjectCurrencyBalance,
                                               const std::string& levelUpReward, int levelUpRewardAmount) {
     AnalyticsParameters p;
     p.Set("hiddenObjectID", hiddenObjectID);

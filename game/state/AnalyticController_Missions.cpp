@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-void AnalyticController::MissionStarted(AnalyticsParameters& parameters) { SendAnalytics("missionStarted", parameters, false); }
+void AnalyticController::MissionStarted(AnalyticsParameters& parameters) {
+    SendAnalytics("missionStarted", parameters, false);
+}
 
 void AnalyticController::MissionComplete(AnalyticsParameters& parameters) {
     SendAnalytics("missionCompleted", parameters, false);
@@ -62,7 +64,8 @@ int AnalyticController::SourceLevel(const std::string& sourceText) {
     const size_t first = sourceText.find('_');
     if (first == std::string::npos) return 1;
     const size_t second = sourceText.find('_', first + 1);
-    const std::string piece = sourceText.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    const std::string piece =
+        sourceText.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     // A plain decimal number in the 32-bit range (an optional sign); anything else gives 0.
     size_t i = 0;
     bool negative = false;
@@ -80,7 +83,8 @@ int AnalyticController::SourceLevel(const std::string& sourceText) {
 
 // The parameters both transaction reports start with, in their order.
 AnalyticsParameters AnalyticController::TransactionParameters(CurrencyType currencyName, int amount,
-                                                              const AnalyticsArg& category, const AnalyticsArg& source,
+                                                              const AnalyticsArg& category,
+                                                              const AnalyticsArg& source,
                                                               SourceType sourceType) {
     AnalyticsParameters p;
     p.Set("currency", EconomicManager::CurrencyCategoryByType(currencyName));
@@ -96,8 +100,8 @@ AnalyticsParameters AnalyticController::TransactionParameters(CurrencyType curre
 }
 
 void AnalyticController::SpentTransaction(CurrencyType currencyName, int amount, const AnalyticsArg& category,
-                                          const AnalyticsArg& source, SourceType sourceType, const AnalyticsArg& area,
-                                          int completelyUnlockedRoom) {
+                                          const AnalyticsArg& source, SourceType sourceType,
+                                          const AnalyticsArg& area, int completelyUnlockedRoom) {
     AnalyticsParameters p = TransactionParameters(currencyName, amount, category, source, sourceType);
     p.Set("area", area);
     p.Set("sourceLevel", SourceLevel(source.Text()));
@@ -106,9 +110,10 @@ void AnalyticController::SpentTransaction(CurrencyType currencyName, int amount,
     SendAnalytics("spentTransaction", p, false);
 }
 
-void AnalyticController::IncomeTransaction(CurrencyType currencyName, int amount, const AnalyticsArg& category,
-                                           const AnalyticsArg& source, SourceType sourceType, int sourceLevel,
-                                           int prolongValue, CurrencyType prolongType) {
+void AnalyticController::IncomeTransaction(CurrencyType currencyName, int amount,
+                                           const AnalyticsArg& category, const AnalyticsArg& source,
+                                           SourceType sourceType, int sourceLevel, int prolongValue,
+                                           CurrencyType prolongType) {
     AnalyticsParameters p = TransactionParameters(currencyName, amount, category, source, sourceType);
     p.Set("area", category);
     p.Set("sourceLevel", sourceLevel);
@@ -121,8 +126,8 @@ void AnalyticController::IncomeTransaction(CurrencyType currencyName, int amount
 
 void AnalyticController::ItemTransaction(const std::string& itemType, const std::string& itemSubType,
                                          const std::string& itemName, const std::string& category,
-                                         const std::string& subCategory, const std::string& transcationType, int amount,
-                                         int balance) {
+                                         const std::string& subCategory, const std::string& transcationType,
+                                         int amount, int balance) {
     AnalyticsParameters p;
     p.Set("itemType", itemType);
     p.Set("itemSubType", itemSubType);

@@ -18,9 +18,11 @@ void AnalyticController::SendPopupAction(const std::string& popupName, const std
 }
 
 void AnalyticController::PopupAction(OfferType offerType, PopupOpenType openType, PopupEntryPoint entryPoint,
-                                     PopupActionType popupActionType, const std::optional<std::string>& additionalData) {
-    SendPopupAction(AnalyticsArg(offerType).Text(), additionalData ? *additionalData : AnalyticsArg(popupActionType).Text(),
-                    openType, entryPoint);
+                                     PopupActionType popupActionType,
+                                     const std::optional<std::string>& additionalData) {
+    SendPopupAction(AnalyticsArg(offerType).Text(),
+                    additionalData ? *additionalData : AnalyticsArg(popupActionType).Text(), openType,
+                    entryPoint);
 }
 
 void AnalyticController::PopupAction(OfferType offerType, PopupOpenType openType, PopupEntryPoint entryPoint,
@@ -32,7 +34,8 @@ void AnalyticController::PopupAction(TransactionSources transactionSources, Popu
                                      PopupEntryPoint entryPoint, PopupActionType popupActionType,
                                      const std::optional<std::string>& additionalData) {
     SendPopupAction("Upgrade" + AnalyticsArg(transactionSources).Text(),
-                    additionalData ? *additionalData : AnalyticsArg(popupActionType).Text(), openType, entryPoint);
+                    additionalData ? *additionalData : AnalyticsArg(popupActionType).Text(), openType,
+                    entryPoint);
 }
 
 void AnalyticController::ShopEntered(ShopEnteredSources enteredSources, ShopSources shopName) {
@@ -44,7 +47,8 @@ void AnalyticController::ShopEntered(ShopEnteredSources enteredSources, ShopSour
 }
 
 void AnalyticController::IAPLocationPurchased(const std::string& productName, const std::string& productID,
-                                              ShopSources shop, const std::string& button_id, int sale_option_timer) {
+                                              ShopSources shop, const std::string& button_id,
+                                              int sale_option_timer) {
     AnalyticsParameters p;
     p.Set("productName", productName);
     p.Set("productID", productID);
@@ -59,7 +63,8 @@ void AnalyticController::IAPLocationPurchased(const std::string& productName, co
 
 void AnalyticController::IapTransaction_Set(ShopSources shopName, const std::string& buttonName,
                                             const std::string& transactionId, const std::string& gameLocation,
-                                            const std::string& sourceButtonToShop, const std::string& productName) {
+                                            const std::string& sourceButtonToShop,
+                                            const std::string& productName) {
     AnalyticsParameters p;
     p.Set("shopId", static_cast<int32_t>(shopName));
     p.Set("shopName", shopName);

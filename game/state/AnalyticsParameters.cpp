@@ -10,8 +10,9 @@ std::string AnalyticsEnumName(std::type_index enumType, int32_t value) {
     if (info) {
         if (const std::string* name = info->NameOf(value)) return *name;
     }
-    engine::Debug::LogWarning("[Analytics] no value name for " + std::string(info ? info->name : "an unregistered enum") +
-                              " number " + std::to_string(value) + "; the number is reported");
+    engine::Debug::LogWarning("[Analytics] no value name for " +
+                              std::string(info ? info->name : "an unregistered enum") + " number " +
+                              std::to_string(value) + "; the number is reported");
     return std::to_string(value);
 }
 
@@ -49,6 +50,7 @@ std::string AnalyticsParameters::TextOf(std::string_view key) const {
 std::vector<std::string> AnalyticsParameters::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(entries_.size());
-    for (const auto& entry : entries_) keys.push_back(entry.first);
+    for (const auto& entry : entries_)
+        keys.push_back(entry.first);
     return keys;
 }

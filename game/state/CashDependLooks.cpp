@@ -18,9 +18,13 @@ CurrencyData* Record(CurrencyType type) {
 }
 } // namespace
 
-void CashDependColor::Awake() { image = engine::Ref<engine::Image>(gameObject().GetComponent<engine::Image>()); }
+void CashDependColor::Awake() {
+    image = engine::Ref<engine::Image>(gameObject().GetComponent<engine::Image>());
+}
 
-void CashDependColor::Start() { SetByType(EconomicManager::GetCashType()); }
+void CashDependColor::Start() {
+    SetByType(EconomicManager::GetCashType());
+}
 
 void CashDependColor::SetByType(CurrencyType type) {
     if (!CurrencyDataManager::instance) return;
@@ -44,7 +48,9 @@ void CashDependMaterial::Start() {
     if (data && data->cashMaterial) renderer->SetMaterial(data->cashMaterial.get());
 }
 
-void CashDependObject::Start() { SetByType(EconomicManager::GetCashType()); }
+void CashDependObject::Start() {
+    SetByType(EconomicManager::GetCashType());
+}
 
 void CashDependObject::SetByType(CurrencyType type) {
     if (!CurrencyDataManager::instance) return;

@@ -3,11 +3,11 @@
 #include "game/events/DailyEventTracker.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ProjectilePool.h"
-#include "game/ui/Character_UI.h"
 #include "game/state/AnalyticController.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/SoundManager.h"
+#include "game/ui/Character_UI.h"
 #include "game/ui/GUIManager.h"
 #include "game/venue/CelebrityWorkController.h"
 #include "platform/core/Debug.h"
@@ -59,11 +59,14 @@ void CashStack::ApplyRule(size_t from, size_t to) {
     }
 }
 
-void CashStack::UpdateVisibility() { ApplyRule(0, cashObjects.size()); }
+void CashStack::UpdateVisibility() {
+    ApplyRule(0, cashObjects.size());
+}
 
 void CashStack::_AddCash(int _amount) {
     if (_amount < 0) {
-        engine::Debug::LogWarning("CashStack " + gameObject().name() + ": refused to add a negative amount " + std::to_string(_amount));
+        engine::Debug::LogWarning("CashStack " + gameObject().name() + ": refused to add a negative amount " +
+                                  std::to_string(_amount));
         return;
     }
     cashAmount = SaturatedAdd(cashAmount, _amount);
@@ -73,7 +76,8 @@ void CashStack::_AddCash(int _amount) {
 
 void CashStack::_AddCashSlowly(int _amount) {
     if (_amount < 0) {
-        engine::Debug::LogWarning("CashStack " + gameObject().name() + ": refused to add a negative amount " + std::to_string(_amount));
+        engine::Debug::LogWarning("CashStack " + gameObject().name() + ": refused to add a negative amount " +
+                                  std::to_string(_amount));
         return;
     }
     cashAmount = SaturatedAdd(cashAmount, _amount);
@@ -155,24 +159,29 @@ void CashStack::ReportIncome(int32_t amount, bool collectorPick) const {
         prolongValue = celebrity->EventRewardLast;
         prolongType = celebrity->ProlongType;
     }
-    AnalyticController::IncomeTransaction(cash, amount,
-                                          collectorPick ? TransactionCategories::cashStackAI : TransactionCategories::cashStack,
-                                          transactionSource, SourceType::Optional, 0, prolongValue, prolongType);
+    AnalyticController::IncomeTransaction(
+        cash, amount, collectorPick ? TransactionCategories::cashStackAI : TransactionCategories::cashStack,
+        transactionSource, SourceType::Optional, 0, prolongValue, prolongType);
 }
 
 void CashStack::AddToSavables() {
     if (SaveLoadSystem::instance) SaveLoadSystem::instance->AddToSavables(*this);
 }
 
-std::string CashStack::GetKey() const { return PREFIX + gameObject().name() + SaveLoadSystem::GetSceneID(); }
+std::string CashStack::GetKey() const {
+    return PREFIX + gameObject().name() + SaveLoadSystem::GetSceneID();
+}
 
-void CashStack::Save() { engine::PlayerPrefs::SetInt(GetKey(), cashAmount); }
+void CashStack::Save() {
+    engine::PlayerPrefs::SetInt(GetKey(), cashAmount);
+}
 
 void CashStack::Load() {
     const std::string key = GetKey();
     int32_t stored = engine::PlayerPrefs::GetInt(key, 0);
     if (stored < 0) {
-        engine::Debug::LogWarning("CashStack: stored amount " + std::to_string(stored) + " under " + key + " is negative; read as 0");
+        engine::Debug::LogWarning("CashStack: stored amount " + std::to_string(stored) + " under " + key +
+                                  " is negative; read as 0");
         stored = 0;
     }
     // Restored cash is not added to the stacked-cash total: that counts cash added since the load.
@@ -180,4 +189,6 @@ void CashStack::Load() {
     UpdateVisibility();
 }
 
-void CashStack::ResetSave() { engine::PlayerPrefs::DeleteKey(GetKey()); }
+void CashStack::ResetSave() {
+    engine::PlayerPrefs::DeleteKey(GetKey());
+}

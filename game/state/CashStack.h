@@ -29,8 +29,8 @@ public:
     static constexpr float kCopyInterval = 1.0f / 17.0f;
 
     // ---- level data ----
-    int32_t cashAmount = 0;     // cash lying in the pile
-    int32_t cashPerObject = 10; // cash one visible child stands for; below 1 is taken as 1
+    int32_t cashAmount = 0;      // cash lying in the pile
+    int32_t cashPerObject = 10;  // cash one visible child stands for; below 1 is taken as 1
     float updateDuration = 2.0f; // seconds of the gradual reveal after a slow add
     TransactionSources transactionSource = TransactionSources::None; // reported with the income
 

@@ -13,7 +13,8 @@ using engine::PlayerPrefs;
 
 void CurrencyData::SetSavePref(const std::string& lowerCaseAssetName) {
     savePref = lowerCaseAssetName;
-    for (char& c : savePref) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : savePref)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
 CurrencyData* CurrencyData::GetCashData() const {
@@ -28,9 +29,13 @@ const CurrencyData& CurrencyData::Resolved() const {
     return cash && !cash->IsUniversalCash() ? *cash : *this;
 }
 
-int32_t CurrencyData::GetAmount() const { return Resolved().amount; }
+int32_t CurrencyData::GetAmount() const {
+    return Resolved().amount;
+}
 
-bool CurrencyData::IsEnough(int32_t value) const { return GetAmount() >= value; }
+bool CurrencyData::IsEnough(int32_t value) const {
+    return GetAmount() >= value;
+}
 
 std::string CurrencyData::GetIcon(int id) const {
     const CurrencyData& data = Resolved();
@@ -41,13 +46,21 @@ std::string CurrencyData::GetIcon(int id) const {
     return data.Icons[static_cast<size_t>(id)];
 }
 
-engine::Color CurrencyData::GetColor() const { return Resolved().cashColor; }
+engine::Color CurrencyData::GetColor() const {
+    return Resolved().cashColor;
+}
 
-engine::Color CurrencyData::GetPlusColor() const { return Resolved().plusColor; }
+engine::Color CurrencyData::GetPlusColor() const {
+    return Resolved().plusColor;
+}
 
-engine::Material* CurrencyData::GetMaterial() const { return Resolved().cashMaterial.get(); }
+engine::Material* CurrencyData::GetMaterial() const {
+    return Resolved().cashMaterial.get();
+}
 
-const std::string& CurrencyData::ProjectileIcon() const { return Resolved().projectileIcon; }
+const std::string& CurrencyData::ProjectileIcon() const {
+    return Resolved().projectileIcon;
+}
 
 int32_t CurrencyData::AddAmount(int32_t value) {
     if (value <= 0) return 0;
@@ -56,8 +69,8 @@ int32_t CurrencyData::AddAmount(int32_t value) {
     int32_t credited = value;
     if (wanted > kMax) {
         credited = static_cast<int32_t>(kMax - amount);
-        Debug::LogWarning("Balance of " + CurrencyTypeName(type) + " capped at " + std::to_string(kMax) + ": " +
-                          std::to_string(value - credited) + " not credited");
+        Debug::LogWarning("Balance of " + CurrencyTypeName(type) + " capped at " + std::to_string(kMax) +
+                          ": " + std::to_string(value - credited) + " not credited");
     }
     if (credited == 0) return 0;
     amount += credited;
@@ -67,7 +80,8 @@ int32_t CurrencyData::AddAmount(int32_t value) {
 
 bool CurrencyData::TryTakeAmount(int32_t value) {
     if (value < 0) {
-        Debug::LogError("Refused to take a negative amount (" + std::to_string(value) + ") of " + CurrencyTypeName(type));
+        Debug::LogError("Refused to take a negative amount (" + std::to_string(value) + ") of " +
+                        CurrencyTypeName(type));
         return false;
     }
     if (int64_t(amount) - value < 0) return false;
@@ -108,5 +122,6 @@ void CurrencyData::HandleGemsCountBasedOnPlatform() {
 }
 
 void CurrencyData::OnLoaded() {
-    if (savePref.empty()) Debug::LogWarning("CurrencyData '" + name() + "' has no savePref: its balance shares the empty key");
+    if (savePref.empty())
+        Debug::LogWarning("CurrencyData '" + name() + "' has no savePref: its balance shares the empty key");
 }

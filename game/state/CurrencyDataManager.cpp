@@ -12,7 +12,9 @@
 #include "platform/level/Instantiate.h"
 #include "platform/prefs/PlayerPrefs.h"
 
-void CurrencyDataManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void CurrencyDataManager::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 CurrencyData* CurrencyDataManager::GetDataByType(CurrencyType type) const {
     if (type == CurrencyType::universalCash) type = EconomicManager::GetCashType();
@@ -64,7 +66,8 @@ T* CurrencyDataManager::Create(const engine::Ref<engine::GameObject>& prefab, en
     copy->SetActive(true);
     T* widget = copy->GetComponent<T>();
     if (!widget) {
-        engine::Debug::LogError(where + "the template of " + what + " '" + prefab->name() + "' lacks its component");
+        engine::Debug::LogError(where + "the template of " + what + " '" + prefab->name() +
+                                "' lacks its component");
         engine::Object::Destroy(copy);
     }
     return widget;
@@ -83,35 +86,40 @@ CurrencyUI* CurrencyDataManager::CreateNewCurrencyUI(CurrencyData* data) {
 }
 
 CurrencyUI* CurrencyDataManager::CreateNewGCCurrencyUI(CurrencyData* data) {
-    CurrencyUI* counter = Create<CurrencyUI>(gcCurrencyUIPrefab, currencyUIParent.get(), "an event balance counter");
+    CurrencyUI* counter =
+        Create<CurrencyUI>(gcCurrencyUIPrefab, currencyUIParent.get(), "an event balance counter");
     if (counter) counter->Init(data);
     return counter;
 }
 
-BlockExchangeUI* CurrencyDataManager::CreateNewShopUI(CurrencyData* data, engine::RectTransform* projectilesTarget,
-                                                      const std::vector<ExchangePair>& exchangePairs, int blockNameId) {
-    BlockExchangeUI* block = Create<BlockExchangeUI>(blockExchangePrefab, TransformOf(gcBlockExchangeDummy), "an exchange block");
+BlockExchangeUI* CurrencyDataManager::CreateNewShopUI(CurrencyData* data,
+                                                      engine::RectTransform* projectilesTarget,
+                                                      const std::vector<ExchangePair>& exchangePairs,
+                                                      int blockNameId) {
+    BlockExchangeUI* block =
+        Create<BlockExchangeUI>(blockExchangePrefab, TransformOf(gcBlockExchangeDummy), "an exchange block");
     if (block) block->Init(data, projectilesTarget, exchangePairs, blockNameId);
     return block;
 }
 
-BlockIAPUI* CurrencyDataManager::CreateNewIapUI(GC_Data* data, engine::RectTransform* projectilesTarget, int currencyAmount,
-                                                int blockNameId) {
-    BlockIAPUI* block = Create<BlockIAPUI>(blockIAPPrefab, TransformOf(gcBlockIAPDummy), "an event purchase block");
+BlockIAPUI* CurrencyDataManager::CreateNewIapUI(GC_Data* data, engine::RectTransform* projectilesTarget,
+                                                int currencyAmount, int blockNameId) {
+    BlockIAPUI* block =
+        Create<BlockIAPUI>(blockIAPPrefab, TransformOf(gcBlockIAPDummy), "an event purchase block");
     if (block) block->Init(data, projectilesTarget, currencyAmount, blockNameId);
     return block;
 }
 
 BlockFilmFestivalIAPUI* CurrencyDataManager::CreateNewFilmFestivalIapUI(FilmFestivalData* data) {
-    BlockFilmFestivalIAPUI* block =
-        Create<BlockFilmFestivalIAPUI>(blockFilmFestivalIAPPrefab, TransformOf(gcBlockExchangeDummy), "a festival block");
+    BlockFilmFestivalIAPUI* block = Create<BlockFilmFestivalIAPUI>(
+        blockFilmFestivalIAPPrefab, TransformOf(gcBlockExchangeDummy), "a festival block");
     if (block) block->Init(data);
     return block;
 }
 
 BlockFilmFestivalIAPUI* CurrencyDataManager::CreateNewFilmFestivalIapUIBig(FilmFestivalData* data) {
-    BlockFilmFestivalIAPUI* block = Create<BlockFilmFestivalIAPUI>(blockFilmFestivalIAPBigPrefab, TransformOf(gcBlockIAPDummy),
-                                                                   "a large festival block");
+    BlockFilmFestivalIAPUI* block = Create<BlockFilmFestivalIAPUI>(
+        blockFilmFestivalIAPBigPrefab, TransformOf(gcBlockIAPDummy), "a large festival block");
     if (block) block->Init(data);
     return block;
 }

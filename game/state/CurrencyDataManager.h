@@ -80,5 +80,6 @@ private:
     // A copy of `prefab` under `parent` and its component T; null with an error line naming
     // `what` when the template, the parent or the component is missing.
     template <class T>
-    T* Create(const engine::Ref<engine::GameObject>& prefab, engine::Transform* parent, const char* what) const;
+    T* Create(const engine::Ref<engine::GameObject>& prefab, engine::Transform* parent,
+              const char* what) const;
 };

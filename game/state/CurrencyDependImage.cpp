@@ -23,7 +23,8 @@ void CurrencyDependImage::SetByType() {
     // A universalCash record stands for the level cash.
     if (data->type == CurrencyType::universalCash) {
         const CurrencyDataManager* manager = CurrencyDataManager::instance.get();
-        if (const CurrencyData* levelCash = manager ? manager->GetDataByType(CurrencyType::universalCash) : nullptr)
+        if (const CurrencyData* levelCash =
+                manager ? manager->GetDataByType(CurrencyType::universalCash) : nullptr)
             data = levelCash;
     }
     target->sprite = data->GetIcon(IconId);

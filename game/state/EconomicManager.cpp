@@ -21,14 +21,17 @@ namespace {
 constexpr int64_t kMaxAmount = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMinAmount = std::numeric_limits<int32_t>::min();
 
-int32_t Saturate(int64_t value) { return static_cast<int32_t>(std::clamp(value, kMinAmount, kMaxAmount)); }
+int32_t Saturate(int64_t value) {
+    return static_cast<int32_t>(std::clamp(value, kMinAmount, kMaxAmount));
+}
 
 // The record of a type, universalCash resolved. Without a registry in the level there is nothing
 // to find: one warning per call, so a level missing it is noticed.
 CurrencyData* Find(CurrencyType type) {
     CurrencyDataManager* manager = CurrencyDataManager::instance.get();
     if (!manager) {
-        Debug::LogWarning("EconomicManager: the level has no CurrencyDataManager (currency " + CurrencyTypeName(type) + ")");
+        Debug::LogWarning("EconomicManager: the level has no CurrencyDataManager (currency " +
+                          CurrencyTypeName(type) + ")");
         return nullptr;
     }
     return manager->GetDataByType(type);
@@ -47,39 +50,81 @@ void EconomicManager::AddCurrency(CurrencyType type, int32_t amount, bool isColl
     if (credited > 0) OnCurrencyAdded.Invoke(credited, type, isCollectorAdded);
 }
 
-void EconomicManager::AddCash(int32_t amount) { AddCurrency(GetCashType(), amount, false); }
+void EconomicManager::AddCash(int32_t amount) {
+    AddCurrency(GetCashType(), amount, false);
+}
 
 bool EconomicManager::TryTake(CurrencyType type, int32_t amount) {
     CurrencyData* data = Find(type);
     return data && data->TryTakeAmount(amount);
 }
 
-bool EconomicManager::TryTakeSceneCash(int32_t amount) { return TryTake(CurrencyType::universalCash, amount); }
+bool EconomicManager::TryTakeSceneCash(int32_t amount) {
+    return TryTake(CurrencyType::universalCash, amount);
+}
 
-bool EconomicManager::TryTakeCash(int32_t amount) { return TryTake(CurrencyType::greenCash, amount); }
-bool EconomicManager::TryTakeGems(int32_t amount) { return TryTake(CurrencyType::gems, amount); }
-bool EconomicManager::TryTakeCoupons(int32_t amount) { return TryTake(CurrencyType::coupons, amount); }
-bool EconomicManager::TryTakeBlueCash(int32_t amount) { return TryTake(CurrencyType::blueCash, amount); }
-bool EconomicManager::TryTakePinkCash(int32_t amount) { return TryTake(CurrencyType::pinkCash, amount); }
-bool EconomicManager::TryTakeDominCredits(int32_t amount) { return TryTake(CurrencyType::dominationCredits, amount); }
+bool EconomicManager::TryTakeCash(int32_t amount) {
+    return TryTake(CurrencyType::greenCash, amount);
+}
+bool EconomicManager::TryTakeGems(int32_t amount) {
+    return TryTake(CurrencyType::gems, amount);
+}
+bool EconomicManager::TryTakeCoupons(int32_t amount) {
+    return TryTake(CurrencyType::coupons, amount);
+}
+bool EconomicManager::TryTakeBlueCash(int32_t amount) {
+    return TryTake(CurrencyType::blueCash, amount);
+}
+bool EconomicManager::TryTakePinkCash(int32_t amount) {
+    return TryTake(CurrencyType::pinkCash, amount);
+}
+bool EconomicManager::TryTakeDominCredits(int32_t amount) {
+    return TryTake(CurrencyType::dominationCredits, amount);
+}
 
-bool EconomicManager::IsEnoughCash(int32_t amount) { return IsEnoughCurrency(CurrencyType::greenCash, amount); }
-bool EconomicManager::IsEnoughGems(int32_t amount) { return IsEnoughCurrency(CurrencyType::gems, amount); }
-bool EconomicManager::IsEnoughCoupons(int32_t amount) { return IsEnoughCurrency(CurrencyType::coupons, amount); }
-bool EconomicManager::IsEnoughBlueCash(int32_t amount) { return IsEnoughCurrency(CurrencyType::blueCash, amount); }
-bool EconomicManager::IsEnoughPinkCash(int32_t amount) { return IsEnoughCurrency(CurrencyType::pinkCash, amount); }
+bool EconomicManager::IsEnoughCash(int32_t amount) {
+    return IsEnoughCurrency(CurrencyType::greenCash, amount);
+}
+bool EconomicManager::IsEnoughGems(int32_t amount) {
+    return IsEnoughCurrency(CurrencyType::gems, amount);
+}
+bool EconomicManager::IsEnoughCoupons(int32_t amount) {
+    return IsEnoughCurrency(CurrencyType::coupons, amount);
+}
+bool EconomicManager::IsEnoughBlueCash(int32_t amount) {
+    return IsEnoughCurrency(CurrencyType::blueCash, amount);
+}
+bool EconomicManager::IsEnoughPinkCash(int32_t amount) {
+    return IsEnoughCurrency(CurrencyType::pinkCash, amount);
+}
 bool EconomicManager::IsEnoughDominCreds(int32_t amount) {
     return IsEnoughCurrency(CurrencyType::dominationCredits, amount);
 }
-bool EconomicManager::IsEnoughFilmTickets(int32_t amount) { return IsEnoughCurrency(CurrencyType::filmTickets, amount); }
+bool EconomicManager::IsEnoughFilmTickets(int32_t amount) {
+    return IsEnoughCurrency(CurrencyType::filmTickets, amount);
+}
 
-int32_t EconomicManager::cashAmount() { return GetBalanceByType(CurrencyType::greenCash); }
-int32_t EconomicManager::gemsAmount() { return GetBalanceByType(CurrencyType::gems); }
-int32_t EconomicManager::couponsAmount() { return GetBalanceByType(CurrencyType::coupons); }
-int32_t EconomicManager::blueCashAmount() { return GetBalanceByType(CurrencyType::blueCash); }
-int32_t EconomicManager::pinkCashAmount() { return GetBalanceByType(CurrencyType::pinkCash); }
-int32_t EconomicManager::dominationCreditsAmount() { return GetBalanceByType(CurrencyType::dominationCredits); }
-int32_t EconomicManager::GetCashAmount() { return GetBalanceByType(CurrencyType::universalCash); }
+int32_t EconomicManager::cashAmount() {
+    return GetBalanceByType(CurrencyType::greenCash);
+}
+int32_t EconomicManager::gemsAmount() {
+    return GetBalanceByType(CurrencyType::gems);
+}
+int32_t EconomicManager::couponsAmount() {
+    return GetBalanceByType(CurrencyType::coupons);
+}
+int32_t EconomicManager::blueCashAmount() {
+    return GetBalanceByType(CurrencyType::blueCash);
+}
+int32_t EconomicManager::pinkCashAmount() {
+    return GetBalanceByType(CurrencyType::pinkCash);
+}
+int32_t EconomicManager::dominationCreditsAmount() {
+    return GetBalanceByType(CurrencyType::dominationCredits);
+}
+int32_t EconomicManager::GetCashAmount() {
+    return GetBalanceByType(CurrencyType::universalCash);
+}
 
 bool EconomicManager::IsEnoughCurrency(CurrencyType type, int32_t amount) {
     const CurrencyData* data = Find(type);
@@ -92,8 +137,9 @@ int32_t EconomicManager::GetBalanceByType(CurrencyType type) {
 }
 
 CurrencyType EconomicManager::GetCashType(const std::string& sceneName) {
-    const std::string name =
-        TessalyUtilities::CoreUtils::IsNullOrEmpty(&sceneName) ? engine::SceneManager::GetActiveScene().name : sceneName;
+    const std::string name = TessalyUtilities::CoreUtils::IsNullOrEmpty(&sceneName)
+                                 ? engine::SceneManager::GetActiveScene().name
+                                 : sceneName;
     const ScenesController* controller = ScenesController::instance.get();
     if (!controller) return CurrencyType::greenCash;
     const CurrencyType cash = controller->GetSceneCash(name);
@@ -109,7 +155,9 @@ bool EconomicManager::IsCashCurrency(CurrencyType type) {
     return data && data->IsCashCurrency;
 }
 
-CurrencyType EconomicManager::GetRawType(CurrencyType type) { return IsCashCurrency(type) ? GetCashType() : type; }
+CurrencyType EconomicManager::GetRawType(CurrencyType type) {
+    return IsCashCurrency(type) ? GetCashType() : type;
+}
 
 std::string EconomicManager::CurrencyCategoryByType(CurrencyType type) {
     const CurrencyData* data = Find(type);
@@ -124,11 +172,13 @@ int32_t EconomicManager::GetConvertedCashValue(CurrencyType from, CurrencyType t
         return 0;
     }
     if (greenToBlueCoefficient <= 0) {
-        Debug::LogError("EconomicManager: greenToBlueCoefficient must be above 0, is " + std::to_string(greenToBlueCoefficient));
+        Debug::LogError("EconomicManager: greenToBlueCoefficient must be above 0, is " +
+                        std::to_string(greenToBlueCoefficient));
         return 0;
     }
     if (greenToBlue) {
-        return engine::Mathf::RoundToIntSaturating(static_cast<float>(amount) / static_cast<float>(greenToBlueCoefficient));
+        return engine::Mathf::RoundToIntSaturating(static_cast<float>(amount) /
+                                                   static_cast<float>(greenToBlueCoefficient));
     }
     return Saturate(int64_t(amount) * greenToBlueCoefficient);
 }
@@ -149,7 +199,8 @@ void EconomicManager::Load() {
     } else {
         Debug::LogWarning("EconomicManager: the level has no CurrencyDataManager; balances not loaded");
     }
-    sqauresPriceMultiplier = PlayerPrefs::GetFloat(SAVE_PREF_PRICEMULT + SaveLoadSystem::GetSceneID(), sqauresPriceMultiplier);
+    sqauresPriceMultiplier =
+        PlayerPrefs::GetFloat(SAVE_PREF_PRICEMULT + SaveLoadSystem::GetSceneID(), sqauresPriceMultiplier);
 }
 
 void EconomicManager::ResetValues() {
@@ -161,8 +212,11 @@ void EconomicManager::ResetValues() {
     sqauresPriceMultiplier = 1.0f;
 }
 
-void EconomicManager::IncreaseStacksCashAmount(int32_t cash) { StacksCashAmount = Saturate(int64_t(StacksCashAmount) + cash); }
+void EconomicManager::IncreaseStacksCashAmount(int32_t cash) {
+    StacksCashAmount = Saturate(int64_t(StacksCashAmount) + cash);
+}
 
 void EconomicManager::DecreaseStacksCashAmount(int32_t cash) {
-    StacksCashAmount = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(kMaxAmount, int64_t(StacksCashAmount) - cash)));
+    StacksCashAmount = static_cast<int32_t>(
+        std::max<int64_t>(0, std::min<int64_t>(kMaxAmount, int64_t(StacksCashAmount) - cash)));
 }

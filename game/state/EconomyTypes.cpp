@@ -20,22 +20,34 @@ using NameTable = std::initializer_list<std::pair<const char*, int32_t>>;
 
 // One table per enum: the registry and the log names read the same names.
 constexpr NameTable kCurrencyTypes = {
-    {"greenCash", 0},          {"gems", 1},
-    {"coupons", 2},            {"blueCash", 3},
-    {"RV", 4},                 {"None", 5},
-    {"dominationCredits", 6},  {"pinkCash", 7},
-    {"universalCash", 8},      {"stars", 9},
-    {"violetCash", 10},        {"batteries", 11},
-    {"megaphones", 12},        {"popcornFightsToken", 13},
-    {"orangeCash", 14},        {"item_alienattack", 15},
-    {"part_alienattack", 16},  {"token_alienattack", 17},
-    {"item_skatingkids", 18},  {"part_skatingkids", 19},
-    {"token_skatingkids", 20}, {"FilmFestivalCash", 21},
+    {"greenCash", 0},
+    {"gems", 1},
+    {"coupons", 2},
+    {"blueCash", 3},
+    {"RV", 4},
+    {"None", 5},
+    {"dominationCredits", 6},
+    {"pinkCash", 7},
+    {"universalCash", 8},
+    {"stars", 9},
+    {"violetCash", 10},
+    {"batteries", 11},
+    {"megaphones", 12},
+    {"popcornFightsToken", 13},
+    {"orangeCash", 14},
+    {"item_alienattack", 15},
+    {"part_alienattack", 16},
+    {"token_alienattack", 17},
+    {"item_skatingkids", 18},
+    {"part_skatingkids", 19},
+    {"token_skatingkids", 20},
+    {"FilmFestivalCash", 21},
     {"filmTickets", 22},
 };
 
 constexpr NameTable kCurrencyCategories = {
-    {"None", 0}, {"soft", 1}, {"hard", 2}, {"collectible", 3}, {"activityPoints", 4}, {"eventPoints", 5}, {"filmTickets", 6},
+    {"None", 0},           {"soft", 1},        {"hard", 2},        {"collectible", 3},
+    {"activityPoints", 4}, {"eventPoints", 5}, {"filmTickets", 6},
 };
 
 std::string NameOf(NameTable table, int32_t value) {
@@ -47,7 +59,9 @@ std::string NameOf(NameTable table, int32_t value) {
 
 } // namespace
 
-std::string CurrencyTypeName(CurrencyType type) { return NameOf(kCurrencyTypes, static_cast<int32_t>(type)); }
+std::string CurrencyTypeName(CurrencyType type) {
+    return NameOf(kCurrencyTypes, static_cast<int32_t>(type));
+}
 
 std::string CurrencyCategoryName(CurrencyCategory category) {
     return NameOf(kCurrencyCategories, static_cast<int32_t>(category));

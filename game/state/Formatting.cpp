@@ -13,7 +13,8 @@ namespace {
 // An integer with at least `digits` digits, the sign in front of the padding ("-05").
 std::string Digits(int64_t value, int digits) {
     std::string text = std::to_string(value < 0 ? -value : value);
-    if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<size_t>(digits) - text.size(), '0');
+    if (static_cast<int>(text.size()) < digits)
+        text.insert(0, static_cast<size_t>(digits) - text.size(), '0');
     return value < 0 ? "-" + text : text;
 }
 
@@ -51,7 +52,10 @@ std::string Formatting::FormatTime(float timeToDisplay) {
     const int64_t minutes = FloorToInt64(timeToDisplay / 60.0f);
     const int64_t seconds = FloorToInt64(std::fmod(timeToDisplay, 60.0f));
     if (minutes <= 0) return Digits(seconds, 2) + Locale::TranslatedText(341);
-    return Digits(minutes, 1) + Locale::TranslatedText(340) + " " + Digits(seconds, 2) + Locale::TranslatedText(341);
+    return Digits(minutes, 1) + Locale::TranslatedText(340) + " " + Digits(seconds, 2) +
+           Locale::TranslatedText(341);
 }
 
-std::string Formatting::FormatTime(int timeToDisplay) { return FormatTime(static_cast<float>(timeToDisplay)); }
+std::string Formatting::FormatTime(int timeToDisplay) {
+    return FormatTime(static_cast<float>(timeToDisplay));
+}

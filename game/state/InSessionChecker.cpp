@@ -8,7 +8,9 @@ using engine::Debug;
 namespace {
 InSessionChecker* Surviving() {
     InSessionChecker* checker = InSessionChecker::_instance.get();
-    if (!checker) Debug::LogWarning("InSessionChecker not initialized. Make sure the object is present in the starting scene.");
+    if (!checker)
+        Debug::LogWarning(
+            "InSessionChecker not initialized. Make sure the object is present in the starting scene.");
     return checker;
 }
 } // namespace
@@ -27,7 +29,9 @@ void InSessionChecker::OnApplicationQuit() {
     if (_instance.get() == this) EndSession();
 }
 
-bool InSessionChecker::IsInSession() { return _instance && _instance->_isInSession; }
+bool InSessionChecker::IsInSession() {
+    return _instance && _instance->_isInSession;
+}
 
 void InSessionChecker::StartSession() {
     if (InSessionChecker* c = Surviving()) {
@@ -46,6 +50,7 @@ void InSessionChecker::EndSession() {
 void InSessionChecker::ToggleSession() {
     if (InSessionChecker* c = Surviving()) {
         c->_isInSession = !c->_isInSession;
-        Debug::Log(std::string("Session state toggled: ") + (c->_isInSession ? "In session" : "Not in session") + ".");
+        Debug::Log(std::string("Session state toggled: ") +
+                   (c->_isInSession ? "In session" : "Not in session") + ".");
     }
 }

@@ -10,30 +10,32 @@
 #include "game/state/ScreenUpgardesManager.h"
 #include "game/state/TaskUIManager.h"
 #include "game/ui/GUIManager.h"
-#include "platform/ui/Button.h"
-#include "game/ui/UniversalProjectile.h"
 #include "game/ui/HardCurrencyButton.h"
 #include "game/ui/PopUp.h"
+#include "game/ui/UniversalProjectile.h"
+#include "platform/level/TypeRegistry.h"
 #include "platform/present/Animator.h"
 #include "platform/present/MeshRenderer.h"
 #include "platform/present/ParticleSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/level/TypeRegistry.h"
 
 using engine::TypeRegistry;
 
 namespace {
 void RegisterLooks() {
     TypeRegistry::Component<CashDependColor>("CashDependColor").Field("image", &CashDependColor::image);
-    TypeRegistry::Component<CashDependMaterial>("CashDependMaterial").Field("meshRenderer", &CashDependMaterial::meshRenderer);
+    TypeRegistry::Component<CashDependMaterial>("CashDependMaterial")
+        .Field("meshRenderer", &CashDependMaterial::meshRenderer);
     TypeRegistry::Component<CashDependObject>("CashDependObject")
         .Field("image", &CashDependObject::image)
         .Field("cashIconId", &CashDependObject::cashIconId)
         .Field("universalProjectile", &CashDependObject::universalProjectile)
         .Method("ShowFlyingProjectiles", &CashDependObject::ShowFlyingProjectiles);
-    TypeRegistry::Component<CashDependVFX>("CashDependVFX").Field("particleSystem", &CashDependVFX::particleSystem);
+    TypeRegistry::Component<CashDependVFX>("CashDependVFX")
+        .Field("particleSystem", &CashDependVFX::particleSystem);
     TypeRegistry::Record<CurrencyDependObject::Variations>("Variations")
         .Field("type", &CurrencyDependObject::Variations::type)
         .Field("objects", &CurrencyDependObject::Variations::objects);

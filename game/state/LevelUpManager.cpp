@@ -34,7 +34,9 @@ void LevelUpManager::Awake() {
     pop_ = engine::Animator::StringToHash("Pop");
 }
 
-void LevelUpManager::Start() { soundManager_ = SoundManager::instance; }
+void LevelUpManager::Start() {
+    soundManager_ = SoundManager::instance;
+}
 
 void LevelUpManager::On_ShowLevelUp_Pressed() {
     // A sequence per call: several level-ups in one moment each open the window.
@@ -55,15 +57,18 @@ void LevelUpManager::ShowLevelUpUI() {
     if (engine::GameObject* rewards = rewardsHolder.get()) rewards->SetActive(true);
     if (engine::Animator* anim = levelUpScreenAnimator.get()) anim->Play(pop_);
     for (size_t i = 0; i < levelUpFeatures.size(); ++i) {
-        if (engine::GameObject* feature = levelUpFeatures[i].get()) feature->SetActive(level == static_cast<int>(i) + 2);
+        if (engine::GameObject* feature = levelUpFeatures[i].get())
+            feature->SetActive(level == static_cast<int>(i) + 2);
     }
     SetRewardsAmounts();
-    AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::auto_, PopupEntryPoint::automatic, PopupActionType::open);
+    AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::auto_, PopupEntryPoint::automatic,
+                                    PopupActionType::open);
 }
 
 void LevelUpManager::SetRewardsAmounts() {
     PriceMonitor* monitor = PriceMonitor::instance.get();
-    if (!monitor) engine::Debug::LogWarning("LevelUpManager: the level has no price monitor; the cash rewards are 0");
+    if (!monitor)
+        engine::Debug::LogWarning("LevelUpManager: the level has no price monitor; the cash rewards are 0");
     const int32_t price = monitor ? monitor->GetActualPrice() : 0;
     cashAmount = static_cast<int32_t>(std::nearbyint(static_cast<float>(price) * 0.5f));
     diamondAmount = 2;
@@ -98,8 +103,8 @@ void LevelUpManager::ClaimReward(bool isAds) {
     LevelUpReward* chosen = (isAds ? adsReward : normalReward).get();
     if (LevelUpReward* block = normalReward.get()) block->SetBtnInteractable(false);
     if (LevelUpReward* block = adsReward.get()) block->SetBtnInteractable(false);
-    AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::requiredClick, PopupEntryPoint::automatic,
-                                    PopupActionType::accepted);
+    AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::requiredClick,
+                                    PopupEntryPoint::automatic, PopupActionType::accepted);
     if (chosen) chosen->ShowProjectiles();
     StartCoroutine(ClaimSequence(isAds));
     Play(soundManager_, &SoundManager::reward);
@@ -110,15 +115,17 @@ engine::Sequence LevelUpManager::ClaimSequence(bool isAds) {
     co_await engine::RealSeconds(kCreditDelay);
     LevelUpReward* chosen = (isAds ? adsReward : normalReward).get();
     if (chosen) chosen->GiveReward();
-    if (PlayerUpgradesManager* upgrades = PlayerUpgradesManager::instance.get()) upgrades->On_ShowPlayerLevelUp_Pressed();
+    if (PlayerUpgradesManager* upgrades = PlayerUpgradesManager::instance.get())
+        upgrades->On_ShowPlayerLevelUp_Pressed();
     if (engine::GameObject* rewards = rewardsHolder.get()) rewards->SetActive(false);
     // Report what the claimed block paid (the free block's figures only for the free claim).
     const bool eventLevel = ScenesController::instance && ScenesController::instance->IsCurrentSceneEvent();
     const int32_t cash = chosen ? chosen->cashAmount : 0;
     const int32_t hard = chosen ? (eventLevel ? chosen->filmTicketsAmount : chosen->gemsAmount) : 0;
-    AnalyticController::IncomeTransaction(EconomicManager::GetCashType(), cash, TransactionCategories::levelUp,
-                                          TransactionSources::LevelUp, SourceType::Mandatory, 1, 0, CurrencyType::greenCash);
+    AnalyticController::IncomeTransaction(EconomicManager::GetCashType(), cash,
+                                          TransactionCategories::levelUp, TransactionSources::LevelUp,
+                                          SourceType::Mandatory, 1, 0, CurrencyType::greenCash);
     AnalyticController::IncomeTransaction(eventLevel ? CurrencyType::filmTickets : CurrencyType::gems, hard,
-                                          TransactionCategories::levelUp, TransactionSources::LevelUp, SourceType::Mandatory, 1, 0,
-                                          CurrencyType::greenCash);
+                                          TransactionCategories::levelUp, TransactionSources::LevelUp,
+                                          SourceType::Mandatory, 1, 0, CurrencyType::greenCash);
 }

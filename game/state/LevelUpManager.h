@@ -26,7 +26,7 @@ public:
     // The first one created stays.
     static inline engine::Ref<LevelUpManager> instance;
 
-    static constexpr float kOpenDelay = 2.1f;  // seconds of game time after the level-up
+    static constexpr float kOpenDelay = 2.1f;   // seconds of game time after the level-up
     static constexpr float kCreditDelay = 1.0f; // seconds of real time after a claim
     static constexpr const char* RV_LevelUpReward = "RV_LevelUpReward";
 

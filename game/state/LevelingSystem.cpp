@@ -11,13 +11,17 @@
 
 void LevelingSystem::Awake() {
     engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins);
-    if (std::any_of(playerLevelThresholds.begin(), playerLevelThresholds.end(), [](int32_t t) { return t < 0; })) {
-        engine::Debug::LogWarning("LevelingSystem '" + gameObject().name() +
-                                  "': negative playerLevelThresholds entries give stars instead of spending them");
+    if (std::any_of(playerLevelThresholds.begin(), playerLevelThresholds.end(),
+                    [](int32_t t) { return t < 0; })) {
+        engine::Debug::LogWarning(
+            "LevelingSystem '" + gameObject().name() +
+            "': negative playerLevelThresholds entries give stars instead of spending them");
     }
 }
 
-void LevelingSystem::Start() { gUIManager = GUIManager::instance; }
+void LevelingSystem::Start() {
+    gUIManager = GUIManager::instance;
+}
 
 void LevelingSystem::CheckPlayerLevelProgress() {
     const int64_t n = static_cast<int64_t>(playerLevelThresholds.size());
@@ -26,8 +30,8 @@ void LevelingSystem::CheckPlayerLevelProgress() {
         if (next < 1 || next >= n) break; // the table's last position (or a level set out of range)
         const int32_t threshold = playerLevelThresholds[static_cast<size_t>(next)];
         if (ProgressManager::starsAmount < threshold) break;
-        ProgressManager::starsAmount = static_cast<int32_t>(
-            std::min<int64_t>(std::numeric_limits<int32_t>::max(), int64_t(ProgressManager::starsAmount) - threshold));
+        ProgressManager::starsAmount = static_cast<int32_t>(std::min<int64_t>(
+            std::numeric_limits<int32_t>::max(), int64_t(ProgressManager::starsAmount) - threshold));
         LevelUp();
     }
 }

@@ -25,7 +25,9 @@ namespace {
 constexpr int kMinutesUnitText = 185;
 constexpr int kHoursUnitText = 200;
 
-int32_t RoundHalfEven(float value) { return static_cast<int32_t>(std::nearbyint(value)); }
+int32_t RoundHalfEven(float value) {
+    return static_cast<int32_t>(std::nearbyint(value));
+}
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.get()) t->SetText(text);
@@ -37,7 +39,8 @@ void ReportPopup(const engine::Ref<PopUp>& popUp, PopupActionType action) {
 
 void Spent(CurrencyType currency, int amount) {
     AnalyticController::SpentTransaction(currency, amount, TransactionCategories::offlineIncome,
-                                         TransactionSources::OfflineIncome, SourceType::Optional, TransactionSources::UI, -1);
+                                         TransactionSources::OfflineIncome, SourceType::Optional,
+                                         TransactionSources::UI, -1);
 }
 
 int GemsPrice(const engine::Ref<HardCurrencyButton>& button) {
@@ -54,7 +57,9 @@ void OfflineIncomeScript::Start() {
     currencyType = EconomicManager::GetCashType();
 }
 
-void OfflineIncomeScript::OnDisable() { ResetTimer(); }
+void OfflineIncomeScript::OnDisable() {
+    ResetTimer();
+}
 
 void OfflineIncomeScript::OnApplicationPause(bool paused) {
     if (paused) {
@@ -82,7 +87,8 @@ void OfflineIncomeScript::_CalculateIncomeAmounts() {
     SetLabel(totalTimeMaxText, FormatTimeSpan(engine::TimeSpan::FromMinutes(window)));
 
     PriceMonitor* monitor = PriceMonitor::instance.get();
-    if (!monitor) engine::Debug::LogWarning("OfflineIncomeScript: the level has no price monitor; the income is 0");
+    if (!monitor)
+        engine::Debug::LogWarning("OfflineIncomeScript: the level has no price monitor; the income is 0");
     const int32_t price = monitor ? monitor->GetClearPrice() : 0;
     // A window of 0 (bad data) pays nothing rather than dividing by zero.
     const float fraction = window > 0 ? passed / static_cast<float>(window) : 0.0f;
@@ -96,7 +102,8 @@ void OfflineIncomeScript::_CalculateIncomeAmounts() {
 
     if (engine::CanvasGroup* group = canvasGroup.get()) group->interactable = true;
     receiving_ = false;
-    if (engine::GameObject* block = IAP_Block.get()) block->SetActive(window != _collectionTimePremiumMinutes);
+    if (engine::GameObject* block = IAP_Block.get())
+        block->SetActive(window != _collectionTimePremiumMinutes);
 }
 
 void OfflineIncomeScript::IncreaseCollectionTime() {
@@ -107,16 +114,21 @@ void OfflineIncomeScript::IncreaseCollectionTime() {
     _CalculateIncomeAmounts();
 }
 
-void OfflineIncomeScript::ResetTimer() { Timer::StartTimer(SAVE_PREF_TIMER); }
+void OfflineIncomeScript::ResetTimer() {
+    Timer::StartTimer(SAVE_PREF_TIMER);
+}
 
-void OfflineIncomeScript::_IsLoadStatus(bool status) { isLoad = status; }
+void OfflineIncomeScript::_IsLoadStatus(bool status) {
+    isLoad = status;
+}
 
 void OfflineIncomeScript::_ReceiveRewardNormal() {
     if (receiving_) return;
     ReportPopup(popUp, PopupActionType::accepted_used_Free);
     EconomicManager::AddCurrency(currencyType, normalIncome, false);
     AnalyticController::IncomeTransaction(currencyType, normalIncome, TransactionCategories::offlineIncome,
-                                          TransactionSources::OfflineIncome, SourceType::Optional, 1, 0, CurrencyType::greenCash);
+                                          TransactionSources::OfflineIncome, SourceType::Optional, 1, 0,
+                                          CurrencyType::greenCash);
     ReceiveReward();
 }
 
@@ -126,7 +138,8 @@ void OfflineIncomeScript::_ReceiveRewardGems() {
     Spent(CurrencyType::gems, GemsPrice(gemsButton));
     EconomicManager::AddCurrency(currencyType, gemsIncome, false);
     AnalyticController::IncomeTransaction(currencyType, gemsIncome, TransactionCategories::Gems,
-                                          TransactionSources::OfflineIncome, SourceType::Optional, 1, 0, CurrencyType::greenCash);
+                                          TransactionSources::OfflineIncome, SourceType::Optional, 1, 0,
+                                          CurrencyType::greenCash);
     ReceiveReward();
 }
 
@@ -136,7 +149,8 @@ void OfflineIncomeScript::_ReceiveRewardFilmTickets() {
     Spent(CurrencyType::filmTickets, GemsPrice(gemsButton) * amountMultiplier);
     EconomicManager::AddCurrency(currencyType, gemsIncome, false);
     AnalyticController::IncomeTransaction(currencyType, gemsIncome, TransactionCategories::offlineIncome,
-                                          TransactionSources::OfflineIncome, SourceType::Optional, 1, 0, CurrencyType::greenCash);
+                                          TransactionSources::OfflineIncome, SourceType::Optional, 1, 0,
+                                          CurrencyType::greenCash);
     ReceiveReward();
 }
 
@@ -146,7 +160,8 @@ void OfflineIncomeScript::_ReceiveRewardTicket() {
     Spent(CurrencyType::coupons, 1);
     EconomicManager::AddCurrency(currencyType, adsIncome, false);
     AnalyticController::IncomeTransaction(currencyType, adsIncome, TransactionCategories::Coupons,
-                                          TransactionSources::OfflineIncome, SourceType::Optional, 1, 0, CurrencyType::greenCash);
+                                          TransactionSources::OfflineIncome, SourceType::Optional, 1, 0,
+                                          CurrencyType::greenCash);
     ReceiveReward();
 }
 
@@ -154,7 +169,8 @@ void OfflineIncomeScript::_ReceiveRewardAds() {
     if (receiving_) return;
     EconomicManager::AddCurrency(currencyType, adsIncome, false);
     AnalyticController::IncomeTransaction(currencyType, adsIncome, TransactionCategories::RV,
-                                          TransactionSources::OfflineIncome, SourceType::Optional, 1, 0, CurrencyType::greenCash);
+                                          TransactionSources::OfflineIncome, SourceType::Optional, 1, 0,
+                                          CurrencyType::greenCash);
     ReceiveReward();
 }
 
@@ -168,22 +184,25 @@ void OfflineIncomeScript::_TryRewardAds() {
     if (RewardedAdvManager* adverts = RewardedAdvManager::instance.get()) {
         const int32_t reward = adsIncome;
         const CurrencyType currency = currencyType;
-        adverts->ShowRewardedAds(RewardedAdvType::OfflineIncomeReward, RV_offlineIncome, false, [detail, reward, currency] {
-            AnalyticController::area_Rv = TransactionSources::OfflineIncome;
-            AnalyticController::location_Rv = RV_offlineIncome;
-            AnalyticController::locationDetailed_Rv = detail;
-            AnalyticController::reward_Rv = reward;
-            AnalyticController::currency_Rv = EconomicManager::CurrencyCategoryByType(currency);
-            AnalyticController::currencyName_Rv = currency;
-            AnalyticController::RvWatched();
-        });
+        adverts->ShowRewardedAds(
+            RewardedAdvType::OfflineIncomeReward, RV_offlineIncome, false, [detail, reward, currency] {
+                AnalyticController::area_Rv = TransactionSources::OfflineIncome;
+                AnalyticController::location_Rv = RV_offlineIncome;
+                AnalyticController::locationDetailed_Rv = detail;
+                AnalyticController::reward_Rv = reward;
+                AnalyticController::currency_Rv = EconomicManager::CurrencyCategoryByType(currency);
+                AnalyticController::currencyName_Rv = currency;
+                AnalyticController::RvWatched();
+            });
     } else {
         engine::Debug::LogWarning("OfflineIncomeScript: the level has no rewarded advert manager");
     }
     AnalyticController::RvOffer("OfflineIncomePopUp", "OfflineIncomeReward", "", "no more than 30 minutes");
 }
 
-void OfflineIncomeScript::_TryIncreaseCollectionTime() { ReportPopup(popUp, PopupActionType::buy_IAP); }
+void OfflineIncomeScript::_TryIncreaseCollectionTime() {
+    ReportPopup(popUp, PopupActionType::buy_IAP);
+}
 
 void OfflineIncomeScript::ReceiveReward() {
     receiving_ = true;
@@ -208,6 +227,8 @@ std::string OfflineIncomeScript::FormatTimeSpan(const engine::TimeSpan& timeSpan
     if (h == 0 && m == 0) return "0 " + Locale::TranslatedText(kMinutesUnitText);
     std::string text;
     if (h > 0) text = std::to_string(h) + " " + Locale::TranslatedText(kHoursUnitText);
-    if (m > 0) text += (text.empty() ? "" : " ") + std::to_string(m) + " " + Locale::TranslatedText(kMinutesUnitText);
+    if (m > 0)
+        text +=
+            (text.empty() ? "" : " ") + std::to_string(m) + " " + Locale::TranslatedText(kMinutesUnitText);
     return text;
 }

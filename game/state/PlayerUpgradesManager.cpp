@@ -22,18 +22,21 @@
 
 namespace {
 void UpgradePopup(PopupActionType action) {
-    AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::requiredClick, PopupEntryPoint::windowUI, action);
+    AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::requiredClick,
+                                    PopupEntryPoint::windowUI, action);
 }
 void UpgradeSpent(CurrencyType currency, int amount, TransactionCategories category) {
-    AnalyticController::SpentTransaction(currency, amount, category, TransactionSources::LevelUp, SourceType::Optional,
-                                         TransactionSources::UI, -1);
+    AnalyticController::SpentTransaction(currency, amount, category, TransactionSources::LevelUp,
+                                         SourceType::Optional, TransactionSources::UI, -1);
 }
 void SetAdvertContext(bool speed) {
     AnalyticController::area_Rv = TransactionSources::None;
-    AnalyticController::location_Rv = speed ? PlayerUpgradesManager::RV_premSpeedUpg : PlayerUpgradesManager::RV_premCapUpg;
-    AnalyticController::locationDetailed_Rv = std::string(speed ? "PlayerUpgrade: Speed (current player lvl: "
-                                                                : "PlayerUpgrade: Capacity (current player lvl: ") +
-                                              std::to_string(ProgressManager::playerLevel) + ")";
+    AnalyticController::location_Rv =
+        speed ? PlayerUpgradesManager::RV_premSpeedUpg : PlayerUpgradesManager::RV_premCapUpg;
+    AnalyticController::locationDetailed_Rv =
+        std::string(speed ? "PlayerUpgrade: Speed (current player lvl: "
+                          : "PlayerUpgrade: Capacity (current player lvl: ") +
+        std::to_string(ProgressManager::playerLevel) + ")";
 }
 void AdvertWatched() {
     AnalyticController::reward_Rv = 0;
@@ -96,7 +99,8 @@ void PlayerUpgradesManager::AddCapacity(int value) {
     PlayerController* p = player.get();
     PlayerStats* stats = p ? p->playerStats.get() : nullptr;
     if (!stats) {
-        engine::Debug::LogWarning("PlayerUpgradesManager: no player stats; the capacity upgrade is not applied");
+        engine::Debug::LogWarning(
+            "PlayerUpgradesManager: no player stats; the capacity upgrade is not applied");
     } else {
         stats->SetCapacity(stats->capacity + value);
     }
@@ -146,7 +150,8 @@ void PlayerUpgradesManager::_TryRewardAds_PlayerSpeed(bool useTicket) {
     }
     useTicketCur = useTicket;
     if (RewardedAdvManager* adverts = RewardedAdvManager::instance.get()) {
-        adverts->ShowRewardedAds(RewardedAdvType::Upgrade_Player_Speed, RV_premSpeedUpg, useTicket, AdvertWatched);
+        adverts->ShowRewardedAds(RewardedAdvType::Upgrade_Player_Speed, RV_premSpeedUpg, useTicket,
+                                 AdvertWatched);
     } else {
         engine::Debug::LogWarning("PlayerUpgradesManager: the level has no rewarded advert manager");
     }
@@ -163,7 +168,8 @@ void PlayerUpgradesManager::_TryRewardAds_PlayerCapacity(bool useTicket) {
     }
     useTicketCur = useTicket;
     if (RewardedAdvManager* adverts = RewardedAdvManager::instance.get()) {
-        adverts->ShowRewardedAds(RewardedAdvType::Upgrade_Player_Capacity, RV_premCapUpg, useTicket, AdvertWatched);
+        adverts->ShowRewardedAds(RewardedAdvType::Upgrade_Player_Capacity, RV_premCapUpg, useTicket,
+                                 AdvertWatched);
     } else {
         engine::Debug::LogWarning("PlayerUpgradesManager: the level has no rewarded advert manager");
     }
@@ -181,7 +187,8 @@ void PlayerUpgradesManager::ClosePlayerLevelUp() {
     if (PlayerController* p = player.get()) {
         if (const engine::GameObject* fx = upgradeFX.get()) {
             engine::Transform& at = p->gameObject().transform();
-            if (engine::GameObject* copy = engine::Instantiate(*fx, at.position(), engine::Quaternion::identity)) {
+            if (engine::GameObject* copy =
+                    engine::Instantiate(*fx, at.position(), engine::Quaternion::identity)) {
                 copy->transform().SetParent(&at, true);
             }
         }
@@ -192,5 +199,6 @@ void PlayerUpgradesManager::ClosePlayerLevelUp() {
     if (!variationOpen) {
         if (TaskUIManager* tasks = taskUIManager.get()) tasks->DelayNavigateToTask(1.5f);
     }
-    AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::auto_, PopupEntryPoint::automatic, PopupActionType::close);
+    AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::auto_, PopupEntryPoint::automatic,
+                                    PopupActionType::close);
 }

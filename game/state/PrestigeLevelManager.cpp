@@ -55,15 +55,18 @@ void PrestigeLevelManager::ApplyLook() {
     const bool rebuilt = ShouldReplacement();
     const AmbientData& ambient = sceneData->ambientData;
     // The record's colours are 8-bit per channel.
-    engine::RenderSettings::ambientLight = engine::ToColor(engine::ToColor32(rebuilt ? ambient.colorPrestige : ambient.colorNormal));
+    engine::RenderSettings::ambientLight =
+        engine::ToColor(engine::ToColor32(rebuilt ? ambient.colorPrestige : ambient.colorNormal));
 
     int replaced = 0;
     for (engine::Renderer* renderer : engine::FindObjectsOfType<engine::Renderer>(true)) {
         std::vector<engine::Ref<engine::Material>> slots = renderer->sharedMaterials;
         for (engine::Ref<engine::Material>& slot : slots) {
             for (const MaterialReplacementPair& pair : sceneData->materialReplacementPairs) {
-                const engine::Asset* from = rebuilt ? pair.normalMaterial.get() : pair.replacementMaterial.get();
-                const engine::Asset* to = rebuilt ? pair.replacementMaterial.get() : pair.normalMaterial.get();
+                const engine::Asset* from =
+                    rebuilt ? pair.normalMaterial.get() : pair.replacementMaterial.get();
+                const engine::Asset* to =
+                    rebuilt ? pair.replacementMaterial.get() : pair.normalMaterial.get();
                 if (!to || from != static_cast<const engine::Asset*>(slot.get())) continue;
                 auto* material = dynamic_cast<engine::Material*>(const_cast<engine::Asset*>(to));
                 if (!material) continue;
@@ -159,15 +162,18 @@ void PrestigeLevelManager::Upgrade() {
     ScenesController* scenes = ScenesController::instance.get();
     SceneData* record = scenes ? scenes->GetSceneById(levelIndexCur) : nullptr;
     const CurrencyType cash = record ? record->sceneCash : CurrencyType::greenCash;
-    if (!record) engine::Debug::LogWarning("[PrestigeLevelManager] no cinema record for " + std::to_string(levelIndexCur));
+    if (!record)
+        engine::Debug::LogWarning("[PrestigeLevelManager] no cinema record for " +
+                                  std::to_string(levelIndexCur));
     if (CurrencyDataManager::instance) {
         if (CurrencyData* data = CurrencyDataManager::instance->GetDataByType(cash)) data->ResetAmount();
     }
 
-    AnalyticController::PopupAction(OfferType::prestigeUpgrade, PopupOpenType::requiredClick, PopupEntryPoint::windowUI,
-                                    PopupActionType::accepted);
-    AnalyticController::IncomeTransaction(cash, 100, TransactionCategories::upgrades, TransactionSources::PrestigeUpgrade,
-                                          SourceType::Optional, 1, 0, CurrencyType::greenCash);
+    AnalyticController::PopupAction(OfferType::prestigeUpgrade, PopupOpenType::requiredClick,
+                                    PopupEntryPoint::windowUI, PopupActionType::accepted);
+    AnalyticController::IncomeTransaction(cash, 100, TransactionCategories::upgrades,
+                                          TransactionSources::PrestigeUpgrade, SourceType::Optional, 1, 0,
+                                          CurrencyType::greenCash);
     StartCoroutine(UpgradeSequence(levelIndexCur));
 }
 
@@ -183,7 +189,9 @@ void PrestigeLevelManager::_OnEmotionsTutorial() {
     if (GamePauseManager::instance) GamePauseManager::instance->PauseGame();
 }
 
-void PrestigeLevelObject::Start() { Setup(PrestigeLevelManager::ShouldReplacement()); }
+void PrestigeLevelObject::Start() {
+    Setup(PrestigeLevelManager::ShouldReplacement());
+}
 
 void PrestigeLevelObject::Setup(bool status) {
     gameObject().SetActive(status);
@@ -191,8 +199,8 @@ void PrestigeLevelObject::Setup(bool status) {
         if (objectsToDisable[i]) {
             objectsToDisable[i]->SetActive(!status);
         } else {
-            engine::Debug::Log("<color=red>[PrestigeLevelObject] ERROR! objectsToDisable[" + std::to_string(i) +
-                                    "] is null on " + gameObject().name() + " </color>");
+            engine::Debug::Log("<color=red>[PrestigeLevelObject] ERROR! objectsToDisable[" +
+                               std::to_string(i) + "] is null on " + gameObject().name() + " </color>");
         }
     }
 }

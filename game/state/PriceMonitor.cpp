@@ -8,7 +8,9 @@
 
 #include <cmath>
 
-void PriceMonitor::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void PriceMonitor::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 int32_t PriceMonitor::GetActualPrice() {
     UpdateValue();

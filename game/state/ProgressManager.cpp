@@ -20,8 +20,12 @@ int32_t CappedSum(int32_t value, int32_t amount, const char* what) {
     return static_cast<int32_t>(kMax);
 }
 
-std::string StarsKey() { return ProgressManager::currentStarsStr + SaveLoadSystem::GetSceneID(); }
-std::string LevelKey() { return ProgressManager::playerLevelStr + SaveLoadSystem::GetSceneID(); }
+std::string StarsKey() {
+    return ProgressManager::currentStarsStr + SaveLoadSystem::GetSceneID();
+}
+std::string LevelKey() {
+    return ProgressManager::playerLevelStr + SaveLoadSystem::GetSceneID();
+}
 
 } // namespace
 
@@ -56,11 +60,13 @@ void ProgressManager::Load() {
     starsAmount = PlayerPrefs::GetInt(starsKey, 0);
     playerLevel = PlayerPrefs::GetInt(levelKey, 1);
     if (starsAmount < 0) {
-        Debug::LogWarning("Stored '" + starsKey + "' is negative (" + std::to_string(starsAmount) + "); 0 stars used");
+        Debug::LogWarning("Stored '" + starsKey + "' is negative (" + std::to_string(starsAmount) +
+                          "); 0 stars used");
         starsAmount = 0;
     }
     if (playerLevel < 1) {
-        Debug::LogWarning("Stored '" + levelKey + "' is below 1 (" + std::to_string(playerLevel) + "); level 1 used");
+        Debug::LogWarning("Stored '" + levelKey + "' is below 1 (" + std::to_string(playerLevel) +
+                          "); level 1 used");
         playerLevel = 1;
     }
     OnPlayerLevelChanged.Invoke(playerLevel);

@@ -18,15 +18,21 @@ using engine::FieldKind;
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // [space][sign]digits[space] in the 32-bit range.
 bool ParseInt32(std::string_view text, int32_t& out) {
@@ -44,7 +50,8 @@ bool ParseInt32(std::string_view text, int32_t& out) {
         if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1) return false;
     }
     if (negative) value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return false;
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return false;
     out = static_cast<int32_t>(value);
     return true;
 }
@@ -62,17 +69,20 @@ bool ParseFloat32(std::string_view text, float& out) {
     size_t i = 0;
     if (i < body.size() && body[i] == '-') ++i;
     size_t digits = 0;
-    while (i < body.size() && IsDigit(body[i])) ++i, ++digits;
+    while (i < body.size() && IsDigit(body[i]))
+        ++i, ++digits;
     if (i < body.size() && body[i] == '.') {
         ++i;
-        while (i < body.size() && IsDigit(body[i])) ++i, ++digits;
+        while (i < body.size() && IsDigit(body[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return false;
     if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
         ++i;
         if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
         size_t exponentDigits = 0;
-        while (i < body.size() && IsDigit(body[i])) ++i, ++exponentDigits;
+        while (i < body.size() && IsDigit(body[i]))
+            ++i, ++exponentDigits;
         if (exponentDigits == 0) return false;
     }
     if (i != body.size()) return false;
@@ -131,7 +141,8 @@ bool ParseEnumItem(const engine::EnumInfo& info, std::string_view item, int32_t&
 bool SetField(void* self, const FieldInfo& field, const nlohmann::json& value) {
     std::string error;
     if (field.fromJson(self, value, engine::LoadContext{}, error)) return true;
-    Debug::LogWarning("[RemoteScriptableObjects] field " + field.name + " refused the value " + value.dump() + ": " + error);
+    Debug::LogWarning("[RemoteScriptableObjects] field " + field.name + " refused the value " + value.dump() +
+                      ": " + error);
     return false;
 }
 
@@ -139,12 +150,14 @@ bool SetField(void* self, const FieldInfo& field, const nlohmann::json& value) {
 
 void RemoteScriptableObjectsController::Awake() {
     if (!_config) {
-        Debug::LogError("[RemoteScriptableObjects] " + gameObject().name() + " has no config; nothing will be overridden");
+        Debug::LogError("[RemoteScriptableObjects] " + gameObject().name() +
+                        " has no config; nothing will be overridden");
     } else if (_config->runOnRemoteFetchedEvent) {
         // The listener holds a weak reference: a notice after this object is gone does nothing.
         engine::Ref<RemoteScriptableObjectsController> self(this);
         engine::PublisherKit::Instance().OnRemoteConfigFetched().AddListener([self](bool success) {
-            if (RemoteScriptableObjectsController* controller = self.get()) controller->OverrideScriptableObjects(success);
+            if (RemoteScriptableObjectsController* controller = self.get())
+                controller->OverrideScriptableObjects(success);
         });
     }
     engine::Object::DontDestroyOnLoad(gameObject());
@@ -161,12 +174,14 @@ void RemoteScriptableObjectsController::OverrideScriptableObjects(bool success) 
     for (const engine::Ref<engine::Asset>& ref : assets) {
         engine::Asset* asset = ref.get();
         if (!asset) {
-            Debug::LogWarning("[RemoteScriptableObjects] an entry of the config's asset list is empty; skipped");
+            Debug::LogWarning(
+                "[RemoteScriptableObjects] an entry of the config's asset list is empty; skipped");
             continue;
         }
         const engine::TypeInfo* type = engine::TypeRegistry::TypeOf(*asset);
         if (!type || !type->self) {
-            Debug::LogWarning("[RemoteScriptableObjects] asset " + asset->name() + " has no registered type; skipped");
+            Debug::LogWarning("[RemoteScriptableObjects] asset " + asset->name() +
+                              " has no registered type; skipped");
             continue;
         }
         for (const FieldInfo& field : type->fields) {
@@ -177,7 +192,8 @@ void RemoteScriptableObjectsController::OverrideScriptableObjects(bool success) 
     }
 }
 
-void RemoteScriptableObjectsController::TryOverrideFieldRemotely(engine::Asset& asset, const engine::TypeInfo& type,
+void RemoteScriptableObjectsController::TryOverrideFieldRemotely(engine::Asset& asset,
+                                                                 const engine::TypeInfo& type,
                                                                  const FieldInfo& field) {
     const std::string key = GetFieldName(asset, field);
     std::optional<std::string> value = GetRemoteValueForField(key);
@@ -185,33 +201,51 @@ void RemoteScriptableObjectsController::TryOverrideFieldRemotely(engine::Asset& 
     void* self = type.self(&asset);
     bool written = false;
     switch (field.kind) {
-    case FieldKind::Bool: written = OverrideBoolean(self, field, *value); break;
-    case FieldKind::Int: written = OverrideInteger(self, field, *value); break;
-    case FieldKind::Float: written = OverrideFloat(self, field, *value); break;
-    case FieldKind::Enum: written = OverrideEnum(self, field, *value); break;
-    case FieldKind::String: written = OverrideString(self, field, *value); break;
-    case FieldKind::List:
-        if (field.typeName == engine::FieldKindName(FieldKind::Int)) written = OverrideListInt(self, field, *value);
-        else if (field.typeName == engine::FieldKindName(FieldKind::Float)) written = OverrideListFloat(self, field, *value);
-        else if (field.typeName == engine::FieldKindName(FieldKind::String)) written = OverrideListString(self, field, *value);
-        else return;
+    case FieldKind::Bool:
+        written = OverrideBoolean(self, field, *value);
         break;
-    default: return;
+    case FieldKind::Int:
+        written = OverrideInteger(self, field, *value);
+        break;
+    case FieldKind::Float:
+        written = OverrideFloat(self, field, *value);
+        break;
+    case FieldKind::Enum:
+        written = OverrideEnum(self, field, *value);
+        break;
+    case FieldKind::String:
+        written = OverrideString(self, field, *value);
+        break;
+    case FieldKind::List:
+        if (field.typeName == engine::FieldKindName(FieldKind::Int))
+            written = OverrideListInt(self, field, *value);
+        else if (field.typeName == engine::FieldKindName(FieldKind::Float))
+            written = OverrideListFloat(self, field, *value);
+        else if (field.typeName == engine::FieldKindName(FieldKind::String))
+            written = OverrideListString(self, field, *value);
+        else
+            return;
+        break;
+    default:
+        return;
     }
     if (!written) {
-        Debug::LogWarning("[RemoteScriptableObjects] " + key + ": the remote value '" + *value + "' does not parse as " +
+        Debug::LogWarning("[RemoteScriptableObjects] " + key + ": the remote value '" + *value +
+                          "' does not parse as " +
                           (field.kind == FieldKind::List ? "a list of " + field.typeName
                                                          : std::string(engine::FieldKindName(field.kind))) +
                           "; the field keeps its value");
     }
 }
 
-std::string RemoteScriptableObjectsController::GetFieldName(const engine::Asset& asset, const FieldInfo& field) const {
+std::string RemoteScriptableObjectsController::GetFieldName(const engine::Asset& asset,
+                                                            const FieldInfo& field) const {
     if (_config && !_config->useScriptableObjectNamePrefix) return field.name;
     return asset.name() + "_" + field.name;
 }
 
-std::optional<std::string> RemoteScriptableObjectsController::GetRemoteValueForField(const std::string& fieldName) const {
+std::optional<std::string>
+RemoteScriptableObjectsController::GetRemoteValueForField(const std::string& fieldName) const {
     std::optional<std::string> value;
     std::string text = engine::PublisherKit::Instance().GetRemoteString(fieldName, "");
     if (!text.empty()) value = std::move(text);
@@ -219,32 +253,37 @@ std::optional<std::string> RemoteScriptableObjectsController::GetRemoteValueForF
     return value;
 }
 
-void RemoteScriptableObjectsController::CheckPrintDebug(const std::string& fieldName,
-                                                        const std::optional<std::string>& newFieldValue) const {
+void RemoteScriptableObjectsController::CheckPrintDebug(
+    const std::string& fieldName, const std::optional<std::string>& newFieldValue) const {
     if (!_config || !_config->printDebugs) return;
     if (!newFieldValue || newFieldValue->empty()) {
         Debug::Log("[RemoteScriptableObjects] CHECKED FIELD: " + fieldName + " HAS NO OVERRIDE");
     } else {
-        Debug::Log("[RemoteScriptableObjects] CHECKED FIELD: " + fieldName + " ASSIGNED REMOTE VALUE: " + *newFieldValue);
+        Debug::Log("[RemoteScriptableObjects] CHECKED FIELD: " + fieldName +
+                   " ASSIGNED REMOTE VALUE: " + *newFieldValue);
     }
 }
 
-bool RemoteScriptableObjectsController::OverrideBoolean(void* self, const FieldInfo& field, std::string_view text) {
+bool RemoteScriptableObjectsController::OverrideBoolean(void* self, const FieldInfo& field,
+                                                        std::string_view text) {
     const bool value = text == "1" || text == "True" || text == "TRUE" || text == "true";
     return SetField(self, field, value);
 }
 
-bool RemoteScriptableObjectsController::OverrideInteger(void* self, const FieldInfo& field, std::string_view text) {
+bool RemoteScriptableObjectsController::OverrideInteger(void* self, const FieldInfo& field,
+                                                        std::string_view text) {
     int32_t value = 0;
     return ParseInt32(text, value) && SetField(self, field, value);
 }
 
-bool RemoteScriptableObjectsController::OverrideFloat(void* self, const FieldInfo& field, std::string_view text) {
+bool RemoteScriptableObjectsController::OverrideFloat(void* self, const FieldInfo& field,
+                                                      std::string_view text) {
     float value = 0.0f;
     return ParseFloat32(text, value) && SetField(self, field, value);
 }
 
-bool RemoteScriptableObjectsController::OverrideEnum(void* self, const FieldInfo& field, std::string_view text) {
+bool RemoteScriptableObjectsController::OverrideEnum(void* self, const FieldInfo& field,
+                                                     std::string_view text) {
     const engine::EnumInfo* info = engine::TypeRegistry::FindEnum(field.typeName);
     if (!info) return false;
     int32_t combined = 0;
@@ -252,7 +291,8 @@ bool RemoteScriptableObjectsController::OverrideEnum(void* self, const FieldInfo
     while (true) {
         size_t comma = text.find(',', start);
         int32_t item = 0;
-        if (!ParseEnumItem(*info, text.substr(start, comma == std::string_view::npos ? comma : comma - start), item)) {
+        if (!ParseEnumItem(*info, text.substr(start, comma == std::string_view::npos ? comma : comma - start),
+                           item)) {
             return false;
         }
         combined |= item;
@@ -264,11 +304,13 @@ bool RemoteScriptableObjectsController::OverrideEnum(void* self, const FieldInfo
     return name && SetField(self, field, *name);
 }
 
-bool RemoteScriptableObjectsController::OverrideString(void* self, const FieldInfo& field, std::string_view text) {
+bool RemoteScriptableObjectsController::OverrideString(void* self, const FieldInfo& field,
+                                                       std::string_view text) {
     return SetField(self, field, std::string(text));
 }
 
-bool RemoteScriptableObjectsController::OverrideListInt(void* self, const FieldInfo& field, std::string_view text) {
+bool RemoteScriptableObjectsController::OverrideListInt(void* self, const FieldInfo& field,
+                                                        std::string_view text) {
     nlohmann::json list = nlohmann::json::array();
     for (std::string_view piece : SplitList(text)) {
         int32_t value = 0;
@@ -278,7 +320,8 @@ bool RemoteScriptableObjectsController::OverrideListInt(void* self, const FieldI
     return SetField(self, field, list);
 }
 
-bool RemoteScriptableObjectsController::OverrideListFloat(void* self, const FieldInfo& field, std::string_view text) {
+bool RemoteScriptableObjectsController::OverrideListFloat(void* self, const FieldInfo& field,
+                                                          std::string_view text) {
     nlohmann::json list = nlohmann::json::array();
     for (std::string_view piece : SplitList(text)) {
         float value = 0.0f;
@@ -288,8 +331,10 @@ bool RemoteScriptableObjectsController::OverrideListFloat(void* self, const Fiel
     return SetField(self, field, list);
 }
 
-bool RemoteScriptableObjectsController::OverrideListString(void* self, const FieldInfo& field, std::string_view text) {
+bool RemoteScriptableObjectsController::OverrideListString(void* self, const FieldInfo& field,
+                                                           std::string_view text) {
     nlohmann::json list = nlohmann::json::array();
-    for (std::string_view piece : SplitList(text)) list.push_back(std::string(piece));
+    for (std::string_view piece : SplitList(text))
+        list.push_back(std::string(piece));
     return SetField(self, field, list);
 }

@@ -36,7 +36,8 @@ public:
     // nothing otherwise.
     void OverrideScriptableObjects(bool success);
     // Looks up and writes one field of `asset` (whose registered type is `type`).
-    void TryOverrideFieldRemotely(engine::Asset& asset, const engine::TypeInfo& type, const engine::FieldInfo& field);
+    void TryOverrideFieldRemotely(engine::Asset& asset, const engine::TypeInfo& type,
+                                  const engine::FieldInfo& field);
     // The remote key of a field.
     std::string GetFieldName(const engine::Asset& asset, const engine::FieldInfo& field) const;
     // The kit's value for the key (none when absent or empty), with the debug line.

@@ -19,12 +19,18 @@ using engine::PlayerPrefs;
 using engine::SceneManager;
 
 namespace {
-std::string PrestigeKey(int buildIndex) { return std::string(SaveLoadSystem::PRESTIGE_PREF) + std::to_string(buildIndex); }
+std::string PrestigeKey(int buildIndex) {
+    return std::string(SaveLoadSystem::PRESTIGE_PREF) + std::to_string(buildIndex);
+}
 } // namespace
 
-void SaveLoadSystem::Awake() { instance = engine::Ref<SaveLoadSystem>(this); }
+void SaveLoadSystem::Awake() {
+    instance = engine::Ref<SaveLoadSystem>(this);
+}
 
-void SaveLoadSystem::Start() { StartCoroutine(StartSequence()); }
+void SaveLoadSystem::Start() {
+    StartCoroutine(StartSequence());
+}
 
 void SaveLoadSystem::OnApplicationPause(bool paused) {
     if (paused) TrySave();
@@ -34,7 +40,9 @@ void SaveLoadSystem::OnApplicationFocus(bool focused) {
     if (!focused) TrySave();
 }
 
-void SaveLoadSystem::OnApplicationQuit() { TrySave(); }
+void SaveLoadSystem::OnApplicationQuit() {
+    TrySave();
+}
 
 void SaveLoadSystem::AddToSavables(ISavable& newSavable) {
     for (const auto& s : savables) {
@@ -45,7 +53,8 @@ void SaveLoadSystem::AddToSavables(ISavable& newSavable) {
 
 std::string SaveLoadSystem::DebugData() const {
     int index = SceneManager::GetActiveScene().buildIndex;
-    return "curLevel:" + std::to_string(index) + ";curTask:" + std::to_string(PlayerPrefs::GetInt(TaskUIManager::GetKey(), 0));
+    return "curLevel:" + std::to_string(index) +
+           ";curTask:" + std::to_string(PlayerPrefs::GetInt(TaskUIManager::GetKey(), 0));
 }
 
 engine::Sequence SaveLoadSystem::StartSequence() {
@@ -65,7 +74,8 @@ engine::Sequence SaveLoadSystem::StartSequence() {
             Debug::LogError(object->name() + " does not inherit ISavable interface dude");
             continue;
         }
-        for (ISavable* part : parts) AddToSavables(*part);
+        for (ISavable* part : parts)
+            AddToSavables(*part);
     }
 
     co_await engine::RealSeconds(0.5f);
@@ -75,8 +85,8 @@ engine::Sequence SaveLoadSystem::StartSequence() {
 
     co_await engine::RealSeconds(2.5f);
     int task = TaskUIManager::instance ? TaskUIManager::instance->currentTaskNumber() : 0;
-    AnalyticController::DebugAnalytic("DebugSendAnalyticRun", "curLevel:" + std::to_string(index) + ";curTask:" +
-                                                                  std::to_string(task) + ";");
+    AnalyticController::DebugAnalytic("DebugSendAnalyticRun", "curLevel:" + std::to_string(index) +
+                                                                  ";curTask:" + std::to_string(task) + ";");
 }
 
 void SaveLoadSystem::LoadAll() {
@@ -97,7 +107,9 @@ engine::Sequence SaveLoadSystem::AutoSave() {
     }
 }
 
-bool SaveLoadSystem::prestigeSave() const { return SceneManager::GetActiveScene().buildIndex == PrestigeUpgradedLevel; }
+bool SaveLoadSystem::prestigeSave() const {
+    return SceneManager::GetActiveScene().buildIndex == PrestigeUpgradedLevel;
+}
 
 void SaveLoadSystem::TrySave() {
     if (!loadFinished) {
@@ -115,9 +127,9 @@ void SaveLoadSystem::SaveAll() {
     EconomicManager::Save();
     if (prestigeSave()) {
         int index = SceneManager::GetActiveScene().buildIndex;
-        AnalyticController::DebugAnalytic("DebugSendAnalyticPrestige", "curLevel: " + std::to_string(index) +
-                                                                           ";prestigeLevel:" +
-                                                                           std::to_string(PlayerPrefs::GetInt(PrestigeKey(index), 0)));
+        AnalyticController::DebugAnalytic("DebugSendAnalyticPrestige",
+                                          "curLevel: " + std::to_string(index) + ";prestigeLevel:" +
+                                              std::to_string(PlayerPrefs::GetInt(PrestigeKey(index), 0)));
         PlayerPrefs::Save();
         return;
     }
@@ -130,13 +142,17 @@ void SaveLoadSystem::SaveAll() {
     PlayerPrefs::Save();
 }
 
-void SaveLoadSystem::ClearLevelData() { StartCoroutine(LevelReset()); }
+void SaveLoadSystem::ClearLevelData() {
+    StartCoroutine(LevelReset());
+}
 
 engine::Sequence SaveLoadSystem::LevelReset() {
-    while (!loadFinished) co_await engine::NextFrame();
+    while (!loadFinished)
+        co_await engine::NextFrame();
     dataDeleted = true;
     if (CurrencyDataManager* currencies = CurrencyDataManager::instance.get()) {
-        if (CurrencyData* cash = currencies->GetDataByType(EconomicManager::GetCashType())) cash->ResetAmount();
+        if (CurrencyData* cash = currencies->GetDataByType(EconomicManager::GetCashType()))
+            cash->ResetAmount();
     }
     ProgressManager::ResetValues();
     for (size_t i = 0; i < savables.size(); ++i) {
@@ -157,7 +173,9 @@ void SaveLoadSystem::ClearAllData() {
     SceneManager::LoadScene(0);
 }
 
-std::string SaveLoadSystem::GetSceneID() { return GetSceneID(SceneManager::GetActiveScene().buildIndex); }
+std::string SaveLoadSystem::GetSceneID() {
+    return GetSceneID(SceneManager::GetActiveScene().buildIndex);
+}
 
 std::string SaveLoadSystem::GetSceneID(int sceneId) {
     const bool active = sceneId == SceneManager::GetActiveScene().buildIndex;
@@ -185,23 +203,30 @@ bool SaveLoadSystem::IsEventScene(int sceneId) {
     return scene && scene->IsEventScene;
 }
 
-std::string SaveLoadSystem::GetSceneNameByIndexClear(int buildIndex) { return SceneManager::GetSceneNameByBuildIndex(buildIndex); }
+std::string SaveLoadSystem::GetSceneNameByIndexClear(int buildIndex) {
+    return SceneManager::GetSceneNameByBuildIndex(buildIndex);
+}
 
 std::string SaveLoadSystem::GetSceneNameByIndex(int buildIndex) {
     std::string name = GetSceneNameByIndexClear(buildIndex);
     return name == "Level_1" ? std::string() : name;
 }
 
-int SaveLoadSystem::GetLastActiveSceneId() { return PlayerPrefs::GetInt(SAVE_PREF_ACTIVECINEMA, 1); }
+int SaveLoadSystem::GetLastActiveSceneId() {
+    return PlayerPrefs::GetInt(SAVE_PREF_ACTIVECINEMA, 1);
+}
 
 std::string SaveLoadSystem::GetCinemaNameCur(int sceneIndex) {
     ScenesController* controller = ScenesController::instance.get();
     if (!controller) return {};
-    const SceneData* scene = sceneIndex == -1 ? controller->GetCurrentSceneData() : controller->GetSceneById(sceneIndex);
+    const SceneData* scene =
+        sceneIndex == -1 ? controller->GetCurrentSceneData() : controller->GetSceneById(sceneIndex);
     return scene ? scene->description : std::string();
 }
 
-void SaveLoadSystem::SetPrestigeIndex(int indx) { PrestigeUpgradedLevel = indx; }
+void SaveLoadSystem::SetPrestigeIndex(int indx) {
+    PrestigeUpgradedLevel = indx;
+}
 
 void SaveLoadSystem::IncrementLevel1Prestige() {
     PrestigeUpgradedLevel = 1;

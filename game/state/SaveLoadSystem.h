@@ -23,7 +23,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> inactiveSavables;
     std::vector<engine::Ref<ISavable>> savables;
     engine::Ref<engine::GameObject> screenUpgradesUI; // read by no operation
-    std::string curKey;                                // read by no operation
+    std::string curKey;                               // read by no operation
     int32_t autoSaveDelay = 30;
     bool loadFinished = false;
     int32_t PrestigeUpgradedLevel = -1;

@@ -10,5 +10,6 @@ int SceneIndex::GetCinemaIndex() {
 }
 
 CurrencyType SceneIndex::GetSceneCurrencyType() {
-    return engine::SceneManager::GetActiveScene().name == "Level_2" ? CurrencyType::blueCash : CurrencyType::greenCash;
+    return engine::SceneManager::GetActiveScene().name == "Level_2" ? CurrencyType::blueCash
+                                                                    : CurrencyType::greenCash;
 }

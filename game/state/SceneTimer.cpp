@@ -8,7 +8,9 @@ void SceneTimer::Start() {
     sceneTime = static_cast<float>(engine::PlayerPrefs::GetInt(PREF + SaveLoadSystem::GetSceneID(), 0));
 }
 
-void SceneTimer::Update() { sceneTime += engine::Time::deltaTime; }
+void SceneTimer::Update() {
+    sceneTime += engine::Time::deltaTime;
+}
 
 void SceneTimer::OnDestroy() {
     engine::PlayerPrefs::SetInt(PREF + SaveLoadSystem::GetSceneID(), static_cast<int32_t>(sceneTime));

@@ -18,23 +18,28 @@ namespace {
 
 constexpr int32_t kFirstCinemaPriority = 99999999;
 
-std::string OpenKey(int id) { return std::string(ScenesController::SCENE_OPEN_PREF) + std::to_string(id); }
+std::string OpenKey(int id) {
+    return std::string(ScenesController::SCENE_OPEN_PREF) + std::to_string(id);
+}
 
-std::vector<engine::Ref<SceneData>> ByPriority(const std::vector<engine::Ref<SceneData>>& scenes, bool openOnly) {
+std::vector<engine::Ref<SceneData>> ByPriority(const std::vector<engine::Ref<SceneData>>& scenes,
+                                               bool openOnly) {
     std::vector<engine::Ref<SceneData>> out;
     for (const auto& s : scenes) {
         if (s && (!openOnly || s->IsOpen)) out.push_back(s);
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->priority > b->priority; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a->priority > b->priority; });
     return out;
 }
 
 // Mission numbers add and subtract these: keep them where that cannot overflow.
 void CheckTaskRange(SceneData& scene) {
     const std::string what = "SceneData '" + scene.sceneName + "': ";
-    scene.minTaskNumber = ClampToRange(what + "minTaskNumber", scene.minTaskNumber, 0, SceneData::kTaskNumberLimit);
-    scene.maxTaskNumber =
-        ClampToRange(what + "maxTaskNumber", scene.maxTaskNumber, scene.minTaskNumber, SceneData::kTaskNumberLimit);
+    scene.minTaskNumber =
+        ClampToRange(what + "minTaskNumber", scene.minTaskNumber, 0, SceneData::kTaskNumberLimit);
+    scene.maxTaskNumber = ClampToRange(what + "maxTaskNumber", scene.maxTaskNumber, scene.minTaskNumber,
+                                       SceneData::kTaskNumberLimit);
 }
 
 } // namespace
@@ -54,10 +59,12 @@ void ScenesController::Awake() {
     scenesData[0]->IsOpen = true;
     PlayerPrefs::SetInt(OpenKey(1), 1);
     for (size_t i = 0; i < scenesData.size(); ++i) {
-        if (scenesData[i]) scenesData[i]->IsOpen = PlayerPrefs::GetInt(OpenKey(static_cast<int>(i) + 1), 0) == 1;
+        if (scenesData[i])
+            scenesData[i]->IsOpen = PlayerPrefs::GetInt(OpenKey(static_cast<int>(i) + 1), 0) == 1;
     }
 
-    std::vector<int32_t>* priorities = remoteControlParameters ? &remoteControlParameters->LevelsPriority : nullptr;
+    std::vector<int32_t>* priorities =
+        remoteControlParameters ? &remoteControlParameters->LevelsPriority : nullptr;
     if (!priorities || priorities->empty()) {
         Debug::LogError("[ScenesController] the remote parameters give no cinema priorities");
     } else {
@@ -99,18 +106,26 @@ SceneData* ScenesController::GetCurrentSceneData() const {
     return GetSceneByName(engine::SceneManager::GetActiveScene().name);
 }
 
-int ScenesController::GetCurrentSceneId() const { return GetSceneId(GetCurrentSceneData()); }
+int ScenesController::GetCurrentSceneId() const {
+    return GetSceneId(GetCurrentSceneData());
+}
 
 bool ScenesController::IsCurrentSceneEvent() const {
     const SceneData* current = GetCurrentSceneData();
     return current && current->IsEventScene;
 }
 
-int ScenesController::GetSceneIndex() const { return engine::SceneManager::GetActiveScene().buildIndex; }
+int ScenesController::GetSceneIndex() const {
+    return engine::SceneManager::GetActiveScene().buildIndex;
+}
 
-bool ScenesController::IsSceneCurrent(int sceneIndex) const { return sceneIndex == GetSceneIndex(); }
+bool ScenesController::IsSceneCurrent(int sceneIndex) const {
+    return sceneIndex == GetSceneIndex();
+}
 
-CurrencyType ScenesController::GetSceneCash() const { return GetSceneCash(engine::SceneManager::GetActiveScene().name); }
+CurrencyType ScenesController::GetSceneCash() const {
+    return GetSceneCash(engine::SceneManager::GetActiveScene().name);
+}
 
 CurrencyType ScenesController::GetSceneCash(const std::string& sceneName) const {
     const SceneData* scene = GetSceneByName(sceneName);
@@ -159,7 +174,8 @@ bool ScenesController::IsNewLevelExist() const {
 }
 
 int ScenesController::Opened() const {
-    return static_cast<int>(std::count_if(scenesData.begin(), scenesData.end(), [](const auto& s) { return s && s->IsOpen; }));
+    return static_cast<int>(
+        std::count_if(scenesData.begin(), scenesData.end(), [](const auto& s) { return s && s->IsOpen; }));
 }
 
 int ScenesController::GetIndexBySceneData(const SceneData* sceneData) const {
@@ -192,8 +208,8 @@ SceneData* ScenesController::GetNextSceneDataFromCurrent() const {
     int index = GetIndexBySceneDataWithPriority(GetCurrentSceneData());
     if (index >= 0 && index + 1 < static_cast<int>(sortedScenes.size())) {
         SceneData* next = sortedScenes[static_cast<size_t>(index + 1)].get();
-        Debug::Log("<color=white> [ScenesController] opening next scene " + next->sceneName + " with priority " +
-                   std::to_string(next->priority) + "</color>");
+        Debug::Log("<color=white> [ScenesController] opening next scene " + next->sceneName +
+                   " with priority " + std::to_string(next->priority) + "</color>");
         return next;
     }
     Debug::Log("<color=white> [ScenesController] all scenes opened, nothing to open next</color>");
@@ -244,8 +260,8 @@ void ScenesController::UpdatePlayOrder() {
     if (PlayerPrefs::HasKey(OPEN_SCENES_PREF)) {
         nlohmann::json record;
         std::string text = PlayerPrefs::GetString(OPEN_SCENES_PREF, "");
-        if (engine::Json::Parse(text, record, nullptr) && record.is_object() && record.contains("sceneNames") &&
-            record["sceneNames"].is_array()) {
+        if (engine::Json::Parse(text, record, nullptr) && record.is_object() &&
+            record.contains("sceneNames") && record["sceneNames"].is_array()) {
             for (const auto& name : record["sceneNames"]) {
                 if (!name.is_string()) continue;
                 for (const auto& s : scenesData) {
@@ -274,7 +290,8 @@ void ScenesController::UpdatePlayOrder() {
     opensWithPriority = order;
 
     nlohmann::json names = nlohmann::json::array();
-    for (const auto& s : order) names.push_back(s->sceneName);
+    for (const auto& s : order)
+        names.push_back(s->sceneName);
     PlayerPrefs::SetString(OPEN_SCENES_PREF, nlohmann::json{{"sceneNames", names}}.dump());
     PlayerPrefs::Save();
 }

@@ -41,7 +41,8 @@ void ScenesInit::LoadLevel(bool success) {
     int cinema = engine::PlayerPrefs::GetInt(SAVE_PREF_ACTIVECINEMA, 1);
     int cinemas = engine::SceneManager::sceneCountInBuildSettings();
     if (cinema < 1 || cinema >= cinemas) {
-        Debug::LogError("The stored cinema " + std::to_string(cinema) + " is not in the build list; loading the first cinema");
+        Debug::LogError("The stored cinema " + std::to_string(cinema) +
+                        " is not in the build list; loading the first cinema");
         cinema = 1;
     }
     if (cinemas < 2) {

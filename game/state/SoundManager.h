@@ -45,5 +45,6 @@ public:
     void RandomizePlayerSfx2(const Clips& clips); // playerEfxSource2
 
 private:
-    void PlayRandom(const engine::Ref<engine::AudioSource>& source, const char* sourceName, const Clips& clips);
+    void PlayRandom(const engine::Ref<engine::AudioSource>& source, const char* sourceName,
+                    const Clips& clips);
 };

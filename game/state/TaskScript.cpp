@@ -89,7 +89,9 @@ void TaskScript::FastSkip() {
     if (BuildingZone* zone = buildingZone.get()) zone->Build(true);
 }
 
-void TaskScript::TranslateTask() { taskTranslatedString = Locale::TranslatedText(taskStringKey); }
+void TaskScript::TranslateTask() {
+    taskTranslatedString = Locale::TranslatedText(taskStringKey);
+}
 
 void TaskScript::AssignTaskNumber(int i, int add) {
     taskNumber = i;
@@ -145,7 +147,8 @@ engine::Sequence TaskScript::FinishSequence(bool skip) {
 
 void TaskScript::LogMissionStart() {
     int missionID = AnalyticController::GetMissionID();
-    AnalyticsParameters map = AnalyticController::GetMissionParams(buildingZone ? buildingZone->totalPrice : 0);
+    AnalyticsParameters map =
+        AnalyticController::GetMissionParams(buildingZone ? buildingZone->totalPrice : 0);
     map.Set("upgradesAvailable", GetActiveBuildingZoneCount());
     map.Set("cashstackAmount", GetCashStackAmount());
     map.Set("replayNumber", PrestigeLevelManager::GetLevel());
@@ -185,6 +188,7 @@ int TaskScript::GetCashStackAmount() {
     // Inactive piles count too: their cash is still waiting for the player. Summed wide so that
     // many full piles cannot wrap.
     int64_t sum = 0;
-    for (const CashStack* stack : engine::FindObjectsOfType<CashStack>(true)) sum += stack->cashAmount;
+    for (const CashStack* stack : engine::FindObjectsOfType<CashStack>(true))
+        sum += stack->cashAmount;
     return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }

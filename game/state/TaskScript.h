@@ -23,7 +23,7 @@ class TaskUIManager;
 class TaskScript : public engine::Behaviour {
 public:
     // ---- assigned by the manager ----
-    int32_t taskNumber = 0;        // 0-based position in the chain
+    int32_t taskNumber = 0; // 0-based position in the chain
     bool IsLastTask = false;
     int32_t tondrelTaskNumber = 0; // taskNumber + the cinema's minTaskNumber
 

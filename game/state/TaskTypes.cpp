@@ -83,5 +83,6 @@ void RegisterTaskTypes() {
         .Field("OnEndRegular", &TriggerEndLevel::OnEndRegular)
         .Field("OnEndFilmFestival", &TriggerEndLevel::OnEndFilmFestival)
         .Method("SetEndLevelType", &TriggerEndLevel::SetEndLevelType);
-    TypeRegistry::Component<OpenNextCinemaForGems>("OpenNextCinemaForGems").Method("_Open", &OpenNextCinemaForGems::_Open);
+    TypeRegistry::Component<OpenNextCinemaForGems>("OpenNextCinemaForGems")
+        .Method("_Open", &OpenNextCinemaForGems::_Open);
 }

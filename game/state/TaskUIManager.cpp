@@ -1,8 +1,8 @@
 #include "game/state/TaskUIManager.h"
 
-#include "game/player/CameraControl.h"
 #include "game/events/BossCompetitionManager.h"
 #include "game/events/DailyEvents.h"
+#include "game/player/CameraControl.h"
 #include "game/player/PlayerController.h"
 #include "game/state/AnalyticController.h"
 #include "game/state/EndLevelDecorationSwitcher.h"
@@ -76,7 +76,8 @@ void TaskUIManager::AddToTasks_And_AssignNumbers() {
     if (tasksHolder) {
         const engine::Transform& holder = tasksHolder->transform();
         for (int i = 0; i < holder.childCount(); ++i) {
-            if (TaskScript* task = holder.GetChild(i).gameObject().GetComponent<TaskScript>()) allTasks.emplace_back(*task);
+            if (TaskScript* task = holder.GetChild(i).gameObject().GetComponent<TaskScript>())
+                allTasks.emplace_back(*task);
         }
     }
     int add = ScenesController::instance ? ScenesController::instance->GetStartNumberTaskCurrent() : 0;
@@ -87,10 +88,12 @@ void TaskUIManager::AddToTasks_And_AssignNumbers() {
     }
     // Only tasks count: a holder child without a task would leave the chain never finished.
     totalTaskCount = static_cast<int32_t>(allTasks.size());
-    SceneData* current = ScenesController::instance ? ScenesController::instance->GetCurrentSceneData() : nullptr;
-    if (current && !current->IsEventScene && current->maxTaskNumber - current->minTaskNumber != totalTaskCount) {
-        engine::Debug::LogWarning("[TaskUIManager] " + current->sceneName + " holds " + std::to_string(totalTaskCount) +
-                                  " tasks but its record counts " +
+    SceneData* current =
+        ScenesController::instance ? ScenesController::instance->GetCurrentSceneData() : nullptr;
+    if (current && !current->IsEventScene &&
+        current->maxTaskNumber - current->minTaskNumber != totalTaskCount) {
+        engine::Debug::LogWarning("[TaskUIManager] " + current->sceneName + " holds " +
+                                  std::to_string(totalTaskCount) + " tasks but its record counts " +
                                   std::to_string(current->maxTaskNumber - current->minTaskNumber));
     }
 }
@@ -135,12 +138,14 @@ void TaskUIManager::UpdateTaskBar(int amount, int maxAmount) {
     currentTaskAmount = amount;
     taskFillAmount = TaskMaxValue == 0.0f ? 0.0f : static_cast<float>(amount) / TaskMaxValue;
     TaskMaxValue = static_cast<float>(maxAmount);
-    if (taskFillImage && taskFillImage->fillAmount() != taskFillAmount) taskFillImage->SetFillAmount(taskFillAmount);
+    if (taskFillImage && taskFillImage->fillAmount() != taskFillAmount)
+        taskFillImage->SetFillAmount(taskFillAmount);
 }
 
 void TaskUIManager::UpdateTaskStats(const std::string& text, const std::string& icon) {
     if (taskHolder) taskHolder->SetActive(true);
-    if (skipBtn) skipBtn->SetActive(DebugManager::instance && static_cast<bool>(DebugManager::instance->ShowFPS));
+    if (skipBtn)
+        skipBtn->SetActive(DebugManager::instance && static_cast<bool>(DebugManager::instance->ShowFPS));
     if (taskAnimator) taskAnimator->Play(_TaskBar);
     if (taskDescription) taskDescription->SetText(text);
     if (taskImage) taskImage->sprite = icon;
@@ -158,7 +163,8 @@ void TaskUIManager::NavigateToTask() {
     if (!camera) return;
     if (_currentTaskNumber >= 0 && _currentTaskNumber < static_cast<int>(allTasks.size()) &&
         allTasks[static_cast<size_t>(_currentTaskNumber)]) {
-        camera->AddAndRemoveFromCamera(&allTasks[static_cast<size_t>(_currentTaskNumber)]->transform(), 0.0f, 1.9f);
+        camera->AddAndRemoveFromCamera(&allTasks[static_cast<size_t>(_currentTaskNumber)]->transform(), 0.0f,
+                                       1.9f);
     } else if (PlayerController::instance) {
         camera->AddAndRemoveFromCamera(&PlayerController::instance->transform(), 0.0f, 0.0f);
     }
@@ -231,12 +237,24 @@ std::string TaskUIManager::DebugData() const {
            ";curTask:" + std::to_string(_currentTaskNumber) + ";globalTask:" + std::to_string(mission);
 }
 
-std::string TaskUIManager::GetKey() { return currentTaskStr + SaveLoadSystem::GetSceneID(); }
-std::string TaskUIManager::GetKey(int sceneId) { return currentTaskStr + SaveLoadSystem::GetSceneID(sceneId); }
-std::string TaskUIManager::GetTondrelKey() { return currentTondrelTaskStr + SaveLoadSystem::GetSceneID(); }
-std::string TaskUIManager::GetTondrelKey(int sceneId) { return currentTondrelTaskStr + SaveLoadSystem::GetSceneID(sceneId); }
-std::string TaskUIManager::GetKeyTotalTasks() { return totalTaskPerformedStr + SaveLoadSystem::GetSceneID(); }
-std::string TaskUIManager::GetKeyTotalTasks(int sceneId) { return totalTaskPerformedStr + SaveLoadSystem::GetSceneID(sceneId); }
+std::string TaskUIManager::GetKey() {
+    return currentTaskStr + SaveLoadSystem::GetSceneID();
+}
+std::string TaskUIManager::GetKey(int sceneId) {
+    return currentTaskStr + SaveLoadSystem::GetSceneID(sceneId);
+}
+std::string TaskUIManager::GetTondrelKey() {
+    return currentTondrelTaskStr + SaveLoadSystem::GetSceneID();
+}
+std::string TaskUIManager::GetTondrelKey(int sceneId) {
+    return currentTondrelTaskStr + SaveLoadSystem::GetSceneID(sceneId);
+}
+std::string TaskUIManager::GetKeyTotalTasks() {
+    return totalTaskPerformedStr + SaveLoadSystem::GetSceneID();
+}
+std::string TaskUIManager::GetKeyTotalTasks(int sceneId) {
+    return totalTaskPerformedStr + SaveLoadSystem::GetSceneID(sceneId);
+}
 
 int TaskUIManager::GetCurTaskBySceneID(int id) {
     const std::string key = currentTaskStr + SaveLoadSystem::GetSceneID(id);
@@ -261,11 +279,12 @@ void TaskUIManager::Load() {
     // Stored numbers feed the chain's and the mission numbering's arithmetic: a number past the
     // chain means it is done; a mission number stays within the cinemas' range.
     const std::string key = GetKey();
-    SetCurrentTaskNumber(ClampToRange("Stored '" + key + "'", PlayerPrefs::GetInt(key, 0), 0, totalTaskCount));
+    SetCurrentTaskNumber(
+        ClampToRange("Stored '" + key + "'", PlayerPrefs::GetInt(key, 0), 0, totalTaskCount));
     (void)PlayerPrefs::GetInt(GetKeyTotalTasks(), 0);
     const std::string tondrelKey = GetTondrelKey();
-    tondrelMainTaskNumber =
-        ClampToRange("Stored '" + tondrelKey + "'", PlayerPrefs::GetInt(tondrelKey, 0), 0, SceneData::kTaskNumberLimit);
+    tondrelMainTaskNumber = ClampToRange("Stored '" + tondrelKey + "'", PlayerPrefs::GetInt(tondrelKey, 0), 0,
+                                         SceneData::kTaskNumberLimit);
     // The features that open by stored flags show their buttons.
     if (MapUIManager* map = mapUIManager.get()) map->CheckToOpenMap();
     if (ShopUIManager* shop = shopUIManager.get()) shop->CheckToOpenShop();

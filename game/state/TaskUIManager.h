@@ -14,7 +14,7 @@ class Animator;
 class Image;
 class Text;
 class Transform;
-}
+} // namespace engine
 class BossCompetitionManager;
 class DailyEvents;
 class MapUIManager;

@@ -63,7 +63,8 @@ std::string Timer::GetRemainingTimeString(const std::string& timerName, int tota
     TimeSpan remaining = GetRemainingTime(timerName, totalSeconds);
     if (remaining == TimeSpan::Zero()) return "00:00:00";
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", remaining.Hours(), remaining.Minutes(),
+                  remaining.Seconds());
     return text;
 }
 

@@ -11,4 +11,6 @@ void TimerUI::Show() {
     if (engine::Animator* animator = myAnim.get()) animator->Play("Pop");
 }
 
-void TimerUI::Hide() { gameObject().SetActive(false); }
+void TimerUI::Hide() {
+    gameObject().SetActive(false);
+}

@@ -4,13 +4,19 @@
 #include "platform/core/Instance.h"
 #include "platform/physics/Collider.h"
 
-void TriggerEndLevel::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void TriggerEndLevel::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 void TriggerEndLevel::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     switch (_endLevelType) {
     case EndLevelType::Regular:
-    case EndLevelType::Prestige: OnEndRegular.Invoke(); break;
-    case EndLevelType::FilmFestival: OnEndFilmFestival.Invoke(); break;
+    case EndLevelType::Prestige:
+        OnEndRegular.Invoke();
+        break;
+    case EndLevelType::FilmFestival:
+        OnEndFilmFestival.Invoke();
+        break;
     }
 }

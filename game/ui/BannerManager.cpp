@@ -14,7 +14,9 @@ bool BannerBlockerMonitor::IsBlocking() const {
     return false;
 }
 
-void BannerManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void BannerManager::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 void BannerManager::Start() {
     if (DebugRemoveBanners) return;
@@ -23,7 +25,8 @@ void BannerManager::Start() {
 
 engine::Sequence BannerManager::StartSequence() {
     // The interstitial's readiness is the kit's sign that it has adverts to offer.
-    while (!engine::PublisherKit::Instance().IsInterstitialReady()) co_await engine::Seconds(kReadyPollSeconds);
+    while (!engine::PublisherKit::Instance().IsInterstitialReady())
+        co_await engine::Seconds(kReadyPollSeconds);
     needsToShowBanner = true;
     TryShowBanner();
     co_await engine::Seconds(kReadyPollSeconds);

@@ -1,7 +1,7 @@
 #pragma once
 // The level's banner advert: once the kit has adverts to offer, a check every 0.3 s of game time
-// shows or hides it (hidden while a cut-scene plays or a listed panel is open, for the no-adverts entitlement and under
-// the developer switch). `DebugRemoveBanners` keeps a level free of banners for developers.
+// shows or hides it (hidden while a cut-scene plays or a listed panel is open, for the no-adverts entitlement
+// and under the developer switch). `DebugRemoveBanners` keeps a level free of banners for developers.
 
 #include "platform/core/Component.h"
 #include "platform/time/Sequence.h"

@@ -14,13 +14,14 @@
 void BlockExchangeUI::Init(CurrencyData* data, engine::RectTransform* projectilesTarget,
                            const std::vector<ExchangePair>& exchangePairs, int blockNameId) {
     if (!data) {
-        engine::Debug::LogWarning("BlockExchangeUI '" + gameObject().name() + "': no currency to exchange for");
+        engine::Debug::LogWarning("BlockExchangeUI '" + gameObject().name() +
+                                  "': no currency to exchange for");
         return;
     }
     for (size_t i = 0; i < currencyExchanges.size(); ++i) {
         if (i >= exchangePairs.size()) {
-            engine::Debug::LogWarning("BlockExchangeUI '" + gameObject().name() + "': " +
-                                      std::to_string(exchangePairs.size()) + " exchange pairs for " +
+            engine::Debug::LogWarning("BlockExchangeUI '" + gameObject().name() +
+                                      "': " + std::to_string(exchangePairs.size()) + " exchange pairs for " +
                                       std::to_string(currencyExchanges.size()) + " exchanges");
             break;
         }
@@ -30,7 +31,8 @@ void BlockExchangeUI::Init(CurrencyData* data, engine::RectTransform* projectile
         if (i < gemsButtons.size() && gemsButtons[i]) gemsButtons[i]->Init(pair.sourceCount);
     }
     for (size_t i = 0; i < currencyDependImages.size() && i < 3; ++i) {
-        if (CurrencyDependImage* image = currencyDependImages[i].get()) image->Init(data, static_cast<int>(i));
+        if (CurrencyDependImage* image = currencyDependImages[i].get())
+            image->Init(data, static_cast<int>(i));
     }
     if (blockNameId != 0 && blockLabel) blockLabel->SetText(Locale::TranslatedText(blockNameId));
     for (const auto& projectile : projectiles) {

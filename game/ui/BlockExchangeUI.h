@@ -32,8 +32,8 @@ public:
     // Exchange i sells `data`'s currency at pair i (a missing pair leaves the exchange as it is,
     // with a warning); image i shows icon i; a blockNameId other than 0 titles the block with its
     // translated text; the flying icons land on `projectilesTarget`.
-    void Init(CurrencyData* data, engine::RectTransform* projectilesTarget, const std::vector<ExchangePair>& exchangePairs,
-              int blockNameId);
+    void Init(CurrencyData* data, engine::RectTransform* projectilesTarget,
+              const std::vector<ExchangePair>& exchangePairs, int blockNameId);
 
     engine::RectTransform* RectTransform() const { return _rectTransform.get(); }
     // The rectangle that holds the block; none when the parent is no rectangle.

@@ -14,20 +14,23 @@
 
 namespace {
 TransactionCategories ZoneCategory(const BuildingZone& zone) {
-    return zone.UpgradeObjects.empty() ? TransactionCategories::roomUnlocked : TransactionCategories::upgrades;
+    return zone.UpgradeObjects.empty() ? TransactionCategories::roomUnlocked
+                                       : TransactionCategories::upgrades;
 }
-SourceType ZoneSourceType(const BuildingZone& zone) { return zone.isSideTask ? SourceType::Optional : SourceType::Mandatory; }
+SourceType ZoneSourceType(const BuildingZone& zone) {
+    return zone.isSideTask ? SourceType::Optional : SourceType::Mandatory;
+}
 } // namespace
 
 void BuildUsingGemsOrAds::Awake() {
     engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
     _pop = engine::Animator::StringToHash("Pop");
     engine::Ref<BuildUsingGemsOrAds> self(this);
-    zoneListener_ = BuildingZone::OnShowFinishOffer.AddListener([self](BuildingZone* zone, bool status, int32_t buildPrice,
-                                                                       int32_t curPrice) {
-        BuildUsingGemsOrAds* offer = self.get();
-        if (offer && offer == instance.get()) offer->ShowOffer(zone, status, buildPrice, curPrice);
-    });
+    zoneListener_ = BuildingZone::OnShowFinishOffer.AddListener(
+        [self](BuildingZone* zone, bool status, int32_t buildPrice, int32_t curPrice) {
+            BuildUsingGemsOrAds* offer = self.get();
+            if (offer && offer == instance.get()) offer->ShowOffer(zone, status, buildPrice, curPrice);
+        });
 }
 
 void BuildUsingGemsOrAds::Start() {
@@ -89,7 +92,9 @@ void BuildUsingGemsOrAds::ClickFeedback() const {
     GUIManager::ClickFeedback(engine::CachedOr(soundManager), engine::CachedOr(gUIManager));
 }
 
-void BuildUsingGemsOrAds::Close() { ShowOffer(nullptr, false, 1, 1); }
+void BuildUsingGemsOrAds::Close() {
+    ShowOffer(nullptr, false, 1, 1);
+}
 
 void BuildUsingGemsOrAds::BuildCurrentZone() {
     // Held apart: the build closes this window, which may change buildingZoneCur.
@@ -146,7 +151,8 @@ void BuildUsingGemsOrAds::_BuildWithAdsSuccess() {
 void BuildUsingGemsOrAds::SpentTransaction(const BuildingZone& zone, CurrencyType currency, int count,
                                            int completelyUnlockedRoom) {
     AnalyticController::SpentTransaction(currency, count, ZoneCategory(zone), zone.transactionSource,
-                                         ZoneSourceType(zone), zone.transactionSource, completelyUnlockedRoom);
+                                         ZoneSourceType(zone), zone.transactionSource,
+                                         completelyUnlockedRoom);
 }
 
 void BuildUsingGemsOrAds::SendAnalytics_SpentTransaction(CurrencyType currency, int count) const {
@@ -161,12 +167,16 @@ void BuildUsingGemsOrAds::RvWatched(const BuildingZone* zone, bool useTicket) {
     }
 }
 
-void BuildUsingGemsOrAds::SendAnalytics_RvWatched() const { RvWatched(buildingZoneCur.get(), useTicketCur); }
+void BuildUsingGemsOrAds::SendAnalytics_RvWatched() const {
+    RvWatched(buildingZoneCur.get(), useTicketCur);
+}
 
 void BuildUsingGemsOrAds::SendAnalytics_IncomeTransaction() const {
     const BuildingZone* zone = buildingZoneCur.get();
     if (!zone) return;
-    const AnalyticsArg category = useTicketCur ? AnalyticsArg(ZoneCategory(*zone)) : AnalyticsArg(TransactionCategories::RV);
-    AnalyticController::IncomeTransaction(EconomicManager::GetCashType(), 0, category, zone->transactionSource,
-                                          ZoneSourceType(*zone), 1, 0, CurrencyType::greenCash);
+    const AnalyticsArg category =
+        useTicketCur ? AnalyticsArg(ZoneCategory(*zone)) : AnalyticsArg(TransactionCategories::RV);
+    AnalyticController::IncomeTransaction(EconomicManager::GetCashType(), 0, category,
+                                          zone->transactionSource, ZoneSourceType(*zone), 1, 0,
+                                          CurrencyType::greenCash);
 }

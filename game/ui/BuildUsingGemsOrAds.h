@@ -86,7 +86,8 @@ public:
     void SendAnalytics_IncomeTransaction() const;
 
 private:
-    static void SpentTransaction(const BuildingZone& zone, CurrencyType currency, int count, int completelyUnlockedRoom);
+    static void SpentTransaction(const BuildingZone& zone, CurrencyType currency, int count,
+                                 int completelyUnlockedRoom);
     static void RvWatched(const BuildingZone* zone, bool useTicket);
     void ClickFeedback() const;
     void BuildCurrentZone();

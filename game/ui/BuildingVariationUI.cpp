@@ -35,14 +35,15 @@ void SetPrice(const engine::Ref<HardCurrencyButton>& button, int32_t amount) {
     }
 }
 
-template <class E>
-std::string EnumName(E value) {
+template <class E> std::string EnumName(E value) {
     return AnalyticsEnumName(std::type_index(typeid(E)), static_cast<int32_t>(value));
 }
 
 } // namespace
 
-void BuildingVariationUI::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void BuildingVariationUI::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 void BuildingVariationUI::Start() {
     cameraControl = CameraControl::instance;
@@ -57,12 +58,13 @@ void BuildingVariationUI::Start() {
 
 // ---- opening ----
 
-void BuildingVariationUI::OpenBuildMenu(BuildingZone* zone, const std::vector<BuildingZone::Variation>& stageVariations) {
+void BuildingVariationUI::OpenBuildMenu(BuildingZone* zone,
+                                        const std::vector<BuildingZone::Variation>& stageVariations) {
     StartCoroutine(Delay_BuildMenu_Screens(engine::Ref<BuildingZone>(zone), stageVariations));
 }
 
-void BuildingVariationUI::OpenBuildMenu(BuildingZone* zone,
-                                        const std::vector<BuildingZone::PremierVariation>& stagePremierVariations) {
+void BuildingVariationUI::OpenBuildMenu(
+    BuildingZone* zone, const std::vector<BuildingZone::PremierVariation>& stagePremierVariations) {
     StartCoroutine(Delay_BuildMenu_Premier(engine::Ref<BuildingZone>(zone), stagePremierVariations));
 }
 
@@ -84,7 +86,8 @@ engine::Sequence BuildingVariationUI::Delay_BuildMenu_Screens(engine::Ref<Buildi
     SmoothCamera();
     if (previews.size() > variations.size())
         engine::Debug::LogError("BuildingVariationUI: " + std::to_string(previews.size()) + " cards for " +
-                                std::to_string(variations.size()) + " variations; the extra cards stay as they are");
+                                std::to_string(variations.size()) +
+                                " variations; the extra cards stay as they are");
     for (size_t i = 0; i < previews.size() && i < variations.size(); ++i) {
         VariationItemUI& card = previews[i];
         const VariationData* data = variations[i].variationData.get();
@@ -110,8 +113,9 @@ engine::Sequence BuildingVariationUI::Delay_BuildMenu_Screens(engine::Ref<Buildi
     SendPopupAction(PopupActionType::open);
 }
 
-engine::Sequence BuildingVariationUI::Delay_BuildMenu_Premier(engine::Ref<BuildingZone> zone,
-                                                              std::vector<BuildingZone::PremierVariation> stage) {
+engine::Sequence
+BuildingVariationUI::Delay_BuildMenu_Premier(engine::Ref<BuildingZone> zone,
+                                             std::vector<BuildingZone::PremierVariation> stage) {
     co_await engine::RealSeconds(kOpenDelay);
     buildingZone = zone;
     CouponTest(RV_premStarUpg, "None");
@@ -125,7 +129,8 @@ engine::Sequence BuildingVariationUI::Delay_BuildMenu_Premier(engine::Ref<Buildi
         const PremierVariationData* data = premierVariations[i].variationData.get();
         if (!data) continue;
         if (engine::Image* icon = card.icon.get()) icon->sprite = data->icon;
-        if (engine::Text* label = card.postersBonus.get()) label->SetText("+" + std::to_string(data->postersBonus));
+        if (engine::Text* label = card.postersBonus.get())
+            label->SetText("+" + std::to_string(data->postersBonus));
         if (i == static_cast<size_t>(kPaidPremier)) {
             SetPrice(card.gemsButton, data->gemsPrice);
             SetPrice(card.filmTicketsButton, data->gemsPrice);
@@ -158,10 +163,13 @@ void BuildingVariationUI::_PreviewVariation(int indx) {
             for (const engine::Ref<engine::Animator>& anim : previews[static_cast<size_t>(indx)].benefitAnims)
                 if (engine::Animator* a = anim.get()) a->SetTrigger("Pop");
         for (size_t i = 0; i < variations.size() && i < previews.size(); ++i) {
-            if (engine::GameObject* selector = previews[i].selector.get()) selector->SetActive(i == static_cast<size_t>(indx));
-            if (engine::GameObject* hand = previews[i].tutorialHand.get(); hand && hand->activeSelf()) hand->SetActive(false);
+            if (engine::GameObject* selector = previews[i].selector.get())
+                selector->SetActive(i == static_cast<size_t>(indx));
+            if (engine::GameObject* hand = previews[i].tutorialHand.get(); hand && hand->activeSelf())
+                hand->SetActive(false);
         }
-        if (previews.size() > static_cast<size_t>(kPremiumScreen) && variations.size() > static_cast<size_t>(kPremiumScreen)) {
+        if (previews.size() > static_cast<size_t>(kPremiumScreen) &&
+            variations.size() > static_cast<size_t>(kPremiumScreen)) {
             if (const VariationData* data = variations[kPremiumScreen].variationData.get()) {
                 SetPrice(previews[kPremiumScreen].gemsButton, data->crystalsPrice);
                 SetPrice(previews[kPremiumScreen].filmTicketsButton, data->crystalsPrice);
@@ -205,16 +213,18 @@ void BuildingVariationUI::_SelectPremierVariation(int indx) {
 
 void BuildingVariationUI::_Screen_RewardGems() {
     popupActionTypeScreen = PopupActionType::accepted_used_Gems;
-    const VariationData* data =
-        variations.size() > static_cast<size_t>(kPremiumScreen) ? variations[kPremiumScreen].variationData.get() : nullptr;
+    const VariationData* data = variations.size() > static_cast<size_t>(kPremiumScreen)
+                                    ? variations[kPremiumScreen].variationData.get()
+                                    : nullptr;
     SendAnalytics_Build(CurrencyType::gems, data ? data->crystalsPrice : 0);
     _SelectVariation(kPremiumScreen);
 }
 
 void BuildingVariationUI::_Screen_RewardFilmTickets() {
     popupActionTypeScreen = PopupActionType::accepted_used_FilmTickets;
-    const VariationData* data =
-        variations.size() > static_cast<size_t>(kPremiumScreen) ? variations[kPremiumScreen].variationData.get() : nullptr;
+    const VariationData* data = variations.size() > static_cast<size_t>(kPremiumScreen)
+                                    ? variations[kPremiumScreen].variationData.get()
+                                    : nullptr;
     SendAnalytics_Build(CurrencyType::filmTickets, data ? data->crystalsPrice : 0);
     _SelectVariation(kPremiumScreen);
 }
@@ -279,8 +289,8 @@ void BuildingVariationUI::SendAnalytics_BuildWithAdsOrTickets(bool) const {
         AnalyticController::RvWatched();
         return;
     }
-    AnalyticController::SpentTransaction(CurrencyType::coupons, 1, TransactionCategories::upgradesVariation, Source(),
-                                         SourceType::Optional, Source());
+    AnalyticController::SpentTransaction(CurrencyType::coupons, 1, TransactionCategories::upgradesVariation,
+                                         Source(), SourceType::Optional, Source());
 }
 
 void BuildingVariationUI::SendAnalytics_Build(CurrencyType currency, int amount) const {
@@ -312,19 +322,18 @@ void BuildingVariationUI::SetMainHolder(bool active) const {
 }
 
 void BuildingVariationUI::ClickFeedback() const {
-    if (SoundManager* sound = engine::CachedOr(soundManager))
-        sound->RandomizePlayerSfx(sound->buttonClick);
+    if (SoundManager* sound = engine::CachedOr(soundManager)) sound->RandomizePlayerSfx(sound->buttonClick);
     if (GUIManager* gui = engine::CachedOr(gUIManager)) gui->CheckHaptic();
 }
 
 void BuildingVariationUI::RewardFeedback() const {
-    if (SoundManager* sound = engine::CachedOr(soundManager))
-        sound->RandomizePlayerSfx2(sound->reward);
+    if (SoundManager* sound = engine::CachedOr(soundManager)) sound->RandomizePlayerSfx2(sound->reward);
     if (GUIManager* gui = engine::CachedOr(gUIManager)) gui->CheckHaptic();
 }
 
 void BuildingVariationUI::SendPopupAction(PopupActionType action) const {
-    AnalyticController::PopupAction(Source(), PopupOpenType::entryZone, PopupEntryPoint::buildingZone, action);
+    AnalyticController::PopupAction(Source(), PopupOpenType::entryZone, PopupEntryPoint::buildingZone,
+                                    action);
 }
 
 TransactionSources BuildingVariationUI::Source() const {

@@ -20,7 +20,7 @@ class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
-}
+} // namespace engine
 class CameraControl;
 class GUIManager;
 class HardCurrencyButton;
@@ -55,8 +55,8 @@ public:
     // The last menu created wins.
     static inline engine::Ref<BuildingVariationUI> instance;
     static constexpr const char* TutorialKey = "tutorial_variations";
-    static constexpr int kPremiumScreen = 2;  // the paid screen variation
-    static constexpr int kPaidPremier = 1;    // the paid premier variation
+    static constexpr int kPremiumScreen = 2;   // the paid screen variation
+    static constexpr int kPaidPremier = 1;     // the paid premier variation
     static constexpr float kOpenDelay = 0.05f; // real seconds
 
     // ---- level data (declared order) ----
@@ -70,7 +70,7 @@ public:
     engine::Ref<CameraControl> cameraControl;
     engine::Ref<PlayerController> player;
     engine::Ref<GUIManager> gUIManager;
-    engine::Ref<engine::GameObject> starPrefab;                  // not read by the menu
+    engine::Ref<engine::GameObject> starPrefab;                    // not read by the menu
     engine::Ref<engine::RectTransform> buildingPanelRectTransform; // not read by the menu
     engine::Ref<engine::CanvasGroup> premierPanelCanvasGroup;
     engine::Ref<engine::GameObject> upgradeFX;
@@ -94,8 +94,10 @@ public:
     // Starts the screens sequence: 0.05 s of real time later the cards fill and the panel pops.
     void OpenBuildMenu(BuildingZone* zone, const std::vector<BuildingZone::Variation>& stageVariations);
     // Starts the premier sequence.
-    void OpenBuildMenu(BuildingZone* zone, const std::vector<BuildingZone::PremierVariation>& stagePremierVariations);
-    engine::Sequence Delay_BuildMenu_Screens(engine::Ref<BuildingZone> zone, std::vector<BuildingZone::Variation> stage);
+    void OpenBuildMenu(BuildingZone* zone,
+                       const std::vector<BuildingZone::PremierVariation>& stagePremierVariations);
+    engine::Sequence Delay_BuildMenu_Screens(engine::Ref<BuildingZone> zone,
+                                             std::vector<BuildingZone::Variation> stage);
     engine::Sequence Delay_BuildMenu_Premier(engine::Ref<BuildingZone> zone,
                                              std::vector<BuildingZone::PremierVariation> stage);
 

@@ -15,7 +15,8 @@ void BuildingZonesUIHolder::Start() {
 void BuildingZonesUIHolder::OnEnable() {
     BuildingZone* zone = nullptr;
     if (isBuildUsingGemsOrAds) {
-        if (BuildUsingGemsOrAds* offer = BuildUsingGemsOrAds::instance.get()) zone = offer->buildingZoneCur.get();
+        if (BuildUsingGemsOrAds* offer = BuildUsingGemsOrAds::instance.get())
+            zone = offer->buildingZoneCur.get();
     } else if (OpenBZWithGems* opening = OpenBZWithGems::instance.get()) {
         zone = opening->buildingZone.get();
     }

@@ -6,8 +6,9 @@
 
 void BusyUI::Awake() {
     if (busyTypes.size() != busyObjects.size())
-        engine::Debug::LogWarning("[BusyUI] " + gameObject().name() + " has " + std::to_string(busyObjects.size()) +
-                                  " busyObjects but " + std::to_string(busyTypes.size()) +
+        engine::Debug::LogWarning("[BusyUI] " + gameObject().name() + " has " +
+                                  std::to_string(busyObjects.size()) + " busyObjects but " +
+                                  std::to_string(busyTypes.size()) +
                                   " busyTypes; entries without a reason stay hidden.");
     if (!viewApplied_) ApplyView();
 }
@@ -25,8 +26,10 @@ void BusyUI::ApplyView() {
         if (!entry) continue;
         const bool show = i < busyTypes.size() && busyTypes[i] == curBusyType;
         if (auto* animated = entry->GetComponent<AnimatorUIStateController>()) {
-            if (show) animated->Show();
-            else animated->Hide();
+            if (show)
+                animated->Show();
+            else
+                animated->Hide();
         } else {
             entry->SetActive(show);
         }

@@ -13,13 +13,21 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-std::string ButtonVASK::itemId() const { return TypeIAPExtensions::ToStringValue(iapId); }
+std::string ButtonVASK::itemId() const {
+    return TypeIAPExtensions::ToStringValue(iapId);
+}
 
-std::string ButtonVASK::originalID() const { return TypeIAPExtensions::ToStringValue(originalIapID); }
+std::string ButtonVASK::originalID() const {
+    return TypeIAPExtensions::ToStringValue(originalIapID);
+}
 
-bool ButtonVASK::IsOriginalPriceUsed() const { return static_cast<bool>(originalPriceText); }
+bool ButtonVASK::IsOriginalPriceUsed() const {
+    return static_cast<bool>(originalPriceText);
+}
 
-void ButtonVASK::Start() { StartCoroutine(JoinRegistryNextFrame()); }
+void ButtonVASK::Start() {
+    StartCoroutine(JoinRegistryNextFrame());
+}
 
 engine::Sequence ButtonVASK::JoinRegistryNextFrame() {
     co_await engine::NextFrame();
@@ -55,7 +63,8 @@ void ButtonVASK::OnClick() {
             return;
         }
         // The button went with its level: the flag and the panel still follow the result.
-        if (PurchaserVASK* purchaser = PurchaserVASK::instance.get()) purchaser->playerPurchaseCompleted = result.success();
+        if (PurchaserVASK* purchaser = PurchaserVASK::instance.get())
+            purchaser->playerPurchaseCompleted = result.success();
         if (GUIManager* gui = GUIManager::instance.get()) gui->HideLoadingIAPUI();
     });
     if (PurchaserVASK* purchaser = PurchaserVASK::instance.get()) purchaser->playerPurchaseStarted = true;
@@ -69,12 +78,14 @@ void ButtonVASK::OnItemPurchaseResult(const engine::PurchaseResult& result) {
         if (IsShowProjectiles) {
             for (const engine::Ref<GC_Reward_Holder>& ref : gC_Reward_Holders) {
                 const GC_Reward_Holder* cell = ref.get();
-                if (UniversalProjectile* icons = cell ? cell->projectile.get() : nullptr) icons->_ShowProjectiles();
+                if (UniversalProjectile* icons = cell ? cell->projectile.get() : nullptr)
+                    icons->_ShowProjectiles();
             }
         }
         OnPurchaseSuccess.Invoke();
     }
-    if (PurchaserVASK* purchaser = PurchaserVASK::instance.get()) purchaser->playerPurchaseCompleted = result.success();
+    if (PurchaserVASK* purchaser = PurchaserVASK::instance.get())
+        purchaser->playerPurchaseCompleted = result.success();
     if (GUIManager* gui = GUIManager::instance.get()) gui->HideLoadingIAPUI();
     if (result.status == engine::PurchaseStatus::Failed) {
         if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx2(sound->fail);
@@ -90,7 +101,8 @@ void ButtonVASK::UpdatePrice(const std::string& itemPrice, const std::string& or
             return;
         }
         _buyButton = engine::Ref<engine::Button>(found);
-        _priceText = engine::Ref<engine::Text>(found->gameObject().GetComponentInChildren<engine::Text>(true));
+        _priceText =
+            engine::Ref<engine::Text>(found->gameObject().GetComponentInChildren<engine::Text>(true));
     }
     if (!clickAttached_) {
         // Once: however many refreshes run, one tap makes one purchase request.
@@ -106,7 +118,8 @@ void ButtonVASK::UpdatePrice(const std::string& itemPrice, const std::string& or
     } else {
         const engine::Transform* parent = transform().parent();
         const engine::Transform* grandparent = parent ? parent->parent() : nullptr;
-        engine::Debug::Log((grandparent ? grandparent->gameObject().name() : gameObject().name()) + " has missing price text");
+        engine::Debug::Log((grandparent ? grandparent->gameObject().name() : gameObject().name()) +
+                           " has missing price text");
     }
     if (!originalItemPrice.empty()) {
         if (engine::Text* original = originalPriceText.get()) original->SetText(originalItemPrice);

@@ -28,11 +28,11 @@ class ButtonVASK : public engine::Behaviour {
 public:
     // ---- level data ----
     IdIAP iapId = IdIAP::mq_remove_ads;
-    IdIAP originalIapID = IdIAP::mq_remove_ads;    // the full-price product of a discounted one
-    engine::Ref<engine::Text> originalPriceText;   // shows originalIapID's price; unset: not used
-    std::string productName;                       // analytics name
-    engine::Ref<engine::Button> _buyButton;        // found at the first price refresh when unset
-    engine::Ref<engine::Text> _priceText;          // likewise
+    IdIAP originalIapID = IdIAP::mq_remove_ads;  // the full-price product of a discounted one
+    engine::Ref<engine::Text> originalPriceText; // shows originalIapID's price; unset: not used
+    std::string productName;                     // analytics name
+    engine::Ref<engine::Button> _buyButton;      // found at the first price refresh when unset
+    engine::Ref<engine::Text> _priceText;        // likewise
     OfferType _offerType = OfferType::premiumPackOffer;
     ShopSources shopSources = ShopSources::None;
     std::string buttonName;
@@ -45,7 +45,7 @@ public:
 
     // ---- state ----
     std::vector<engine::Ref<GC_Reward_Holder>> gC_Reward_Holders; // the event pack's reward cells
-    std::string _itemPrice = "NA"; // the last price text shown
+    std::string _itemPrice = "NA";                                // the last price text shown
 
     // The product id (iapId's name) and that of the full-price product.
     std::string itemId() const;

@@ -14,14 +14,21 @@ void CheckAds::Start() {
     });
 }
 
-void CheckAds::OnEnable() { CheckIfAdsReady(); }
+void CheckAds::OnEnable() {
+    CheckIfAdsReady();
+}
 
-void CheckAds::OnDisable() { Unsubscribe(); }
+void CheckAds::OnDisable() {
+    Unsubscribe();
+}
 
-void CheckAds::OnDestroy() { Unsubscribe(); }
+void CheckAds::OnDestroy() {
+    Unsubscribe();
+}
 
 void CheckAds::CheckIfAdsReady() {
-    if (engine::Image* overlay = inactiveAdsButton.get()) overlay->gameObject().SetActive(!RewardedAdvManager::IsReady());
+    if (engine::Image* overlay = inactiveAdsButton.get())
+        overlay->gameObject().SetActive(!RewardedAdvManager::IsReady());
 }
 
 void CheckAds::OnReadyChanged(bool isReady) {

@@ -2,12 +2,12 @@
 
 #include "game/player/BuildingZone.h"
 #include "game/player/CarryObject.h"
+#include "game/player/CleaningZone.h"
 #include "game/player/Interactions.h"
 #include "game/player/ItemGiver.h"
 #include "game/player/ItemReceiver.h"
 #include "game/player/ItemType.h"
 #include "game/player/ProjectileType.h"
-#include "game/player/CleaningZone.h"
 #include "game/state/CashStack.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/CurrencyDataManager.h"
@@ -36,8 +36,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-template <class E>
-std::string KindName(E value) {
+template <class E> std::string KindName(E value) {
     const engine::EnumInfo* info = engine::TypeRegistry::FindEnum(std::type_index(typeid(E)));
     const std::string* name = info ? info->NameOf(static_cast<int32_t>(value)) : nullptr;
     return name ? *name : std::string();
@@ -62,8 +61,10 @@ std::string Stock(int current, int most) {
 // What the station's own components say about it.
 bool Describe(const StationLabel& label, engine::SketchStation& out) {
     const GameObject& go = label.gameObject();
-    if (const auto* spill = go.GetComponent<CleaningZone>(); spill && !spill->isDirty) return false; // cleaned
-    if (const auto* giver = go.GetComponent<ItemGiver>(); giver && !giver->amountUnlimited && giver->maxAmount > 0)
+    if (const auto* spill = go.GetComponent<CleaningZone>(); spill && !spill->isDirty)
+        return false; // cleaned
+    if (const auto* giver = go.GetComponent<ItemGiver>();
+        giver && !giver->amountUnlimited && giver->maxAmount > 0)
         out.note = Stock(giver->curAmount, giver->maxAmount);
     if (const auto* receiver = go.GetComponentInChildren<ItemReceiver>(); receiver && receiver->maxAmount > 0)
         out.note = Stock(receiver->curAmount, receiver->maxAmount);
@@ -115,7 +116,8 @@ void AddOpened(const BuildingZone& zone, engine::WorldSketch& sketch) {
 // The text of the zone's name key (hires name themselves); a zone without a key shows only its
 // price and the faint stations it opens.
 std::string ZoneLabel(const BuildingZone& zone) {
-    return zone.localizedStringNumber != 0 ? Locale::TranslatedText(zone.localizedStringNumber) : std::string();
+    return zone.localizedStringNumber != 0 ? Locale::TranslatedText(zone.localizedStringNumber)
+                                           : std::string();
 }
 
 std::string LevelCashIcon() {
@@ -174,9 +176,9 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                 const engine::Text* price = zone.priceUI.get();
                 out.price = price && !price->text.empty() ? price->text : std::to_string(zone.curPrice);
                 out.priceIcon = levelCash();
-                out.paidShare = zone.finalPrice > 0
-                                    ? 1.0f - static_cast<float>(zone.curPrice) / static_cast<float>(zone.finalPrice)
-                                    : 0.0f;
+                out.paidShare = zone.finalPrice > 0 ? 1.0f - static_cast<float>(zone.curPrice) /
+                                                                 static_cast<float>(zone.finalPrice)
+                                                    : 0.0f;
                 out.locked = zone.isLocked;
                 out.label = ZoneLabel(zone);
                 sketch.zones.push_back(std::move(out));

@@ -83,11 +83,13 @@ void CurrencyExchange::_ExchangeCurrency() {
 }
 
 void CurrencyExchange::SendAnalytics() const {
-    const CurrencyType received = EconomicManager::IsCashCurrency(targetCurrency) ? CurrencyType::greenCash : targetCurrency;
+    const CurrencyType received =
+        EconomicManager::IsCashCurrency(targetCurrency) ? CurrencyType::greenCash : targetCurrency;
     AnalyticController::IncomeTransaction(received, currencyToGetValue, TransactionCategories::IAP,
                                           TransactionSources::IAP_CashPack, SourceType::Optional, 1, 0,
                                           CurrencyType::greenCash);
     // The currency actually paid: film tickets in an event level, not gems.
     AnalyticController::SpentTransaction(sourceCurrency, price, TransactionCategories::IAP,
-                                         TransactionSources::IAP_CashPack, SourceType::Optional, TransactionSources::UI);
+                                         TransactionSources::IAP_CashPack, SourceType::Optional,
+                                         TransactionSources::UI);
 }

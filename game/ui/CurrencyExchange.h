@@ -23,7 +23,7 @@ public:
     static constexpr int32_t kFilmTicketsPerGem = 2;
 
     // ---- level data ----
-    CurrencyType sourceCurrency = CurrencyType::gems;        // what is paid
+    CurrencyType sourceCurrency = CurrencyType::gems;          // what is paid
     CurrencyType targetCurrency = CurrencyType::universalCash; // what is received
     int32_t price = 50;
     int32_t currencyToGetValue = 0;

@@ -55,7 +55,9 @@ void GUIManager::CheckHaptic() {
     if (hapticOn) engine::Haptics::Medium();
 }
 
-void GUIManager::_ClickButton() { ClickFeedback(SoundManager::instance.get(), this); }
+void GUIManager::_ClickButton() {
+    ClickFeedback(SoundManager::instance.get(), this);
+}
 
 void GUIManager::ClickFeedback(SoundManager* sound, GUIManager* gui) {
     if (sound) sound->RandomizeSfx(sound->buttonClick);

@@ -18,7 +18,9 @@ void SetAgentsStopped(bool stopped) {
 
 } // namespace
 
-void GamePauseManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins); }
+void GamePauseManager::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins);
+}
 
 void GamePauseManager::PauseGame() {
     if (isPaused) return;

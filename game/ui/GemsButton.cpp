@@ -26,7 +26,8 @@ int32_t FilmTicketsFor(int32_t gems) {
 }
 } // namespace
 
-GemsButton::GemsButton() : redColor(HardCurrencyButton::kRedColor), originColor(HardCurrencyButton::kOriginColor) {}
+GemsButton::GemsButton()
+    : redColor(HardCurrencyButton::kRedColor), originColor(HardCurrencyButton::kOriginColor) {}
 
 void GemsButton::Start() {
     shopUIManager_ = ShopUIManager::instance;
@@ -64,7 +65,8 @@ void GemsButton::UpdateUI() {
 }
 
 bool GemsButton::CanPay() const {
-    if (InEventLevel()) return EconomicManager::GetBalanceByType(CurrencyType::filmTickets) >= FilmTicketsFor(needGems);
+    if (InEventLevel())
+        return EconomicManager::GetBalanceByType(CurrencyType::filmTickets) >= FilmTicketsFor(needGems);
     return EconomicManager::gemsAmount() >= needGems;
 }
 
@@ -76,8 +78,9 @@ void GemsButton::_OnClick() {
     if (CanPay()) {
         if (!onMap) {
             feedback();
-            const bool paid = InEventLevel() ? EconomicManager::TryTake(CurrencyType::filmTickets, FilmTicketsFor(needGems))
-                                             : EconomicManager::TryTakeGems(needGems);
+            const bool paid =
+                InEventLevel() ? EconomicManager::TryTake(CurrencyType::filmTickets, FilmTicketsFor(needGems))
+                               : EconomicManager::TryTakeGems(needGems);
             // A refused debit (a negative price) must not hand out the offer.
             if (!paid) {
                 UpdateUI();

@@ -3,7 +3,9 @@
 #include "game/state/EconomicManager.h"
 #include "platform/core/GameObject.h"
 
-void GetFreeButton::OnEnable() { CheckIfEnoughCoupons(); }
+void GetFreeButton::OnEnable() {
+    CheckIfEnoughCoupons();
+}
 
 void GetFreeButton::CheckIfEnoughCoupons() {
     const bool hasCoupons = EconomicManager::couponsAmount() > 0;

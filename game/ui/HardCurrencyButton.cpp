@@ -14,7 +14,8 @@
 #include <string>
 
 void RegisterCurrencyButtonType() {
-    engine::TypeRegistry::Enum<CurrencyButtonType>("CurrencyButtonType", {{"Gems", 0}, {"FilmTickets", 1}, {"Other", 2}});
+    engine::TypeRegistry::Enum<CurrencyButtonType>("CurrencyButtonType",
+                                                   {{"Gems", 0}, {"FilmTickets", 1}, {"Other", 2}});
 }
 
 void HardCurrencyButton::Start() {
@@ -28,7 +29,9 @@ void HardCurrencyButton::OnEnable() {
     UpdateUI();
 }
 
-void HardCurrencyButton::OnDisable() { Unsubscribe(); }
+void HardCurrencyButton::OnDisable() {
+    Unsubscribe();
+}
 
 void HardCurrencyButton::Subscribe() {
     if (shopClosedListener_ != 0) return;

@@ -62,14 +62,22 @@ constexpr int32_t kSeasonPassPlusMegaphones = 150;
 
 // ---- statics ----
 
-bool IAP_Activator::Owns(const char* key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
+bool IAP_Activator::Owns(const char* key) {
+    return engine::PlayerPrefs::GetInt(key, 0) == 1;
+}
 
-bool IAP_Activator::NoAdsPurchased() { return Owns(NOADS_PREF); }
+bool IAP_Activator::NoAdsPurchased() {
+    return Owns(NOADS_PREF);
+}
 
-bool IAP_Activator::StartPackPurchased() { return Owns(START_PACK_PREF); }
+bool IAP_Activator::StartPackPurchased() {
+    return Owns(START_PACK_PREF);
+}
 
 // The collectibles events are not in the game yet: no event runs, so there is no pass key.
-std::string IAP_Activator::GC_PassPremium() { return {}; }
+std::string IAP_Activator::GC_PassPremium() {
+    return {};
+}
 
 void IAP_Activator::WriteEntitlement(const char* key) {
     engine::PlayerPrefs::SetInt(key, 1);
@@ -81,14 +89,19 @@ std::string IAP_Activator::TimeText(float seconds) {
     const int total = std::isfinite(seconds) && seconds > 0.0f ? static_cast<int>(seconds) : 0;
     char secondsText[8];
     std::snprintf(secondsText, sizeof secondsText, "%02d", total % 60);
-    return std::to_string(total / 60 % 60) + Locale::TranslatedText(340) + " " + secondsText + Locale::TranslatedText(341);
+    return std::to_string(total / 60 % 60) + Locale::TranslatedText(340) + " " + secondsText +
+           Locale::TranslatedText(341);
 }
 
 // ---- level start ----
 
-void IAP_Activator::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void IAP_Activator::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
-void IAP_Activator::Start() { StartCoroutine(LevelStart()); }
+void IAP_Activator::Start() {
+    StartCoroutine(LevelStart());
+}
 
 engine::Sequence IAP_Activator::LevelStart() {
     co_await engine::NextFrame();
@@ -185,7 +198,8 @@ void IAP_Activator::CloseShop() const {
 }
 
 void IAP_Activator::SetInterstitialNoAds() {
-    if (InterstitialAdvManager* interstitials = InterstitialAdvManager::instance.get()) interstitials->NoAdsStatus = true;
+    if (InterstitialAdvManager* interstitials = InterstitialAdvManager::instance.get())
+        interstitials->NoAdsStatus = true;
 }
 
 void IAP_Activator::HideBannerForGood() {
@@ -220,7 +234,8 @@ void IAP_Activator::GiveCurrencyRewardForIAP(IdIAP id) {
         }
         prices->UpdateValue();
         const int64_t cash = int64_t{bonus.amount} * prices->currentActualPrice;
-        EconomicManager::AddCash(static_cast<int32_t>(std::clamp<int64_t>(cash, 0, std::numeric_limits<int32_t>::max())));
+        EconomicManager::AddCash(
+            static_cast<int32_t>(std::clamp<int64_t>(cash, 0, std::numeric_limits<int32_t>::max())));
     }
 }
 
@@ -271,7 +286,8 @@ void IAP_Activator::PurchaseHorseStick() {
 
 void IAP_Activator::PurchasePremiumPack(bool isPurchasedAsPartOfBillioner) {
     WriteEntitlement(NOADS_PREF);
-    if (IsManualPurchasing() && !isPurchasedAsPartOfBillioner) GiveCurrencyRewardForIAP(IdIAP::mq_premium_pack);
+    if (IsManualPurchasing() && !isPurchasedAsPartOfBillioner)
+        GiveCurrencyRewardForIAP(IdIAP::mq_premium_pack);
     WriteEntitlement(PREMIUM_PACK_PREF);
     WriteEntitlement(HORSE_STICK_PREF);
     OnPremiumPackPurchase.Invoke();
@@ -330,7 +346,8 @@ void IAP_Activator::PurchaseSeasonPass(bool isPlus) {
         engine::PlayerPrefs::SetInt(passKey, 1);
         engine::PlayerPrefs::Save();
     } else {
-        engine::Debug::LogWarning("IAP_Activator: no collectibles event runs; the premium pass has no key to store");
+        engine::Debug::LogWarning(
+            "IAP_Activator: no collectibles event runs; the premium pass has no key to store");
     }
     OnEventPassPurchase.Invoke();
 }
@@ -338,14 +355,17 @@ void IAP_Activator::PurchaseSeasonPass(bool isPlus) {
 void IAP_Activator::PurchaseOfflineIncomeCollectionTime() {
     OfflineIncomeScript* offline = OfflineIncomeScript::instance.get();
     if (!offline) {
-        engine::Debug::LogWarning("IAP_Activator: no OfflineIncomeScript in this level; the longer window is not applied");
+        engine::Debug::LogWarning(
+            "IAP_Activator: no OfflineIncomeScript in this level; the longer window is not applied");
         return;
     }
     offline->IncreaseCollectionTime();
     engine::PlayerPrefs::Save();
 }
 
-void IAP_Activator::PurchaseLazyPack() { CloseShop(); }
+void IAP_Activator::PurchaseLazyPack() {
+    CloseShop();
+}
 
 void IAP_Activator::PurchaseCollectiblesOffer(int pack) {
     if (pack < 0 || pack >= static_cast<int>(std::size(kCollectiblesOffer))) return;
@@ -365,13 +385,13 @@ void IAP_Activator::PurchaseCollectiblesVidOffer(int pack) {
 // The event shops' purchase records come with the live events; until then no event is current
 // and an event pack grants nothing.
 void IAP_Activator::GiveGCOfferReward(IdIAP id) {
-    engine::Debug::LogWarning("IAP_Activator: no collectibles event runs; " + TypeIAPExtensions::ToStringValue(id) +
-                              " grants nothing");
+    engine::Debug::LogWarning("IAP_Activator: no collectibles event runs; " +
+                              TypeIAPExtensions::ToStringValue(id) + " grants nothing");
 }
 
 void IAP_Activator::GiveFilmFestivalReward(IdIAP id) {
-    engine::Debug::LogWarning("IAP_Activator: the film festival has not started; " + TypeIAPExtensions::ToStringValue(id) +
-                              " grants nothing");
+    engine::Debug::LogWarning("IAP_Activator: the film festival has not started; " +
+                              TypeIAPExtensions::ToStringValue(id) + " grants nothing");
 }
 
 // ---- income bonus ----

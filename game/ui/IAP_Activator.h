@@ -56,8 +56,8 @@ public:
     static constexpr float kHorseStickDelay = 1.0f; // seconds before the ride is swapped after the purchase
 
     // ---- level data: tunables ----
-    int32_t bonusCapacity = 3;         // items added to every staff carrier
-    float bonusSpeed = 1.3f;           // added to every staff member's walk speed
+    int32_t bonusCapacity = 3; // items added to every staff carrier
+    float bonusSpeed = 1.3f;   // added to every staff member's walk speed
     float incomeMultiplier = 2.0f;
     float incomeBonusDuration = 60.0f; // seconds of game time
     float incomeBonusDelay = 300.0f;   // recharge, seconds of game time

@@ -9,6 +9,7 @@ void IAP_UI::OnEnable() {
     const IAPData* data = iapData.get();
     if (!data) return;
     for (const IAP_UIEntry& entry : entries) {
-        if (engine::Text* label = entry.amountText.get()) label->SetText(std::to_string(data->GetCurrencyBonusAmount(entry.type)));
+        if (engine::Text* label = entry.amountText.get())
+            label->SetText(std::to_string(data->GetCurrencyBonusAmount(entry.type)));
     }
 }

@@ -80,4 +80,6 @@ IdIAP TypeIAPExtensions::FromStringValue(std::string_view text) {
     return IdIAP::None;
 }
 
-void RegisterIdIAP() { engine::TypeRegistry::Enum<IdIAP>("IdIAP", kProducts); }
+void RegisterIdIAP() {
+    engine::TypeRegistry::Enum<IdIAP>("IdIAP", kProducts);
+}

@@ -51,7 +51,9 @@ std::string InterstitialPlacement(InterstitialType type) {
     return entry ? entry->placement : "";
 }
 
-void InterstitialAdvManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void InterstitialAdvManager::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 void InterstitialAdvManager::Start() {
     NoAdsStatus = IAP_Activator::NoAdsPurchased();

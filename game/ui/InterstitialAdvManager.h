@@ -41,7 +41,7 @@ public:
     static inline engine::Ref<InterstitialAdvManager> instance;
 
     // ---- level data ----
-    bool logs = false; // write the manager's log lines
+    bool logs = false;                              // write the manager's log lines
     engine::Ref<CutscenesMonitor> cutscenesMonitor; // optional: no advert while a cut-scene plays
 
     // ---- state ----

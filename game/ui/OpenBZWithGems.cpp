@@ -76,7 +76,8 @@ void OpenBZWithGems::_OnBuyClick() {
     AnalyticController::SpentTransaction(
         CurrencyType::gems, zone->gemsPrice,
         zone->UpgradeObjects.empty() ? TransactionCategories::roomUnlocked : TransactionCategories::upgrades,
-        zone->transactionSource, zone->isSideTask ? SourceType::Optional : SourceType::Mandatory, zone->transactionSource, 1);
+        zone->transactionSource, zone->isSideTask ? SourceType::Optional : SourceType::Mandatory,
+        zone->transactionSource, 1);
     LogMissionComplete(*zone);
     zone->ShowOpenWithCamera(0.6f);
     zone->Build(false);
@@ -94,7 +95,8 @@ void OpenBZWithGems::_OnBuyClick() {
                 }
             }
             if (position == tasks->allTasks.size() - 1) {
-                if (ScenesController* scenes = ScenesController::instance.get()) scenes->OpenNextSceneForGems();
+                if (ScenesController* scenes = ScenesController::instance.get())
+                    scenes->OpenNextSceneForGems();
             }
         }
     }

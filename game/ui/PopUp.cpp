@@ -39,7 +39,9 @@ void PopUp::_ShowOffer(PopupEntryPoint entry, PopupOpenType open) {
     SendAnalytics_PopupAction(PopupActionType::open);
 }
 
-void PopUp::_ShowOfferFromButton() { _ShowOffer(PopupEntryPoint::mainUI, PopupOpenType::requiredClick); }
+void PopUp::_ShowOfferFromButton() {
+    _ShowOffer(PopupEntryPoint::mainUI, PopupOpenType::requiredClick);
+}
 
 void PopUp::CloseOfferAuto() {
     GUIManager::ClickFeedback(SoundManager::instance.get(), GUIManager::instance.get());

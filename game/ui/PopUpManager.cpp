@@ -3,9 +3,13 @@
 #include "game/ui/PopUp.h"
 #include "platform/core/Instance.h"
 
-void PopUpManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void PopUpManager::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
-void PopUpManager::Start() { Invoke(&PopUpManager::CheckStartOffers, startDelay); }
+void PopUpManager::Start() {
+    Invoke(&PopUpManager::CheckStartOffers, startDelay);
+}
 
 bool PopUpManager::CheckOffers() {
     for (const engine::Ref<PopUp>& ref : popUps) {

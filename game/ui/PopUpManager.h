@@ -17,7 +17,7 @@ public:
 
     // ---- level data ----
     std::vector<engine::Ref<PopUp>> popUps; // in priority order; empty entries are skipped
-    float startDelay = 1.0f;                // seconds of game time after the first run (the save loads at 0.5 s)
+    float startDelay = 1.0f; // seconds of game time after the first run (the save loads at 0.5 s)
     engine::EventSlot OnStartOffersChecked;
 
     void Awake() override;

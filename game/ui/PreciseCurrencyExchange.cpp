@@ -61,11 +61,14 @@ void PreciseCurrencyExchange::SetValues() {
 
 void PreciseCurrencyExchange::UpdateValue(float value) {
     price = engine::Mathf::RoundToInt(value);
-    currencyToGetValue =
-        value < 0.5f ? 0 : engine::Mathf::RoundToInt(basicExchangeRate * static_cast<float>(price) * exchangeRateMultiplier);
+    currencyToGetValue = value < 0.5f
+                             ? 0
+                             : engine::Mathf::RoundToInt(basicExchangeRate * static_cast<float>(price) *
+                                                         exchangeRateMultiplier);
     ClickFeedback();
     if (engine::Text* label = priceText.get()) label->SetText(Formatting::FormatPrice(price));
-    if (engine::Text* label = currencyToGetText.get()) label->SetText(Formatting::FormatPrice(currencyToGetValue));
+    if (engine::Text* label = currencyToGetText.get())
+        label->SetText(Formatting::FormatPrice(currencyToGetValue));
 }
 
 void PreciseCurrencyExchange::ClickFeedback() {
@@ -77,12 +80,24 @@ void PreciseCurrencyExchange::Refuse() {
     OnNotEnoughCurrency.Invoke();
 }
 
-void PreciseCurrencyExchange::_AdExchange_Green2Blue() { AdExchange(); }
-void PreciseCurrencyExchange::_AdExchange_Blue2Green() { AdExchange(); }
-void PreciseCurrencyExchange::_CouponsExchange_Green2Blue() { CouponsExchange(); }
-void PreciseCurrencyExchange::_CouponsExchange_Blue2Green() { CouponsExchange(); }
-void PreciseCurrencyExchange::_GemExchange_Green2Blue() { GemExchange(); }
-void PreciseCurrencyExchange::_GemExchange_Blue2Green() { GemExchange(); }
+void PreciseCurrencyExchange::_AdExchange_Green2Blue() {
+    AdExchange();
+}
+void PreciseCurrencyExchange::_AdExchange_Blue2Green() {
+    AdExchange();
+}
+void PreciseCurrencyExchange::_CouponsExchange_Green2Blue() {
+    CouponsExchange();
+}
+void PreciseCurrencyExchange::_CouponsExchange_Blue2Green() {
+    CouponsExchange();
+}
+void PreciseCurrencyExchange::_GemExchange_Green2Blue() {
+    GemExchange();
+}
+void PreciseCurrencyExchange::_GemExchange_Blue2Green() {
+    GemExchange();
+}
 
 void PreciseCurrencyExchange::AdExchange() {
     ClickFeedback();
@@ -92,8 +107,9 @@ void PreciseCurrencyExchange::AdExchange() {
         return;
     }
     AnalyticController::RvClicked();
-    const RewardedAdvType type =
-        sourceCurrency == CurrencyType::blueCash ? RewardedAdvType::ExchangeBlue2Green : RewardedAdvType::ExchangeGreen2Blue;
+    const RewardedAdvType type = sourceCurrency == CurrencyType::blueCash
+                                     ? RewardedAdvType::ExchangeBlue2Green
+                                     : RewardedAdvType::ExchangeGreen2Blue;
     if (RewardedAdvManager* adverts = RewardedAdvManager::instance.get()) {
         engine::Ref<PreciseCurrencyExchange> self(this);
         adverts->ShowRewardedAds(type, RV_softExchange, false, [self] {
@@ -187,20 +203,23 @@ void PreciseCurrencyExchange::SendExchangeAnalytics(int32_t paidAmount, int32_t 
         return;
     }
     if (currencyExchange == CurrencyType::coupons || currencyExchange == CurrencyType::gems) {
-        const int32_t fee = currencyExchange == CurrencyType::coupons ? (myCouponsButton ? myCouponsButton->needCoupons : 0)
-                                                                      : (myGemsButton ? myGemsButton->needGems : 0);
+        const int32_t fee = currencyExchange == CurrencyType::coupons
+                                ? (myCouponsButton ? myCouponsButton->needCoupons : 0)
+                                : (myGemsButton ? myGemsButton->needGems : 0);
         AnalyticController::SpentTransaction(currencyExchange, fee, TransactionCategories::map,
                                              TransactionSources::CurrencyExchange, SourceType::Optional,
                                              TransactionSources::UI);
     } else if (currencyExchange != CurrencyType::greenCash) {
         return;
     }
-    AnalyticController::SpentTransaction(paid, paidAmount, TransactionCategories::map, TransactionSources::CurrencyExchange,
-                                         SourceType::Optional, TransactionSources::UI);
+    AnalyticController::SpentTransaction(paid, paidAmount, TransactionCategories::map,
+                                         TransactionSources::CurrencyExchange, SourceType::Optional,
+                                         TransactionSources::UI);
     const TransactionCategories incomeCategory =
         currencyExchange == CurrencyType::greenCash ? TransactionCategories::RV : TransactionCategories::map;
-    AnalyticController::IncomeTransaction(received, receivedAmount, incomeCategory, TransactionSources::CurrencyExchange,
-                                          SourceType::Optional, 1, 0, CurrencyType::greenCash);
+    AnalyticController::IncomeTransaction(received, receivedAmount, incomeCategory,
+                                          TransactionSources::CurrencyExchange, SourceType::Optional, 1, 0,
+                                          CurrencyType::greenCash);
 }
 
 void PreciseCurrencyExchange::SendRvAvailable() const {

@@ -40,7 +40,8 @@ public:
     // ---- state ----
     int32_t price = 0;              // source to pay (the slider value rounded)
     int32_t currencyToGetValue = 0; // target to receive
-    CurrencyType currencyExchange = CurrencyType::greenCash; // how the last exchange was paid (greenCash: advert)
+    CurrencyType currencyExchange =
+        CurrencyType::greenCash; // how the last exchange was paid (greenCash: advert)
 
     void Start() override;
     void OnEnable() override;

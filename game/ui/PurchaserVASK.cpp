@@ -18,8 +18,8 @@ namespace {
 
 // One "incomeTransaction" row of a purchase.
 void Income(CurrencyType type, int32_t amount, TransactionSources source) {
-    AnalyticController::IncomeTransaction(type, amount, TransactionCategories::IAP, source, SourceType::Optional, 1, 0,
-                                          CurrencyType::greenCash);
+    AnalyticController::IncomeTransaction(type, amount, TransactionCategories::IAP, source,
+                                          SourceType::Optional, 1, 0, CurrencyType::greenCash);
 }
 
 // One "incomeTransaction" row a purchase reports; universalCash stands for the level's cash.
@@ -44,38 +44,79 @@ const std::vector<ProductGrant>& ProductGrants() {
     constexpr ShopSources kMain = ShopSources::MainShop;
     constexpr ShopSources kOffer = ShopSources::OfferShop;
     static const std::vector<ProductGrant> rows = {
-        {IdIAP::mq_remove_ads, [](IAP_Activator& a) { a.PurchaseRemoveAds(); }, kMain, {{C::coupons, 20, S::IAP_NoAds}}},
-        {IdIAP::mq_crystals_pack_1, [](IAP_Activator& a) { a.PurchaseGems(0); }, kMain, {{C::gems, 30, S::IAP_CrystalsPack1}}},
-        {IdIAP::mq_crystals_pack_2, [](IAP_Activator& a) { a.PurchaseGems(1); }, kMain, {{C::gems, 60, S::IAP_CrystalsPack2}}},
-        {IdIAP::mq_crystals_pack_3, [](IAP_Activator& a) { a.PurchaseGems(2); }, kMain, {{C::gems, 100, S::IAP_CrystalsPack3}}},
+        {IdIAP::mq_remove_ads,
+         [](IAP_Activator& a) { a.PurchaseRemoveAds(); },
+         kMain,
+         {{C::coupons, 20, S::IAP_NoAds}}},
+        {IdIAP::mq_crystals_pack_1,
+         [](IAP_Activator& a) { a.PurchaseGems(0); },
+         kMain,
+         {{C::gems, 30, S::IAP_CrystalsPack1}}},
+        {IdIAP::mq_crystals_pack_2,
+         [](IAP_Activator& a) { a.PurchaseGems(1); },
+         kMain,
+         {{C::gems, 60, S::IAP_CrystalsPack2}}},
+        {IdIAP::mq_crystals_pack_3,
+         [](IAP_Activator& a) { a.PurchaseGems(2); },
+         kMain,
+         {{C::gems, 100, S::IAP_CrystalsPack3}}},
         {IdIAP::mq_crystals_pack_4, [](IAP_Activator& a) { a.PurchaseGems(3); }, kMain, {}},
         {IdIAP::mq_crystals_pack_5, [](IAP_Activator& a) { a.PurchaseGems(4); }, kMain, {}},
         {IdIAP::mq_crystals_pack_6, [](IAP_Activator& a) { a.PurchaseGems(5); }, kMain, {}},
         {IdIAP::mq_speed_pack, [](IAP_Activator& a) { a.PurchaseHorseStick(); }, kMain, {}},
-        {IdIAP::mq_premium_pack, [](IAP_Activator& a) { a.PurchasePremiumPack(false); }, kMain,
+        {IdIAP::mq_premium_pack,
+         [](IAP_Activator& a) { a.PurchasePremiumPack(false); },
+         kMain,
          {{C::coupons, 5, S::IAP_PremiumPack}, {C::gems, 50, S::IAP_PremiumPack}}},
-        {IdIAP::mq_premium_pack_discounted, [](IAP_Activator& a) { a.PurchasePremiumPack(false); }, kOffer,
+        {IdIAP::mq_premium_pack_discounted,
+         [](IAP_Activator& a) { a.PurchasePremiumPack(false); },
+         kOffer,
          {{C::coupons, 5, S::IAP_PremiumPackDiscounted}, {C::gems, 50, S::IAP_PremiumPackDiscounted}}},
         {IdIAP::mq_income_increase, [](IAP_Activator& a) { a.PurchaseIncomeBonus(); }, kMain, {}},
-        {IdIAP::mq_tickets_skipping_rvs_1, [](IAP_Activator& a) { a.PurchaseCoupons(0); }, kMain, {{C::coupons, 15, S::IAP_Coupons}}},
-        {IdIAP::mq_tickets_skipping_rvs_2, [](IAP_Activator& a) { a.PurchaseCoupons(1); }, kMain, {{C::coupons, 40, S::IAP_Coupons}}},
-        {IdIAP::mq_tickets_skipping_rvs_3, [](IAP_Activator& a) { a.PurchaseCoupons(2); }, kMain, {{C::coupons, 150, S::IAP_Coupons}}},
+        {IdIAP::mq_tickets_skipping_rvs_1,
+         [](IAP_Activator& a) { a.PurchaseCoupons(0); },
+         kMain,
+         {{C::coupons, 15, S::IAP_Coupons}}},
+        {IdIAP::mq_tickets_skipping_rvs_2,
+         [](IAP_Activator& a) { a.PurchaseCoupons(1); },
+         kMain,
+         {{C::coupons, 40, S::IAP_Coupons}}},
+        {IdIAP::mq_tickets_skipping_rvs_3,
+         [](IAP_Activator& a) { a.PurchaseCoupons(2); },
+         kMain,
+         {{C::coupons, 150, S::IAP_Coupons}}},
         {IdIAP::mq_helpers_capacity_x2, [](IAP_Activator& a) { a.PurchaseCapacityAI(); }, kMain, {}},
         {IdIAP::mq_helpers_speed_x2, [](IAP_Activator& a) { a.PurchaseSpeedAI(); }, kMain, {}},
         // Reported as credited although the pack grants nothing but the shop's closing.
-        {IdIAP::mq_lazy_pack, [](IAP_Activator& a) { a.PurchaseLazyPack(); }, kMain,
+        {IdIAP::mq_lazy_pack,
+         [](IAP_Activator& a) { a.PurchaseLazyPack(); },
+         kMain,
          {{C::coupons, 200, S::IAP_PremiumPack}, {C::gems, 250, S::IAP_PremiumPack}}},
-        {IdIAP::mq_offline_income_collection_time, [](IAP_Activator& a) { a.PurchaseOfflineIncomeCollectionTime(); }, kOffer, {}},
+        {IdIAP::mq_offline_income_collection_time,
+         [](IAP_Activator& a) { a.PurchaseOfflineIncomeCollectionTime(); },
+         kOffer,
+         {}},
         {IdIAP::mq_remove_ads_discounted, [](IAP_Activator& a) { a.PurchaseRemoveAds(); }, kOffer, {}},
         {IdIAP::mq_no_ads_only, [](IAP_Activator& a) { a.PurchaseRemoveAdsOnly(); }, kOffer, {}},
         {IdIAP::mq_season_pass_pack, [](IAP_Activator& a) { a.PurchaseSeasonPass(false); }, kMain, {}},
-        {IdIAP::mq_season_pass_pack_discounted, [](IAP_Activator& a) { a.PurchaseSeasonPass(false); }, kMain, {}},
+        {IdIAP::mq_season_pass_pack_discounted,
+         [](IAP_Activator& a) { a.PurchaseSeasonPass(false); },
+         kMain,
+         {}},
         {IdIAP::mq_season_pass_pack_plus, [](IAP_Activator& a) { a.PurchaseSeasonPass(true); }, kMain, {}},
-        {IdIAP::mq_season_pass_pack_plus_discounted, [](IAP_Activator& a) { a.PurchaseSeasonPass(true); }, kMain, {}},
-        {IdIAP::mq_starter_pack, [](IAP_Activator& a) { a.PurchaseStarterPack(); }, kMain,
+        {IdIAP::mq_season_pass_pack_plus_discounted,
+         [](IAP_Activator& a) { a.PurchaseSeasonPass(true); },
+         kMain,
+         {}},
+        {IdIAP::mq_starter_pack,
+         [](IAP_Activator& a) { a.PurchaseStarterPack(); },
+         kMain,
          {{C::coupons, 25, S::IAP_StarterPack}, {C::gems, 25, S::IAP_StarterPack}}},
-        {IdIAP::mq_billionaire_pack_plus, [](IAP_Activator& a) { a.PurchaseBillionerPack(); }, kMain,
-         {{C::universalCash, 50000, S::IAP_BillionairePack}, {C::coupons, 100, S::IAP_BillionairePack},
+        {IdIAP::mq_billionaire_pack_plus,
+         [](IAP_Activator& a) { a.PurchaseBillionerPack(); },
+         kMain,
+         {{C::universalCash, 50000, S::IAP_BillionairePack},
+          {C::coupons, 100, S::IAP_BillionairePack},
           {C::gems, 500, S::IAP_BillionairePack}}},
     };
     return rows;
@@ -151,11 +192,17 @@ void PurchaserVASK::Log(const std::string& text) const {
     if (showLogs) engine::Debug::Log("<color=orange>" + text + "</color>");
 }
 
-void PurchaserVASK::SetStartPassed() { isStartPassed = true; }
+void PurchaserVASK::SetStartPassed() {
+    isStartPassed = true;
+}
 
-void PurchaserVASK::OnLevelLoaded() { UpdateSceneReferences(); }
+void PurchaserVASK::OnLevelLoaded() {
+    UpdateSceneReferences();
+}
 
-void PurchaserVASK::AddButtonClick(ButtonVASK& button) { storeItems.emplace_back(button); }
+void PurchaserVASK::AddButtonClick(ButtonVASK& button) {
+    storeItems.emplace_back(button);
+}
 
 void PurchaserVASK::UpdatePrice() {
     const std::vector<engine::Ref<ButtonVASK>> items = storeItems;
@@ -167,23 +214,26 @@ void PurchaserVASK::UpdatePrice() {
 void PurchaserVASK::UpdatePriceForItem(ButtonVASK& button) {
     const engine::PublisherKit& kit = engine::PublisherKit::Instance();
     const std::string price = kit.GetLocalizedPrice(button.itemId());
-    const std::string original = button.IsOriginalPriceUsed() ? kit.GetLocalizedPrice(button.originalID()) : std::string();
+    const std::string original =
+        button.IsOriginalPriceUsed() ? kit.GetLocalizedPrice(button.originalID()) : std::string();
     button.UpdatePrice(price, original);
 }
 
 void PurchaserVASK::UpdateSceneReferences() {
     storeItems.clear();
-    for (ButtonVASK* button : engine::FindObjectsOfType<ButtonVASK>(true)) storeItems.emplace_back(button);
+    for (ButtonVASK* button : engine::FindObjectsOfType<ButtonVASK>(true))
+        storeItems.emplace_back(button);
     iapActivator = IAP_Activator::instance;
     popups.clear();
-    for (PopUp* popUp : engine::FindObjectsOfType<PopUp>(true)) popups.emplace_back(popUp);
+    for (PopUp* popUp : engine::FindObjectsOfType<PopUp>(true))
+        popups.emplace_back(popUp);
     UpdatePrice();
     for (const engine::Ref<PopUp>& ref : popups) {
         PopUp* popUp = ref.get();
         if (!popUp) continue;
         const bool premium = popUp->offerType == OfferType::premiumPackOffer;
-        Log("compare:" + AnalyticsArg(popUp->offerType).Text() + " with:" + "premiumPackOffer" + " result:" +
-            (premium ? "True" : "False"));
+        Log("compare:" + AnalyticsArg(popUp->offerType).Text() + " with:" + "premiumPackOffer" +
+            " result:" + (premium ? "True" : "False"));
         if (premium) PremiumOffer = ref;
         if (popUp->offerType == OfferType::cashCollectorOffer) CashCollercorOffer = ref;
     }
@@ -203,7 +253,8 @@ void PurchaserVASK::GrantPending() {
     if (pendingGrants.empty() || !CanGrant()) return;
     std::vector<std::string> waiting;
     waiting.swap(pendingGrants);
-    for (const std::string& id : waiting) GiveReward(id);
+    for (const std::string& id : waiting)
+        GiveReward(id);
 }
 
 void PurchaserVASK::WaitForLevelLoad() {
@@ -226,7 +277,9 @@ void PurchaserVASK::StopWaitingForLevelLoad() {
     loadListener_ = 0;
 }
 
-void PurchaserVASK::RestorePurchases() { engine::PublisherKit::Instance().RestorePurchases(onPurchasesRestoredAction); }
+void PurchaserVASK::RestorePurchases() {
+    engine::PublisherKit::Instance().RestorePurchases(onPurchasesRestoredAction);
+}
 
 void PurchaserVASK::OnBillingInitialized(bool ok, const std::string& error) {
     if (!ok) {
@@ -237,7 +290,9 @@ void PurchaserVASK::OnBillingInitialized(bool ok, const std::string& error) {
     UpdatePrice();
 }
 
-void PurchaserVASK::OnPurchasesRestored(bool /*success*/) { restoreCompleted = true; }
+void PurchaserVASK::OnPurchasesRestored(bool /*success*/) {
+    restoreCompleted = true;
+}
 
 void PurchaserVASK::OnItemPurchased(const engine::PurchaseResult& result) {
     if (result.status == engine::PurchaseStatus::Failed) {
@@ -269,7 +324,8 @@ void PurchaserVASK::OnItemPurchased(const engine::PurchaseResult& result) {
 
 std::string PurchaserVASK::GetProductNameById(const std::string& id) const {
     for (const engine::Ref<ButtonVASK>& ref : storeItems) {
-        if (const ButtonVASK* button = ref.get(); button && button->itemId() == id) return button->productName;
+        if (const ButtonVASK* button = ref.get(); button && button->itemId() == id)
+            return button->productName;
     }
     return "null";
 }
@@ -303,7 +359,8 @@ void PurchaserVASK::GiveReward(const std::string& id) {
     if (const ProductGrant* row = GrantOf(product)) {
         row->grant(*activator);
         for (const ReportedIncome& income : row->income) {
-            Income(income.type == CurrencyType::universalCash ? levelCash : income.type, income.amount, income.source);
+            Income(income.type == CurrencyType::universalCash ? levelCash : income.type, income.amount,
+                   income.source);
         }
         shop = row->shop;
     } else {
@@ -322,6 +379,7 @@ void PurchaserVASK::GiveReward(const std::string& id) {
 
     int saleTimer = 0;
     if (product == IdIAP::mq_premium_pack_discounted) saleTimer = WholeMinutesLeft(PremiumOffer);
-    if (product == IdIAP::mq_cash_collector_helper_discounted) saleTimer = WholeMinutesLeft(CashCollercorOffer);
+    if (product == IdIAP::mq_cash_collector_helper_discounted)
+        saleTimer = WholeMinutesLeft(CashCollercorOffer);
     AnalyticController::IAPLocationPurchased(GetProductNameById(id), id, shop, buttonIdCur, saleTimer);
 }

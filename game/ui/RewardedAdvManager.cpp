@@ -23,15 +23,20 @@ void RewardedAdvManager::Awake() {
     rewardedAdsTriggers.clear();
     engine::Transform& self = transform();
     for (int i = 0; i < self.childCount(); ++i) {
-        for (RewardedAdvTrigger* trigger : self.GetChild(i).gameObject().GetComponents<RewardedAdvTrigger>()) {
+        for (RewardedAdvTrigger* trigger :
+             self.GetChild(i).gameObject().GetComponents<RewardedAdvTrigger>()) {
             rewardedAdsTriggers.emplace_back(trigger);
         }
     }
 }
 
-void RewardedAdvManager::Start() { debugManager = DebugManager::instance; }
+void RewardedAdvManager::Start() {
+    debugManager = DebugManager::instance;
+}
 
-bool RewardedAdvManager::IsReady() { return engine::PublisherKit::Instance().IsRewardedReady(); }
+bool RewardedAdvManager::IsReady() {
+    return engine::PublisherKit::Instance().IsRewardedReady();
+}
 
 bool RewardedAdvManager::DebugSkipsAdverts() const {
     // A request made before Start still sees the level's switch.
@@ -48,8 +53,8 @@ std::string RewardedAdvManager::PrepareShow(const std::string& name) {
     return scenes && scenes->IsCurrentSceneEvent() ? EVENT_PLACEMENT_PREFIX + name : name;
 }
 
-void RewardedAdvManager::ShowRewardedAds(RewardedAdvType rewardedAdsType, const std::string& name, bool useTicket,
-                                         std::function<void()> onAdSuccess) {
+void RewardedAdvManager::ShowRewardedAds(RewardedAdvType rewardedAdsType, const std::string& name,
+                                         bool useTicket, std::function<void()> onAdSuccess) {
     rewardedAdsTypeCur = rewardedAdsType;
     if (DebugSkipsAdverts() || useTicket) {
         DeliverOutcome(rewardedAdsType, true);
@@ -60,16 +65,18 @@ void RewardedAdvManager::ShowRewardedAds(RewardedAdvType rewardedAdsType, const 
         const std::string placement = PrepareShow(name);
         // The result belongs to this request, whatever was asked for in between.
         engine::Ref<RewardedAdvManager> self(this);
-        engine::PublisherKit::Instance().ShowRewarded(placement, [self, rewardedAdsType](engine::AdResult result) {
-            const bool watched = result == engine::AdResult::Success;
-            if (RewardedAdvManager* manager = self.get()) {
-                manager->DeliverOutcome(rewardedAdsType, watched);
-                return;
-            }
-            engine::Debug::LogWarning("RewardedAdvManager: the result of a " + RewardedAdvTypeName(rewardedAdsType) +
-                                      " advert arrived after its level was unloaded; nothing granted");
-            ResumeOnce();
-        });
+        engine::PublisherKit::Instance().ShowRewarded(
+            placement, [self, rewardedAdsType](engine::AdResult result) {
+                const bool watched = result == engine::AdResult::Success;
+                if (RewardedAdvManager* manager = self.get()) {
+                    manager->DeliverOutcome(rewardedAdsType, watched);
+                    return;
+                }
+                engine::Debug::LogWarning("RewardedAdvManager: the result of a " +
+                                          RewardedAdvTypeName(rewardedAdsType) +
+                                          " advert arrived after its level was unloaded; nothing granted");
+                ResumeOnce();
+            });
     }
     if (onAdSuccess) onAdSuccess();
 }
@@ -90,7 +97,9 @@ void RewardedAdvManager::ShowRewardedAds(RewardedAdvTrigger& resultTrigger, cons
     });
 }
 
-void RewardedAdvManager::RewardedAdvResult(bool result) { DeliverOutcome(rewardedAdsTypeCur, result); }
+void RewardedAdvManager::RewardedAdvResult(bool result) {
+    DeliverOutcome(rewardedAdsTypeCur, result);
+}
 
 void RewardedAdvManager::DeliverOutcome(RewardedAdvType type, bool result) {
     int delivered = 0;
@@ -103,8 +112,9 @@ void RewardedAdvManager::DeliverOutcome(RewardedAdvType type, bool result) {
         ++delivered;
     }
     if (delivered == 0) {
-        engine::Debug::LogWarning("RewardedAdvManager: no reward trigger of type " + RewardedAdvTypeName(type) +
-                                  " under '" + gameObject().name() + "'; the advert pays nothing");
+        engine::Debug::LogWarning("RewardedAdvManager: no reward trigger of type " +
+                                  RewardedAdvTypeName(type) + " under '" + gameObject().name() +
+                                  "'; the advert pays nothing");
     }
     ResumeOnce();
 }

@@ -45,4 +45,6 @@ std::string RewardedAdvTypeName(RewardedAdvType type) {
     return std::to_string(value);
 }
 
-void RegisterRewardedAdvType() { engine::TypeRegistry::Enum<RewardedAdvType>("RewardedAdvType", kNames); }
+void RegisterRewardedAdvType() {
+    engine::TypeRegistry::Enum<RewardedAdvType>("RewardedAdvType", kNames);
+}

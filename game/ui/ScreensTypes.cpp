@@ -6,7 +6,6 @@
 #include "game/state/CurrencyData.h"
 #include "game/state/CutscenesMonitor.h"
 #include "game/state/RemoteControlParameters.h"
-#include "game/state/CutscenesMonitor.h"
 #include "game/ui/BannerManager.h"
 #include "game/ui/ButtonVASK.h"
 #include "game/ui/CheckAds.h"
@@ -28,12 +27,10 @@
 #include "game/venue/IAPStaffUpgrades.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/present/Animator.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/present/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tools/debug/DebugManager.h"
 
@@ -59,7 +56,18 @@ void RegisterAdverts() {
         .Field("inactiveAdsButton", &CheckAds::inactiveAdsButton)
         .Field("adsButton", &CheckAds::adsButton)
         .Method("CheckIfAdsReady", &CheckAds::CheckIfAdsReady);
-    TypeRegistry::Enum<InterstitialType>("InterstitialType", {{"None", 0}, {"CelebrityCatalog", 1}, {"DailyEvents", 2}, {"Map", 3}, {"ItemPick", 4}, {"ItemDrop", 5}, {"BoosterClose", 6}, {"UpgradeRoom", 7}, {"NewRoom", 8}, {"Idle", 9}, {"FinishBuildingOffer", 10}, {"ShopClose", 11}});
+    TypeRegistry::Enum<InterstitialType>("InterstitialType", {{"None", 0},
+                                                              {"CelebrityCatalog", 1},
+                                                              {"DailyEvents", 2},
+                                                              {"Map", 3},
+                                                              {"ItemPick", 4},
+                                                              {"ItemDrop", 5},
+                                                              {"BoosterClose", 6},
+                                                              {"UpgradeRoom", 7},
+                                                              {"NewRoom", 8},
+                                                              {"Idle", 9},
+                                                              {"FinishBuildingOffer", 10},
+                                                              {"ShopClose", 11}});
     TypeRegistry::Component<InterstitialAdvManager>("InterstitialAdvManager")
         .Field("logs", &InterstitialAdvManager::logs)
         .Field("cutscenesMonitor", &InterstitialAdvManager::cutscenesMonitor)
@@ -87,7 +95,9 @@ void RegisterStore() {
     TypeRegistry::Record<IAP_UIEntry>("IAP_UIEntry")
         .Field("type", &IAP_UIEntry::type)
         .Field("amountText", &IAP_UIEntry::amountText);
-    TypeRegistry::Component<IAP_UI>("IAP_UI").Field("iapData", &IAP_UI::iapData).Field("entries", &IAP_UI::entries);
+    TypeRegistry::Component<IAP_UI>("IAP_UI")
+        .Field("iapData", &IAP_UI::iapData)
+        .Field("entries", &IAP_UI::entries);
 
     TypeRegistry::Component<PopUp>("PopUp")
         .Field("offerType", &PopUp::offerType)
@@ -208,7 +218,8 @@ void RegisterStore() {
 void RegisterScreensTypes() {
     RegisterRewardedAdvType();
     RegisterIdIAP();
-    TypeRegistry::Enum<IAPBonus>("IAPBonus", {{"NoAds", 0}, {"HorseStick", 1}, {"FastStaff", 2}, {"StrongStaff", 3}});
+    TypeRegistry::Enum<IAPBonus>("IAPBonus",
+                                 {{"NoAds", 0}, {"HorseStick", 1}, {"FastStaff", 2}, {"StrongStaff", 3}});
     RegisterAdverts();
     RegisterStore();
 }

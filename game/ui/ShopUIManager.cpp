@@ -19,9 +19,13 @@
 #include <algorithm>
 #include <cmath>
 
-void ShopUIManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins); }
+void ShopUIManager::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::FirstWins);
+}
 
-void ShopUIManager::Start() { CheckToOpenShop(); }
+void ShopUIManager::Start() {
+    CheckToOpenShop();
+}
 
 void ShopUIManager::OnDisable() {
     lerp = false;
@@ -162,7 +166,8 @@ engine::Sequence ShopUIManager::ScrollSequence(engine::Ref<engine::RectTransform
     engine::Canvas::ForceUpdateCanvases();
     while (lerp) {
         co_await engine::NextFrame();
-        engine::RectTransform* moving = shopScrollRect && shopScrollRect->content ? shopScrollRect->content.get() : nullptr;
+        engine::RectTransform* moving =
+            shopScrollRect && shopScrollRect->content ? shopScrollRect->content.get() : nullptr;
         if (!moving) break;
         t += engine::Time::unscaledDeltaTime * kScrollSpeed;
         const engine::Vector3 at = moving->localPosition();

@@ -43,9 +43,9 @@ public:
     engine::Ref<engine::RectTransform> couponsBlock;
 
     static constexpr const char* EnabledShopButtonKey = "EnabledShopButton";
-    static constexpr float kScrollSpeed = 1.5f;      // progress per second of real time
-    static constexpr float kLayoutWait = 0.1f;       // real seconds before a scroll measures
-    static constexpr float kLandingDistance = 1.0f;  // pixels: closer than this ends the scroll
+    static constexpr float kScrollSpeed = 1.5f;     // progress per second of real time
+    static constexpr float kLayoutWait = 0.1f;      // real seconds before a scroll measures
+    static constexpr float kLandingDistance = 1.0f; // pixels: closer than this ends the scroll
 
     // ---- state ----
     bool isShopActive = false; // the shop button shows (the shop has been unlocked)

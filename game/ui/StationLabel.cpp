@@ -10,7 +10,7 @@ std::string StationLabel::Text() const {
     if (const std::string* text = Locale::Find(displayName)) return Locale::TurnLineBreaks(*text);
     static std::unordered_set<std::string> warned;
     if (warned.insert(Locale::CurrentLanguage() + "/" + displayName).second)
-        engine::Debug::LogWarning("StationLabel: no text for '" + displayName + "' in '" + Locale::CurrentLanguage() +
-                                  "'");
+        engine::Debug::LogWarning("StationLabel: no text for '" + displayName + "' in '" +
+                                  Locale::CurrentLanguage() + "'");
     return displayName;
 }

@@ -12,10 +12,10 @@
 
 class StationLabel : public engine::Behaviour {
 public:
-    std::string displayName;                     // localization key, e.g. "station_ticket_desk"
-    std::string icon;                            // sprite name
-    engine::Vector3 size{2.0f, 0.0f, 2.0f};      // footprint in metres (x, ignored, z)
-    engine::Vector3 center;                      // footprint centre from the object, local metres
+    std::string displayName;                // localization key, e.g. "station_ticket_desk"
+    std::string icon;                       // sprite name
+    engine::Vector3 size{2.0f, 0.0f, 2.0f}; // footprint in metres (x, ignored, z)
+    engine::Vector3 center;                 // footprint centre from the object, local metres
     engine::Color color{0.35f, 0.45f, 0.6f, 1.0f};
 
     // The translated label: the key's text in the current language, else the key itself (logged

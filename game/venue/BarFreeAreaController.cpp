@@ -9,16 +9,22 @@
 
 #include <algorithm>
 
-void BarFreeAreaController::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void BarFreeAreaController::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
-void BarFreeAreaController::OnEnable() { StartCoroutine(ReadyTicker()); }
+void BarFreeAreaController::OnEnable() {
+    StartCoroutine(ReadyTicker());
+}
 
 engine::Sequence BarFreeAreaController::ReadyTicker() {
     while (true) {
         OnCheckReady.Invoke();
         // A period of 0 (or less) from the level data still waits a frame between notices.
-        if (delayToCheckTransition > 0.0f) co_await engine::Seconds(delayToCheckTransition);
-        else co_await engine::NextFrame();
+        if (delayToCheckTransition > 0.0f)
+            co_await engine::Seconds(delayToCheckTransition);
+        else
+            co_await engine::NextFrame();
     }
 }
 
@@ -54,11 +60,12 @@ engine::Vector3 BarFreeAreaController::GetFreePositionInArea() {
                                 engine::Random::Range(centre.y - half.y, centre.y + half.y),
                                 engine::Random::Range(centre.z - half.z, centre.z + half.z));
         if (!CheckNavMeshHit(p)) continue;
-        const bool crowded = std::any_of(clients.begin(), clients.end(), [&p](const engine::Ref<engine::GameObject>& go) {
-            const engine::Vector3 at = go->transform().position();
-            const float dx = at.x - p.x, dz = at.z - p.z;
-            return dx * dx + dz * dz < kSpacing * kSpacing;
-        });
+        const bool crowded =
+            std::any_of(clients.begin(), clients.end(), [&p](const engine::Ref<engine::GameObject>& go) {
+                const engine::Vector3 at = go->transform().position();
+                const float dx = at.x - p.x, dz = at.z - p.z;
+                return dx * dx + dz * dz < kSpacing * kSpacing;
+            });
         if (!crowded) return p;
     }
     return {};
@@ -79,7 +86,8 @@ engine::GameObject* BarFreeAreaController::RemoveClientsFromArea() {
 }
 
 void BarFreeAreaController::RemoveClientsFromArea(engine::GameObject* client) {
-    std::erase_if(clients, [client](const engine::Ref<engine::GameObject>& go) { return go.get() == client; });
+    std::erase_if(clients,
+                  [client](const engine::Ref<engine::GameObject>& go) { return go.get() == client; });
 }
 
 engine::GameObject* BarFreeAreaController::GetClientFromArea() {

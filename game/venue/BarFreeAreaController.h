@@ -17,7 +17,7 @@ public:
     static inline engine::Ref<BarFreeAreaController> instance;
 
     // ---- level data ----
-    int clientsMaxCount = 15;           // the most visitors standing at once
+    int clientsMaxCount = 15;            // the most visitors standing at once
     float delayToCheckTransition = 1.0f; // game seconds between readiness notices (0: every frame)
     engine::EventSlot OnCheckReady;
     // The area is this object's box: centred on its position, its local scale the full size.

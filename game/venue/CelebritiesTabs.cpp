@@ -55,4 +55,6 @@ void CelebritiesTabs::UpdateUI() {
     }
 }
 
-void CelebritiesTabs::TabRedSign(CatalogTab& tab, bool state) { SetActive(tab.redSign, state); }
+void CelebritiesTabs::TabRedSign(CatalogTab& tab, bool state) {
+    SetActive(tab.redSign, state);
+}

@@ -27,7 +27,8 @@ public:
     // Stores the state. (Its entry actions come with the celebrity's walk.)
     void SetCelebrityState(CelebrityState state) { curCelebrityState = state; }
     // Records where to walk and which way to face there. (The walk itself comes with the room.)
-    void SetCelebrityDestination(const engine::Vector3& destination, float delay, float destinationRotationAngle) {
+    void SetCelebrityDestination(const engine::Vector3& destination, float delay,
+                                 float destinationRotationAngle) {
         (void)delay;
         destinationCurrent = destination;
         destinationAngleCurrent = destinationRotationAngle;

@@ -14,8 +14,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
-#include "platform/present/Animator.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/present/Animator.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -48,8 +48,10 @@ void CelebrityAIController::Update() {
         if (CelebrityTimer* timer = CelebrityTimer::instance.get()) timer->DisplayTime(currentWaitingTime);
         const HiddenObjectsController* hunt = HiddenObjectsController::instance.get();
         if (!hunt || !hunt->IsSearching()) {
-            if (currentWaitingTime <= 0.0f) CheckToCreateNewCelebrity(false);
-            else ShowCallCelebrity(true);
+            if (currentWaitingTime <= 0.0f)
+                CheckToCreateNewCelebrity(false);
+            else
+                ShowCallCelebrity(true);
             return;
         }
     }
@@ -95,7 +97,8 @@ void CelebrityAIController::CheckToCreateNewCelebrity(bool isForced) {
         engine::Debug::LogWarning("[CelebrityAIController] No celebrity pool in the level; nobody arrives.");
         return;
     }
-    const engine::Vector3 start = celebrityStartPosition ? celebrityStartPosition->position() : transform().position();
+    const engine::Vector3 start =
+        celebrityStartPosition ? celebrityStartPosition->position() : transform().position();
     engine::GameObject* celebrity = pool->GetObjectFromPool(start, engine::Quaternion::identity);
     // A failed draw or placement is no arrival: the countdown goes on with the wait chosen above.
     if (!celebrity || !celebrity->activeSelf()) return;
@@ -109,8 +112,10 @@ void CelebrityAIController::CheckToCreateNewCelebrity(bool isForced) {
         ai->WorkPose = workPose;
     }
     if (auto* id = celebrity->GetComponent<CelebrityID>())
-        if (CelebrityCatalog* catalog = CelebrityCatalog::instance.get()) catalog->CelebritySpawned(id->data.get());
-    if (PaparazziAIController* paparazzi = PaparazziAIController::instance.get()) paparazzi->CreatePaparazzi();
+        if (CelebrityCatalog* catalog = CelebrityCatalog::instance.get())
+            catalog->CelebritySpawned(id->data.get());
+    if (PaparazziAIController* paparazzi = PaparazziAIController::instance.get())
+        paparazzi->CreatePaparazzi();
 }
 
 void CelebrityAIController::_ShowCelebrityWithCamera() {
@@ -126,17 +131,29 @@ void CelebrityAIController::SetWorkPose(bool on) {
     if (auto* anim = celebrityCurrent->GetComponent<engine::Animator>()) anim->SetBool(workPose, on);
 }
 
-void CelebrityAIController::_SelebrityOnWork() { SetWorkPose(true); }
-void CelebrityAIController::_ResetWorkPose() { SetWorkPose(false); }
+void CelebrityAIController::_SelebrityOnWork() {
+    SetWorkPose(true);
+}
+void CelebrityAIController::_ResetWorkPose() {
+    SetWorkPose(false);
+}
 
-std::string CelebrityAIController::SaveKey() const { return std::string(PREFIX) + SaveLoadSystem::GetSceneID(); }
+std::string CelebrityAIController::SaveKey() const {
+    return std::string(PREFIX) + SaveLoadSystem::GetSceneID();
+}
 
 void CelebrityAIController::AddToSavables() {
     if (SaveLoadSystem* saves = SaveLoadSystem::instance.get()) saves->AddToSavables(*this);
 }
 
-void CelebrityAIController::Save() { engine::PlayerPrefs::SetInt(SaveKey(), purchased ? 1 : 0); }
+void CelebrityAIController::Save() {
+    engine::PlayerPrefs::SetInt(SaveKey(), purchased ? 1 : 0);
+}
 
-void CelebrityAIController::Load() { purchased = engine::PlayerPrefs::GetInt(SaveKey(), 0) == 1; }
+void CelebrityAIController::Load() {
+    purchased = engine::PlayerPrefs::GetInt(SaveKey(), 0) == 1;
+}
 
-void CelebrityAIController::ResetSave() { engine::PlayerPrefs::DeleteKey(SaveKey()); }
+void CelebrityAIController::ResetSave() {
+    engine::PlayerPrefs::DeleteKey(SaveKey());
+}

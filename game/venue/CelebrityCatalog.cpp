@@ -20,8 +20,8 @@
 #include "platform/core/Transform.h"
 #include "platform/level/Instantiate.h"
 #include "platform/math/Mathf.h"
-#include "platform/present/Animator.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/present/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -68,7 +68,9 @@ engine::GameObject* Holder(engine::Text* label) {
 
 } // namespace
 
-void CelebrityCatalog::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void CelebrityCatalog::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 void CelebrityCatalog::Start() {
     if (!isInit) InitUI();
@@ -165,7 +167,8 @@ void CelebrityCatalog::UpdateUI() {
     const bool pageValid = curPage >= 0 && curPage < pages;
     const CelebritiesPage* current = pageValid ? &celebritiesPages[static_cast<size_t>(curPage)] : nullptr;
     if (pageRewardButtonClaim)
-        pageRewardButtonClaim->gameObject().SetActive(current && current->isFinished && !current->isRewardTaken);
+        pageRewardButtonClaim->gameObject().SetActive(current && current->isFinished &&
+                                                      !current->isRewardTaken);
 
     for (int p = 0; p < pages; ++p) {
         auto& page = celebritiesPages[static_cast<size_t>(p)];
@@ -174,8 +177,10 @@ void CelebrityCatalog::UpdateUI() {
         for (const auto& card : page.celebritiesUI) {
             if (!card) continue;
             card->UpdateUI();
-            if (newOpenedCelebrity) card->TryShowTag(newOpenedCelebrity.get());
-            else card->HideTag();
+            if (newOpenedCelebrity)
+                card->TryShowTag(newOpenedCelebrity.get());
+            else
+                card->HideTag();
         }
     }
     if (tabs) tabs->UpdateUI();
@@ -190,7 +195,8 @@ void CelebrityCatalog::UpdateUI() {
 
     // A page without cards shows 0 of 0 rather than dividing by zero.
     auto fill = [](engine::Slider* slider, engine::Text* text, int open, int count) {
-        if (slider) slider->SetValueWithoutNotify(count > 0 ? static_cast<float>(open) / count * 100.0f : 0.0f);
+        if (slider)
+            slider->SetValueWithoutNotify(count > 0 ? static_cast<float>(open) / count * 100.0f : 0.0f);
         if (text) text->SetText(std::to_string(open) + "/" + std::to_string(count));
     };
     fill(pageProgressSlider.get(), pageProgressText.get(), pageValid ? OpenCount(curPage) : 0,
@@ -207,8 +213,8 @@ void CelebrityCatalog::UpdateUI() {
 
 void CelebrityCatalog::_ShowPage(int index) {
     if (index < 0 || index >= static_cast<int>(celebritiesPages.size())) {
-        engine::Debug::LogWarning("[CelebrityCatalog] No page " + std::to_string(index) + "; the catalogue has " +
-                                  std::to_string(celebritiesPages.size()) + ".");
+        engine::Debug::LogWarning("[CelebrityCatalog] No page " + std::to_string(index) +
+                                  "; the catalogue has " + std::to_string(celebritiesPages.size()) + ".");
         return;
     }
     curPage = index;
@@ -279,9 +285,9 @@ void CelebrityCatalog::DelayCatalogTut() {
 
 void CelebrityCatalog::ReportItem(const CelebrityData& data) const {
     const int page = PageOf(&data);
-    AnalyticController::ItemTransaction("StarCards", data.isRare() ? "StarCard_Special" : "StarCard_regular", data.name,
-                                        "StarCollection", page >= 0 ? "page" + std::to_string(page + 1) : "null",
-                                        "receive", 1, OpenCount());
+    AnalyticController::ItemTransaction(
+        "StarCards", data.isRare() ? "StarCard_Special" : "StarCard_regular", data.name, "StarCollection",
+        page >= 0 ? "page" + std::to_string(page + 1) : "null", "receive", 1, OpenCount());
 }
 
 void CelebrityCatalog::OpenCelebrity(CelebrityData* newCelebrity, bool isWin) {
@@ -293,7 +299,8 @@ void CelebrityCatalog::OpenCelebrity(CelebrityData* newCelebrity, bool isWin) {
         newOpenedCelebrity = engine::Ref<CelebrityData>(newCelebrity);
         if (CelebrityUI* card = CardOf(newCelebrity)) card->UnlockAnim();
         OpenCatalog(true);
-        if (TutorialManager* tutorial = TutorialManager::Instance.get()) tutorial->TriggerStep("celeb_cat_tut_2");
+        if (TutorialManager* tutorial = TutorialManager::Instance.get())
+            tutorial->TriggerStep("celeb_cat_tut_2");
     }
     UpdateUI();
     ReportItem(*newCelebrity);
@@ -309,15 +316,14 @@ void CelebrityCatalog::UnlockCelebrity(CelebrityData* data) {
     Popup(PopupOpenType::requiredClick, PopupEntryPoint::windowUI, PopupActionType::openStar);
     const bool event = ScenesController::instance && ScenesController::instance->IsCurrentSceneEvent();
     if (event)
-        AnalyticController::SpentTransaction(CurrencyType::filmTickets, data->OpenGemsPrice * amountMultiplier,
-                                             TransactionCategories::celebritiesCollection,
-                                             TransactionSources::CelebrityCollectionPerson, SourceType::Optional,
-                                             TransactionSources::UI, -1);
+        AnalyticController::SpentTransaction(
+            CurrencyType::filmTickets, data->OpenGemsPrice * amountMultiplier,
+            TransactionCategories::celebritiesCollection, TransactionSources::CelebrityCollectionPerson,
+            SourceType::Optional, TransactionSources::UI, -1);
     else
-        AnalyticController::SpentTransaction(CurrencyType::gems, data->OpenGemsPrice,
-                                             TransactionCategories::celebritiesCollection,
-                                             TransactionSources::CelebrityCollectionPerson, SourceType::Optional,
-                                             TransactionSources::UI, -1);
+        AnalyticController::SpentTransaction(
+            CurrencyType::gems, data->OpenGemsPrice, TransactionCategories::celebritiesCollection,
+            TransactionSources::CelebrityCollectionPerson, SourceType::Optional, TransactionSources::UI, -1);
     ReportItem(*data);
 }
 
@@ -341,11 +347,12 @@ void CelebrityCatalog::TakePageReward() {
             if (cashDependObject) cashDependObject->ShowFlyingProjectiles();
         } else {
             EconomicManager::AddCurrency(paid, amount);
-            if (paid == CurrencyType::dominationCredits && dominanceProjectiles) dominanceProjectiles->_ShowProjectiles();
+            if (paid == CurrencyType::dominationCredits && dominanceProjectiles)
+                dominanceProjectiles->_ShowProjectiles();
         }
         AnalyticController::IncomeTransaction(paid, amount, TransactionCategories::celebritiesCollection,
-                                              TransactionSources::CelebritiesCollection, SourceType::Optional, 1, 0,
-                                              CurrencyType::greenCash);
+                                              TransactionSources::CelebritiesCollection, SourceType::Optional,
+                                              1, 0, CurrencyType::greenCash);
     }
     page.isRewardTaken = true;
     UpdateUI();
@@ -362,9 +369,9 @@ void CelebrityCatalog::TakeTotalReward() {
     isTotalRewardTaken = true;
     UpdateUI();
     Popup(PopupOpenType::requiredClick, PopupEntryPoint::windowUI, PopupActionType::receiveTotalReward);
-    AnalyticController::IncomeTransaction(CurrencyType::gems, totalRewardGems, TransactionCategories::celebritiesCollection,
-                                          TransactionSources::CelebritiesCollection, SourceType::Optional, 1, 0,
-                                          CurrencyType::greenCash);
+    AnalyticController::IncomeTransaction(
+        CurrencyType::gems, totalRewardGems, TransactionCategories::celebritiesCollection,
+        TransactionSources::CelebritiesCollection, SourceType::Optional, 1, 0, CurrencyType::greenCash);
 }
 
 void CelebrityCatalog::CelebritySpawned(CelebrityData* newCelebrity) {
@@ -393,8 +400,12 @@ void CelebrityCatalog::SetTimerCelebrityExit(float seconds, float total) {
         if (engine::GameObject* holder = Holder(celebrityGoneTimer.get())) holder->SetActive(true);
 }
 
-void CelebrityCatalog::CelebrityStartSign() { SetActive(celebrityArrivedIcon, false); }
-void CelebrityCatalog::CelebrityGone() { SetActive(celebrityArrivedIcon, false); }
+void CelebrityCatalog::CelebrityStartSign() {
+    SetActive(celebrityArrivedIcon, false);
+}
+void CelebrityCatalog::CelebrityGone() {
+    SetActive(celebrityArrivedIcon, false);
+}
 
 void CelebrityCatalog::_ShowCelebrityCatalogButton() {
     SetActive(catalogBtn, isActive);
@@ -418,7 +429,9 @@ void CelebrityCatalog::_CloseCatalogWarningUI() {
     SetActive(catalogWarningUI, false);
 }
 
-void CelebrityCatalog::_ShowOnboardingUI() { Invoke(&CelebrityCatalog::OnboardingAfterDelay, kOnboardingDelay); }
+void CelebrityCatalog::_ShowOnboardingUI() {
+    Invoke(&CelebrityCatalog::OnboardingAfterDelay, kOnboardingDelay);
+}
 
 void CelebrityCatalog::OnboardingAfterDelay() {
     Click(&SoundManager::bonus);
@@ -470,7 +483,8 @@ void CelebrityCatalog::LockAll() {
 }
 
 bool CelebrityCatalog::IsCelebrityOpen() {
-    return PlayerPrefs::GetInt(pref_btnCatalogActive, 0) == 1 || PlayerPrefs::GetInt(pref_btnCatalogLockedState, 0) == 1;
+    return PlayerPrefs::GetInt(pref_btnCatalogActive, 0) == 1 ||
+           PlayerPrefs::GetInt(pref_btnCatalogLockedState, 0) == 1;
 }
 
 void CelebrityCatalog::AddToSavables() {
@@ -497,7 +511,8 @@ void CelebrityCatalog::Save() {
     Log("<color=green>" + text + "</color>");
     PlayerPrefs::SetString(pref, text);
     PlayerPrefs::SetInt(pref_totalRewardTaken, isTotalRewardTaken ? 1 : 0);
-    PlayerPrefs::SetInt(pref_btnCatalogLockedState, catalogBtnLocked && catalogBtnLocked->activeSelf() ? 1 : 0);
+    PlayerPrefs::SetInt(pref_btnCatalogLockedState,
+                        catalogBtnLocked && catalogBtnLocked->activeSelf() ? 1 : 0);
     PlayerPrefs::SetInt(pref_btnCatalogActive, catalogBtn && catalogBtn->activeSelf() ? 1 : 0);
     PlayerPrefs::SetInt(pref_isActive, isActive ? 1 : 0);
     PlayerPrefs::Save();
@@ -518,7 +533,8 @@ void CelebrityCatalog::Load() {
     // Check the whole record before taking any of it, so a bad one changes nothing.
     for (const auto& item : items) {
         if (!item.is_object()) return shapeError("of the wrong shape");
-        if (item.contains("isRewardTaken") && !item["isRewardTaken"].is_boolean()) return shapeError("of the wrong shape");
+        if (item.contains("isRewardTaken") && !item["isRewardTaken"].is_boolean())
+            return shapeError("of the wrong shape");
         if (!item.contains("celebrityDataArray")) continue;
         if (!item["celebrityDataArray"].is_array()) return shapeError("of the wrong shape");
         for (const auto& card : item["celebrityDataArray"])
@@ -533,8 +549,8 @@ void CelebrityCatalog::Load() {
         CelebritiesPage& page = celebritiesPages[k];
         const auto& item = items[k];
         page.isRewardTaken = item.value("isRewardTaken", false);
-        Log("<color=orange> LOAD reward taken :" + std::to_string(k) + " state:" + (page.isRewardTaken ? "True" : "False") +
-            "</color>");
+        Log("<color=orange> LOAD reward taken :" + std::to_string(k) +
+            " state:" + (page.isRewardTaken ? "True" : "False") + "</color>");
         if (!item.contains("celebrityDataArray")) continue;
         for (const auto& saved : item["celebrityDataArray"]) {
             const std::string id = saved["id"].get<std::string>();
@@ -542,7 +558,8 @@ void CelebrityCatalog::Load() {
             for (const auto& c : page.celebrities) {
                 if (!c || c->id != id) continue;
                 c->isOpen = open;
-                Log("<color=orange> LOAD celebrity :" + c->name + " Open:" + (open ? "True" : "False") + "</color>");
+                Log("<color=orange> LOAD celebrity :" + c->name + " Open:" + (open ? "True" : "False") +
+                    "</color>");
             }
         }
     }

@@ -47,7 +47,8 @@ bool CelebrityCatalogFirstTwo::isReady() const {
 
 CelebrityData* CelebrityCatalogFirstTwo::GetCelebrity() const {
     if (isFirstTwoCelebritiesOpen()) return nullptr;
-    if (CelebrityWorkController* signing = CelebrityWorkController::instance.get()) signing->starComeTimes = 1;
+    if (CelebrityWorkController* signing = CelebrityWorkController::instance.get())
+        signing->starComeTimes = 1;
     if (firstCelebrity && !firstCelebrity->isOpen) return firstCelebrity.get();
     return secondCelebrity.get();
 }

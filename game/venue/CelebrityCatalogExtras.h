@@ -16,7 +16,8 @@ class FlyingUIProjectiles;
 
 class CelebrityCatalogTutorial : public engine::Behaviour {
 public:
-    engine::Ref<engine::GameObject> tutorialUnlocked, tutorialLocked, tutorialHolder, btn_locked, btn_unlocked;
+    engine::Ref<engine::GameObject> tutorialUnlocked, tutorialLocked, tutorialHolder, btn_locked,
+        btn_unlocked;
     engine::Ref<CelebrityCatalog> celebrityCatalog; // empty: the level's catalogue
 
     // Nothing while the catalogue is unlocked; otherwise the locked face.

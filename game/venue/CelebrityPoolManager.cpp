@@ -15,7 +15,9 @@
 
 #include <cmath>
 
-void CelebrityPoolManager::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void CelebrityPoolManager::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 void CelebrityPoolManager::Start() {
     SaveLoadSystem* saves = SaveLoadSystem::instance.get();
@@ -28,7 +30,8 @@ void CelebrityPoolManager::Start() {
 
 void CelebrityPoolManager::OnDestroy() {
     if (loadListener_ == 0) return;
-    if (SaveLoadSystem* saves = SaveLoadSystem::instance.get()) saves->OnLoadComplete.RemoveListener(loadListener_);
+    if (SaveLoadSystem* saves = SaveLoadSystem::instance.get())
+        saves->OnLoadComplete.RemoveListener(loadListener_);
     loadListener_ = 0;
 }
 
@@ -36,7 +39,8 @@ void CelebrityPoolManager::OnLoadFinished() {
     if (!poolParent) poolParent = &engine::GameObject::Create("Pools");
     allCelebritiesData.clear();
     if (const CelebrityCatalog* catalog = CelebrityCatalog::instance.get())
-        for (CelebrityData* data : catalog->GetAllCelebrities()) allCelebritiesData.emplace_back(data);
+        for (CelebrityData* data : catalog->GetAllCelebrities())
+            allCelebritiesData.emplace_back(data);
 }
 
 float CelebrityPoolManager::GetDynamicLockedChance(int openCount) {
@@ -58,8 +62,9 @@ CelebrityData* CelebrityPoolManager::GetAndRemoveRandom(std::vector<CelebrityDat
     return chosen;
 }
 
-CelebrityData* CelebrityPoolManager::PickFrom(std::vector<CelebrityData*>& open, std::vector<CelebrityData*>& locked,
-                                              float lockedChance, Rng& rng) {
+CelebrityData* CelebrityPoolManager::PickFrom(std::vector<CelebrityData*>& open,
+                                              std::vector<CelebrityData*>& locked, float lockedChance,
+                                              Rng& rng) {
     const bool wantLocked = Next01(rng) < lockedChance;
     if (wantLocked && !locked.empty()) return GetAndRemoveRandom(locked, rng);
     if (!wantLocked && !open.empty()) return GetAndRemoveRandom(open, rng);
@@ -68,13 +73,16 @@ CelebrityData* CelebrityPoolManager::PickFrom(std::vector<CelebrityData*>& open,
     return nullptr;
 }
 
-CelebrityData* CelebrityPoolManager::GetCelebritiesToSpawn(const std::vector<engine::Ref<CelebrityData>>& all) const {
+CelebrityData*
+CelebrityPoolManager::GetCelebritiesToSpawn(const std::vector<engine::Ref<CelebrityData>>& all) const {
     std::vector<CelebrityData*> commonOpen, commonLocked, rareOpen, rareLocked;
     for (const auto& ref : all) {
         CelebrityData* data = ref.get();
         if (!data) continue;
-        if (data->isRare()) (data->isOpen ? rareOpen : rareLocked).push_back(data);
-        else (data->isOpen ? commonOpen : commonLocked).push_back(data);
+        if (data->isRare())
+            (data->isOpen ? rareOpen : rareLocked).push_back(data);
+        else
+            (data->isOpen ? commonOpen : commonLocked).push_back(data);
     }
     Rng rng(engine::Random::NextUInt());
     const bool rare = Next01(rng) < rareStarSpawnChance;
@@ -84,7 +92,7 @@ CelebrityData* CelebrityPoolManager::GetCelebritiesToSpawn(const std::vector<eng
 }
 
 engine::GameObject* CelebrityPoolManager::GetObjectFromPool(const engine::Vector3& position,
-                                                          const engine::Quaternion& rotation) {
+                                                            const engine::Quaternion& rotation) {
     CelebrityData* chosen = nullptr;
     if (notificationCelebrityData) {
         chosen = notificationCelebrityData.get();
@@ -97,18 +105,19 @@ engine::GameObject* CelebrityPoolManager::GetObjectFromPool(const engine::Vector
 }
 
 engine::GameObject* CelebrityPoolManager::SpawnCelebrity(CelebrityData& data, const engine::Vector3& position,
-                                                       const engine::Quaternion& rotation) {
+                                                         const engine::Quaternion& rotation) {
     auto it = pool.find(&data);
     if (it != pool.end() && it->second) {
         engine::GameObject* character = it->second.get();
         return PrepareObject(*character, position, rotation) ? character : nullptr;
     }
     if (!data.celebrityPrefab) {
-        engine::Debug::LogWarning("[CelebrityPoolManager] " + data.name + " has no character template; nobody arrives.");
+        engine::Debug::LogWarning("[CelebrityPoolManager] " + data.name +
+                                  " has no character template; nobody arrives.");
         return nullptr;
     }
-    engine::GameObject* character =
-        engine::Instantiate(*data.celebrityPrefab, position, rotation, poolParent ? &poolParent->transform() : nullptr);
+    engine::GameObject* character = engine::Instantiate(*data.celebrityPrefab, position, rotation,
+                                                        poolParent ? &poolParent->transform() : nullptr);
     if (!character) return nullptr;
     character->SetName(data.name);
     auto* id = character->GetComponent<CelebrityID>();
@@ -122,8 +131,8 @@ bool CelebrityPoolManager::PrepareObject(engine::GameObject& obj, const engine::
                                          const engine::Quaternion& rotation) {
     engine::NavMeshHit hit;
     if (!engine::NavMesh::SamplePosition(position, hit, SpawnPoint::kMeshRadius, engine::NavMesh::AllAreas)) {
-        engine::Debug::LogWarning("[NPCPoolManager] Failed to place agent near " + SpawnPoint::PositionText(position) +
-                                  " — no NavMesh nearby.");
+        engine::Debug::LogWarning("[NPCPoolManager] Failed to place agent near " +
+                                  SpawnPoint::PositionText(position) + " — no NavMesh nearby.");
         obj.SetActive(false);
         return false;
     }

@@ -34,18 +34,22 @@ public:
 
     // The notification's celebrity, else the draw's, placed at `position`; null when the draw
     // yields nobody, the entry has no character template, or the placement failed.
-    engine::GameObject* GetObjectFromPool(const engine::Vector3& position, const engine::Quaternion& rotation);
+    engine::GameObject* GetObjectFromPool(const engine::Vector3& position,
+                                          const engine::Quaternion& rotation);
     // The entry's one character, made from its template on first use; null without a template.
     engine::GameObject* SpawnCelebrity(CelebrityData& data, const engine::Vector3& position,
                                        const engine::Quaternion& rotation);
     // Puts the character on the nearest mesh point within 2 of `position`, switches it on and
     // resets it; false (warning, character off) without a mesh point there.
-    bool PrepareObject(engine::GameObject& obj, const engine::Vector3& position, const engine::Quaternion& rotation);
+    bool PrepareObject(engine::GameObject& obj, const engine::Vector3& position,
+                       const engine::Quaternion& rotation);
     // When the pool holds a character for `data`: raises OnCelebrityStop, then switches the
     // character off (which ends the visit). Returns false (nothing happens) for a null `data` or
     // one without a pooled character.
     bool ReturnObjectToPool(const CelebrityData* data);
-    void SetNotificationCelebrityData(CelebrityData* data) { notificationCelebrityData = engine::Ref<CelebrityData>(data); }
+    void SetNotificationCelebrityData(CelebrityData* data) {
+        notificationCelebrityData = engine::Ref<CelebrityData>(data);
+    }
 
     // The draw over `all`; null when it yields nobody.
     CelebrityData* GetCelebritiesToSpawn(const std::vector<engine::Ref<CelebrityData>>& all) const;

@@ -14,9 +14,13 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 } // namespace
 
-void CelebrityTimer::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void CelebrityTimer::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
-void CelebrityTimer::Start() { celebrityCatalog = CelebrityCatalog::instance; }
+void CelebrityTimer::Start() {
+    celebrityCatalog = CelebrityCatalog::instance;
+}
 
 void CelebrityTimer::DisplayTime(float timeToDisplay) {
     const float u = timeToDisplay + 1.0f;
@@ -31,12 +35,18 @@ void CelebrityTimer::DisplayTime(float timeToDisplay) {
     if (catalog) catalog->SetTimerCelebrityCome(u);
 }
 
-void CelebrityTimer::ShowTimer() { SetActive(timerUI, true); }
+void CelebrityTimer::ShowTimer() {
+    SetActive(timerUI, true);
+}
 
 void CelebrityTimer::HideTimer() {
     SetActive(timerUI, false);
     SetActive(timerArrivesGO, false);
 }
 
-void CelebrityTimer::ShowInteractAdv() { SetActive(interactAdvCelebrity, true); }
-void CelebrityTimer::HideInteractAdv() { SetActive(interactAdvCelebrity, false); }
+void CelebrityTimer::ShowInteractAdv() {
+    SetActive(interactAdvCelebrity, true);
+}
+void CelebrityTimer::HideInteractAdv() {
+    SetActive(interactAdvCelebrity, false);
+}

@@ -2,8 +2,8 @@
 
 #include "game/events/HiddenObjectsController.h"
 #include "game/state/CashDependLooks.h"
-#include "game/ui/HardCurrencyButton.h"
 #include "game/ui/FlyingUIProjectiles.h"
+#include "game/ui/HardCurrencyButton.h"
 #include "game/ui/UniversalProjectile.h"
 #include "game/venue/CelebritiesTabs.h"
 #include "game/venue/CelebrityAIController.h"

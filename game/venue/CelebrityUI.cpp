@@ -65,11 +65,19 @@ void CelebrityUI::Play(const char* state) {
     if (myAnim) myAnim->Play(state);
 }
 
-void CelebrityUI::UnlockAnim() { Play("Unlock"); }
-void CelebrityUI::ShowCard() { Play("Pop"); }
-void CelebrityUI::HideTag() { SetActive(newTagLabel, false); }
+void CelebrityUI::UnlockAnim() {
+    Play("Unlock");
+}
+void CelebrityUI::ShowCard() {
+    Play("Pop");
+}
+void CelebrityUI::HideTag() {
+    SetActive(newTagLabel, false);
+}
 
-bool CelebrityUI::TagShown() const { return newTagLabel && newTagLabel->activeSelf(); }
+bool CelebrityUI::TagShown() const {
+    return newTagLabel && newTagLabel->activeSelf();
+}
 
 bool CelebrityUI::TryShowTag(const CelebrityData* celebrity) {
     if (!celebrity || data.get() != celebrity || TagShown()) return false;

@@ -133,6 +133,6 @@ private:
     float cachedDelayCar_ = 1.0f;
     static constexpr float kPollSeconds = 1.0f;
     static constexpr float kSeatedDistance = 0.1f; // a visitor this close to its seat counts as seated
-    mutable int seatCount_ = -1; // -1: not counted yet
+    mutable int seatCount_ = -1;                   // -1: not counted yet
     bool leaving_ = false;
 };

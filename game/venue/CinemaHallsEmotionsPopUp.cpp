@@ -20,7 +20,9 @@ void CinemaHallsEmotionsPopUp::ToggleEmotionsPopUp(bool shown) {
     if (popUp) popUp->SetActive(shown);
 }
 
-bool CinemaHallsEmotionsPopUp::IsShown() const { return popUp && popUp->activeSelf(); }
+bool CinemaHallsEmotionsPopUp::IsShown() const {
+    return popUp && popUp->activeSelf();
+}
 
 void CinemaHallsEmotionsPopUp::_CloseEmotionsPopUp() {
     CloseEmotionsPopUp();
@@ -44,7 +46,9 @@ void CinemaHallsEmotionsPopUp::_TryWithAds() {
     AnalyticController::RvOffer("EmotionsPopUp", "EmotionsUp", "", "unlimited");
 }
 
-void CinemaHallsEmotionsPopUp::_MakeEveryoneHappyAds() { HappyAndClose(*this); }
+void CinemaHallsEmotionsPopUp::_MakeEveryoneHappyAds() {
+    HappyAndClose(*this);
+}
 
 void CinemaHallsEmotionsPopUp::_TryWithTickets() {
     ReportAction(PopupActionType::accepted_used_Tickets);

@@ -62,7 +62,8 @@ void CleanerAI::Step() {
             if (!Within(idle->position(), distanceCheck)) WalkTo(idle->position());
         } else if (!warnedNoIdle_) {
             warnedNoIdle_ = true;
-            engine::Debug::LogWarning("CleanerAI " + gameObject().name() + ": no idlePos; it waits where it stands");
+            engine::Debug::LogWarning("CleanerAI " + gameObject().name() +
+                                      ": no idlePos; it waits where it stands");
         }
         break;
     case State::goesToPickItem: {

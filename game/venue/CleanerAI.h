@@ -23,7 +23,7 @@ public:
     };
 
     // ---- level data ----
-    std::vector<engine::Ref<ItemGiver>> trashBins;    // the bins' own trash givers
+    std::vector<engine::Ref<ItemGiver>> trashBins;       // the bins' own trash givers
     std::vector<engine::Ref<Trash>> trashbinsCollectors; // where trash is thrown away
 
     // ---- state ----

@@ -10,17 +10,17 @@
 #include "game/venue/BarFreeAreaController.h"
 #include "game/venue/CelebrityAIController.h"
 #include "game/venue/CelebrityWorkController.h"
-#include "game/venue/CoffeeController.h"
-#include "game/venue/PhotoboothsController.h"
-#include "game/venue/RestroomController.h"
-#include "game/venue/TransferSteps.h"
 #include "game/venue/ClientEmotions.h"
 #include "game/venue/ClientEmotionsManager.h"
 #include "game/venue/ClientEmotionsUI.h"
 #include "game/venue/ClientsExitController.h"
+#include "game/venue/CoffeeController.h"
 #include "game/venue/NPCPoolManagerSequencial.h"
+#include "game/venue/PhotoboothsController.h"
 #include "game/venue/QueueController.h"
 #include "game/venue/QueuesManager.h"
+#include "game/venue/RestroomController.h"
+#include "game/venue/TransferSteps.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
@@ -35,7 +35,9 @@
 #include "platform/services/Random.h"
 #include "platform/time/Time.h"
 
-engine::NavMeshAgent* ClientAIController::Agent() const { return GetComponent<engine::NavMeshAgent>(); }
+engine::NavMeshAgent* ClientAIController::Agent() const {
+    return GetComponent<engine::NavMeshAgent>();
+}
 
 namespace {
 engine::Transform* FindDeepChild(engine::Transform& parent, const std::string& name) {
@@ -52,16 +54,21 @@ bool IsDrink(ProjectileType type) {
     case ProjectileType::Coffee3:
     case ProjectileType::Coconut:
     case ProjectileType::Coconut2:
-    case ProjectileType::Coconut3: return true;
-    default: return false;
+    case ProjectileType::Coconut3:
+        return true;
+    default:
+        return false;
     }
 }
 } // namespace
 
-engine::Animator* ClientAIController::GetAnimator() const { return animator.get(); }
+engine::Animator* ClientAIController::GetAnimator() const {
+    return animator.get();
+}
 
 void ClientAIController::Awake() {
-    if (auto* anim = GetComponentInChildren<engine::Animator>(true)) animator = engine::Ref<engine::Animator>(anim);
+    if (auto* anim = GetComponentInChildren<engine::Animator>(true))
+        animator = engine::Ref<engine::Animator>(anim);
     if (auto* agent = Agent()) startAgentRadius = agent->radius;
     InitCarryObjects();
     if (glassesObjects.empty()) AssignGlassesObjects();
@@ -87,7 +94,8 @@ void ClientAIController::Start() {
     pos = transform().position();
     // Once per pooled object: its mood link (rebuilt cinemas only) lives over all its lives.
     if (!GetComponent<ClientEmotions>())
-        if (ClientEmotionsManager* moods = ClientEmotionsManager::instance.get()) moods->AddEmotionsStatus(this);
+        if (ClientEmotionsManager* moods = ClientEmotionsManager::instance.get())
+            moods->AddEmotionsStatus(this);
 }
 
 void ClientAIController::Update() {
@@ -96,7 +104,8 @@ void ClientAIController::Update() {
     // A paused frame (dt 0) keeps the last measure instead of dividing by zero.
     if (dt > 0.0f) velocity = (now - pos) / dt;
     pos = now;
-    if (engine::Animator* anim = animator.get(); anim && anim->isActiveAndEnabled()) anim->SetFloat("Speed", velocity.magnitude());
+    if (engine::Animator* anim = animator.get(); anim && anim->isActiveAndEnabled())
+        anim->SetFloat("Speed", velocity.magnitude());
     TryTeleportOutOfView();
 }
 
@@ -130,11 +139,13 @@ void ClientAIController::OnTriggerEnter(engine::Collider& other) {
         PlayerController* p = engine::CachedOr(player);
         if (!p || p->curMoveSpeed() <= kPushSpeed) return;
         if (animator) animator->SetTrigger("hit");
-        if (DailyEventTracker* tracker = DailyEventTracker::instance.get()) tracker->IncrementTask(DailyTaskType::PushedClients, 1);
+        if (DailyEventTracker* tracker = DailyEventTracker::instance.get())
+            tracker->IncrementTask(DailyTaskType::PushedClients, 1);
     } else if (go.CompareTag("LoudPeople")) {
         if (animator) animator->SetTrigger("hit");
     } else if (go.CompareTag("Door")) {
-        if (curClientState == ClientState::WalkToExit && gameObject().activeInHierarchy()) StartCoroutine(HideClient());
+        if (curClientState == ClientState::WalkToExit && gameObject().activeInHierarchy())
+            StartCoroutine(HideClient());
     }
 }
 
@@ -172,17 +183,28 @@ void ClientAIController::EnableCarryObject(ProjectileType type) {
 
 void ClientAIController::InitCarryObjects() {
     carryObjects.clear();
-    for (CarryObject* c : GetComponentsInChildren<CarryObject>(true)) carryObjects.emplace_back(c);
+    for (CarryObject* c : GetComponentsInChildren<CarryObject>(true))
+        carryObjects.emplace_back(c);
 }
 
 void ClientAIController::SetGlassesType(GlassesType type) {
     glassesType = type;
     switch (type) {
-    case GlassesType::Romantic: SetGlassesRomantic(); break;
-    case GlassesType::Horror: SetGlassesHorror(); break;
-    case GlassesType::Action3D: SetGlassesAction3D(); break;
-    case GlassesType::ActionVR: SetGlassesActionVR(); break;
-    default: SetGlassesNone(); break;
+    case GlassesType::Romantic:
+        SetGlassesRomantic();
+        break;
+    case GlassesType::Horror:
+        SetGlassesHorror();
+        break;
+    case GlassesType::Action3D:
+        SetGlassesAction3D();
+        break;
+    case GlassesType::ActionVR:
+        SetGlassesActionVR();
+        break;
+    default:
+        SetGlassesNone();
+        break;
     }
 }
 
@@ -194,12 +216,16 @@ void ClientAIController::EnableGlassesObject(int index) {
 void ClientAIController::AssignGlassesObjects() {
     glassesObjects.clear();
     engine::Transform* root = FindDeepChild(transform(), "GLASSES");
-    glassesObject = root ? engine::Ref<engine::GameObject>(&root->gameObject()) : engine::Ref<engine::GameObject>();
+    glassesObject =
+        root ? engine::Ref<engine::GameObject>(&root->gameObject()) : engine::Ref<engine::GameObject>();
     if (!root) return;
-    for (engine::Transform* child : root->children()) glassesObjects.emplace_back(&child->gameObject());
+    for (engine::Transform* child : root->children())
+        glassesObjects.emplace_back(&child->gameObject());
 }
 
-bool ClientAIController::IsSitting() const { return animator ? animator->GetBool("Sit") : seated_; }
+bool ClientAIController::IsSitting() const {
+    return animator ? animator->GetBool("Sit") : seated_;
+}
 
 void ClientAIController::SetClientState(ClientState state) {
     curClientState = state;
@@ -210,7 +236,8 @@ void ClientAIController::SetClientState(ClientState state) {
 void ClientAIController::TriggerChangeState(ClientState state) {
     // Full mood again shortly after each move on; not for the show or the way out with tips.
     if (state == ClientState::InCinemaWatching || state == ClientState::WalkToExitWithTips) return;
-    if (ClientEmotions* link = GetComponent<ClientEmotions>(); link && link->emotionsUI) link->emotionsUI->ShowHappinessInTime();
+    if (ClientEmotions* link = GetComponent<ClientEmotions>(); link && link->emotionsUI)
+        link->emotionsUI->ShowHappinessInTime();
 }
 
 bool ClientAIController::TakeQueueSlot(QueuesManager* manager, bool turnOnArrival) {
@@ -279,7 +306,8 @@ void ClientAIController::SetHandleState() {
     case ClientState::WalkToExitWithTips:
     case ClientState::WalkToExit:
         EnterExitWalk();
-        if (curClientState == ClientState::WalkToExit && gameObject().activeInHierarchy()) StartCoroutine(HideClient());
+        if (curClientState == ClientState::WalkToExit && gameObject().activeInHierarchy())
+            StartCoroutine(HideClient());
         break;
     case ClientState::ToTickets_Outdoor:
         if (gameObject().activeInHierarchy()) StartCoroutine(OutdoorTicketsSequence());
@@ -287,7 +315,9 @@ void ClientAIController::SetHandleState() {
     case ClientState::WalkToCinemaHall:
         if (gameObject().activeInHierarchy()) StartCoroutine(SeatSequence());
         break;
-    case ClientState::WalkToBarFreeArea: EnterBarFreeArea(); break;
+    case ClientState::WalkToBarFreeArea:
+        EnterBarFreeArea();
+        break;
     case ClientState::WalkToRestroom: {
         RestroomController* restroom = RestroomController::instance.get();
         // A refused visitor would get the zero position as its seat and stand there for good.
@@ -301,9 +331,10 @@ void ClientAIController::SetHandleState() {
     }
     case ClientState::WalkToPhotobooths:
     case ClientState::WalkToCoffeeTable: {
-        PhotoboothsController* point = curClientState == ClientState::WalkToCoffeeTable
-                                           ? static_cast<PhotoboothsController*>(CoffeeController::instance.get())
-                                           : PhotoboothsController::instance.get();
+        PhotoboothsController* point =
+            curClientState == ClientState::WalkToCoffeeTable
+                ? static_cast<PhotoboothsController*>(CoffeeController::instance.get())
+                : PhotoboothsController::instance.get();
         if (point && point->AddClients(&gameObject())) {
             curPositionInQueue = point->GetClientSeatPosition(&gameObject());
             SetClientDestination(curPositionInQueue, 0.0f, 0.0f);
@@ -318,21 +349,24 @@ void ClientAIController::SetHandleState() {
         }
         break;
     }
-    default: break; // waiting states, and places that do not exist yet
+    default:
+        break; // waiting states, and places that do not exist yet
     }
 }
 
 void ClientAIController::EnterBarFreeArea() {
     BarFreeAreaController* area = BarFreeAreaController::instance.get();
     if (!area) {
-        engine::Debug::LogWarning(gameObject().name() + ": no bar standing area in the level; it leaves with tips.");
+        engine::Debug::LogWarning(gameObject().name() +
+                                  ": no bar standing area in the level; it leaves with tips.");
         TransferSteps::SendOutWithTips(*this);
         return;
     }
     curPositionInQueue = area->GetFreePositionInArea();
     // The zero position means no spot was found: it stays where it stands, listed, until a seat.
     if (curPositionInQueue.sqrMagnitude() >= 1e-10f) {
-        if (engine::NavMeshAgent* agent = Agent(); agent && agent->isOnNavMesh()) agent->SetDestination(curPositionInQueue);
+        if (engine::NavMeshAgent* agent = Agent(); agent && agent->isOnNavMesh())
+            agent->SetDestination(curPositionInQueue);
     }
     if (!area->AddClientsToArea(&gameObject())) TransferSteps::SendOutWithTips(*this);
 }
@@ -386,7 +420,8 @@ bool ClientAIController::ReadyToNextStateInQueue(const engine::Vector3& firstPos
 }
 
 void ClientAIController::RotateTo() {
-    if (gameObject().activeInHierarchy()) StartCoroutine(RotateToAngle(destinationAngleCurrent, kFaceTurnSpeed));
+    if (gameObject().activeInHierarchy())
+        StartCoroutine(RotateToAngle(destinationAngleCurrent, kFaceTurnSpeed));
 }
 
 bool ClientAIController::HasArrived() const {
@@ -405,7 +440,8 @@ engine::Sequence ClientAIController::DestinationSequence(engine::Vector3 destina
     if (!agent) co_return;
     agent->SetEnabled(true);
     engine::NavMeshHit hit;
-    if (engine::NavMesh::SamplePosition(transform().position(), hit, kMeshSnapRadius, engine::NavMesh::AllAreas)) {
+    if (engine::NavMesh::SamplePosition(transform().position(), hit, kMeshSnapRadius,
+                                        engine::NavMesh::AllAreas)) {
         agent->Warp(hit.position);
         agent->SetDestination(destination);
         co_return;
@@ -480,7 +516,8 @@ engine::Sequence ClientAIController::SeatSequence() {
     co_await engine::NextFrame();
     const engine::Vector3 d = CurSitPosition - destinationCurrent;
     if (d.sqrMagnitude() >= 1e-10f) SetClientDestination(CurSitPosition, 0.0f, destinationAngleCurrent);
-    while (IsWalkingToSeat()) co_await engine::NextFrame();
+    while (IsWalkingToSeat())
+        co_await engine::NextFrame();
     if (curClientState != ClientState::WalkToCinemaHall) co_return;
 
     if (engine::NavMeshAgent* agent = Agent()) {
@@ -520,7 +557,8 @@ int ClientAIController::SitIndex() const {
         const ScenesController* scenes = ScenesController::instance.get();
         const SceneData* scene = scenes ? scenes->GetCurrentSceneData() : nullptr;
         // A rebuild gives the cinema another save suffix than its name.
-        if (scene && scene->vipSitIndex >= 0 && SaveLoadSystem::GetSceneID() == scene->sceneName) return scene->vipSitIndex;
+        if (scene && scene->vipSitIndex >= 0 && SaveLoadSystem::GetSceneID() == scene->sceneName)
+            return scene->vipSitIndex;
     }
     return engine::Random::Range(0, 2);
 }
@@ -557,10 +595,12 @@ void ClientAIController::Reset() {
     pos = transform().position();
     velocity = engine::Vector3::zero;
     if (npcType == NPCType::Client) { // VIP and car spawners set the state themselves
-        if (CelebrityQueueManager* celeb = CelebrityQueueManager::instance.get(); celeb && celeb->CheckFreeSlotInQueues()) {
+        if (CelebrityQueueManager* celeb = CelebrityQueueManager::instance.get();
+            celeb && celeb->CheckFreeSlotInQueues()) {
             SetClientState(ClientState::WalkToCelebrityQueue);
             if (auto* agent = Agent()) agent->speed = kCelebrityFanSpeed * speedMove;
-        } else if (CoffeeQueueManager* coffee = CoffeeQueueManager::instance.get(); coffee && coffee->CheckFreeSlotInQueues()) {
+        } else if (CoffeeQueueManager* coffee = CoffeeQueueManager::instance.get();
+                   coffee && coffee->CheckFreeSlotInQueues()) {
             SetClientState(ClientState::WalkToCoffeeQueue);
         } else {
             SetClientState(ClientState::WalkToTickets);
@@ -573,4 +613,6 @@ void ClientAIController::Reset() {
     SetGlassesNone();
 }
 
-void ClientAIController::SetQueueController(QueueController* queue) { QueueCur = queue; }
+void ClientAIController::SetQueueController(QueueController* queue) {
+    QueueCur = queue;
+}

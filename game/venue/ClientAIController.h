@@ -39,11 +39,11 @@ public:
     engine::Vector3 pos;      // position at the previous measured frame
     engine::Vector3 velocity; // measured from pos, units per second
     engine::Vector3 destinationCurrent;
-    float destinationAngleCurrent = 0.0f; // yaw in degrees
-    engine::Vector3 CurSitPosition;       // recorded by the hall that hands out the seat
+    float destinationAngleCurrent = 0.0f;  // yaw in degrees
+    engine::Vector3 CurSitPosition;        // recorded by the hall that hands out the seat
     engine::Ref<QueueController> QueueCur; // the counter that last accepted the visitor; never cleared
-    float startAgentRadius = 0.0f;          // the agent's radius when the brain was created
-    float smallAgentRadius = 0.3f;          // a car visitor's radius on its way out
+    float startAgentRadius = 0.0f;         // the agent's radius when the brain was created
+    float smallAgentRadius = 0.3f;         // a car visitor's radius on its way out
     ProjectileType carryType = ProjectileType::None;
     std::vector<engine::Ref<CarryObject>> carryObjects; // product visuals among the descendants
     GlassesType glassesType = GlassesType::None;
@@ -51,10 +51,10 @@ public:
     engine::Vector3 curPositionInQueue; // spot taken at a bar area, restroom, cabin or table
     engine::Vector3 teleportViewportPosition, currentViewportPosition;
     bool isTeleportOutOfView = false, isCurrentOutOfView = false;
-    bool isTeleported = false; // the off-screen jump happens once per life
+    bool isTeleported = false;                     // the off-screen jump happens once per life
     engine::Ref<engine::GameObject> glassesObject; // the descendant named "GLASSES"
-    engine::Ref<engine::Animator> animator;        // "Speed", "Sit", "Carry", "hit", "Drink", "SitIndex", "isHug"
-    engine::Ref<engine::Collider> curCollider;     // the body volume; off while seated
+    engine::Ref<engine::Animator> animator;    // "Speed", "Sit", "Carry", "hit", "Drink", "SitIndex", "isHug"
+    engine::Ref<engine::Collider> curCollider; // the body volume; off while seated
     engine::Ref<engine::BoxCollider> myBoxCollider; // car visitors' second volume; off on the way out
     engine::Ref<PlayerController> player;
     engine::Ref<CameraControl> cameraControl;
@@ -63,18 +63,19 @@ public:
     static constexpr float kSitHeight = 0.3f;
 
     // ---- tuning ----
-    static constexpr float kSpeedJitter = 0.2f;         // each visitor's walk speed varies by up to this
-    static constexpr float kCelebrityFanSpeed = 1.1f;   // fans hurry to a celebrity at this factor
-    static constexpr float kPushSpeed = 1.0f;           // the player pushes a visitor when moving faster
-    static constexpr float kQueueTurnWait = 1.0f;       // seconds before a visitor in a line turns; also its turn speed
-    static constexpr float kFaceTurnSpeed = 20.0f;      // the quick turn to face the destination
-    static constexpr float kArrivalWait = 0.5f;         // seconds before watching for the arrival
-    static constexpr float kArrivalTurnSpeed = 1.0f;    // the turn after arriving
-    static constexpr float kCarStartWait = 0.5f;        // twice, before a car drives to its ticket slot
-    static constexpr float kMeshSnapRadius = 1.0f;      // how far a visitor is put back onto the mesh
-    static constexpr float kSitSeconds = 0.5f;          // the move and turn into a seat
-    static constexpr float kHideCheckDelay = 0.2f;      // seconds before a leaving visitor may vanish
-    static constexpr float kTurnDoneDegrees = 0.01f;    // a turn this close to its yaw snaps
+    static constexpr float kSpeedJitter = 0.2f;       // each visitor's walk speed varies by up to this
+    static constexpr float kCelebrityFanSpeed = 1.1f; // fans hurry to a celebrity at this factor
+    static constexpr float kPushSpeed = 1.0f;         // the player pushes a visitor when moving faster
+    static constexpr float kQueueTurnWait =
+        1.0f; // seconds before a visitor in a line turns; also its turn speed
+    static constexpr float kFaceTurnSpeed = 20.0f;   // the quick turn to face the destination
+    static constexpr float kArrivalWait = 0.5f;      // seconds before watching for the arrival
+    static constexpr float kArrivalTurnSpeed = 1.0f; // the turn after arriving
+    static constexpr float kCarStartWait = 0.5f;     // twice, before a car drives to its ticket slot
+    static constexpr float kMeshSnapRadius = 1.0f;   // how far a visitor is put back onto the mesh
+    static constexpr float kSitSeconds = 0.5f;       // the move and turn into a seat
+    static constexpr float kHideCheckDelay = 0.2f;   // seconds before a leaving visitor may vanish
+    static constexpr float kTurnDoneDegrees = 0.01f; // a turn this close to its yaw snaps
 
     // Stores the state, runs its entry action, then the mood hook.
     void SetClientState(ClientState state);

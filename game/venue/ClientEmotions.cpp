@@ -31,7 +31,8 @@ bool ClientEmotions::QueueTest() const {
 
 int ClientEmotions::Direction() const {
     const ClientState state = clientAI->curClientState;
-    if (state == ClientState::InCinemaWatching || state == ClientState::InPhotobooths || state == ClientState::InCoffeeTable)
+    if (state == ClientState::InCinemaWatching || state == ClientState::InPhotobooths ||
+        state == ClientState::InCoffeeTable)
         return 1;
     if (agent && agent->velocity().magnitude() > kStillSpeed) return 1;
     return QueueTest() ? -1 : 1;

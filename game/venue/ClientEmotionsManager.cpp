@@ -24,7 +24,9 @@ void ClientEmotionsManager::Awake() {
     Invoke(&ClientEmotionsManager::StartUp, 1.0f);
 }
 
-void ClientEmotionsManager::Start() { waitForShow = 5.0f; }
+void ClientEmotionsManager::Start() {
+    waitForShow = 5.0f;
+}
 
 void ClientEmotionsManager::StartUp() {
     if (PrestigeLevelManager::IsPrestige()) StartLoops();
@@ -38,8 +40,9 @@ void ClientEmotionsManager::StartLoops() {
 
 ClientEmotions* ClientEmotionsManager::AddEmotionsStatus(ClientAIController* client) {
     if (!client || !PrestigeLevelManager::IsPrestige()) return nullptr;
-    engine::GameObject* widgetObject = emotionsPrefab ? engine::Instantiate(*emotionsPrefab, &transform())
-                                                      : &engine::GameObject::Create("EmotionsUI", &transform());
+    engine::GameObject* widgetObject = emotionsPrefab
+                                           ? engine::Instantiate(*emotionsPrefab, &transform())
+                                           : &engine::GameObject::Create("EmotionsUI", &transform());
     if (!widgetObject) return nullptr;
     widgetObject->SetActive(true);
     ClientEmotionsUI* widget = widgetObject->GetComponent<ClientEmotionsUI>();
@@ -57,7 +60,10 @@ int ClientEmotionsManager::GetEmotionLevel() const {
 }
 
 engine::Color32 ClientEmotionsManager::GetColorByEmotion(Emotions emotion) const {
-    const size_t index = emotion == Emotions::happy ? 0 : emotion == Emotions::upset ? 1 : emotion == Emotions::angry ? 2 : 3;
+    const size_t index = emotion == Emotions::happy   ? 0
+                         : emotion == Emotions::upset ? 1
+                         : emotion == Emotions::angry ? 2
+                                                      : 3;
     if (index >= emotionColors.size()) return {255, 255, 255, 255};
     return emotionColors[index];
 }
@@ -147,6 +153,7 @@ engine::Sequence ClientEmotionsManager::MakeEveryoneHappySequence() {
     }
     ResetShowPopUp();
     for (const auto& link : links)
-        if (link && link->gameObject().activeInHierarchy() && link->emotionsUI) link->emotionsUI->ShowHappinessInTime();
+        if (link && link->gameObject().activeInHierarchy() && link->emotionsUI)
+            link->emotionsUI->ShowHappinessInTime();
     if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx(sound->bonus);
 }

@@ -25,8 +25,8 @@ public:
 
     // ---- level data ----
     engine::Ref<engine::GameObject> emotionsPrefab; // widget template (carries ClientEmotionsUI)
-    engine::Ref<engine::Camera> mainCamera;          // the main camera when not set
-    float emotionSpeed = 1.0f;                        // mood points lost per second
+    engine::Ref<engine::Camera> mainCamera;         // the main camera when not set
+    float emotionSpeed = 1.0f;                      // mood points lost per second
     float emotionLevelMax = 100.0f;
     float happyPercent = 60.0f, upsetPercent = 30.0f, angryPercent = 0.0f;
     std::vector<engine::Color32> emotionColors{{0, 255, 0, 255}, {255, 255, 0, 255}, {255, 0, 0, 255}};

@@ -33,11 +33,13 @@ void ClientEmotionsUI::AddClient(ClientAIController* visitor, engine::Camera* ca
 }
 
 bool ClientEmotionsUI::InQueue() const {
-    return client && (client->curClientState == ClientState::WalkToTickets || client->curClientState == ClientState::WalkToBar);
+    return client && (client->curClientState == ClientState::WalkToTickets ||
+                      client->curClientState == ClientState::WalkToBar);
 }
 
 bool ClientEmotionsUI::IsWithinScreenBounds(const engine::Vector3& p) const {
-    return p.x >= 0.0f && p.x <= static_cast<float>(screenWidth) && p.y >= 0.0f && p.y <= static_cast<float>(screenHeight);
+    return p.x >= 0.0f && p.x <= static_cast<float>(screenWidth) && p.y >= 0.0f &&
+           p.y <= static_cast<float>(screenHeight);
 }
 
 void ClientEmotionsUI::ShowOnly(engine::Image* icon) {
@@ -53,11 +55,15 @@ void ClientEmotionsUI::ResetEmotion() {
 void ClientEmotionsUI::SetEmotionState(Emotions state) {
     if (state == emotionState) return;
     emotionState = state;
-    if (state == Emotions::upset) Upset();
-    else if (state == Emotions::angry) Angry();
+    if (state == Emotions::upset)
+        Upset();
+    else if (state == Emotions::angry)
+        Angry();
 }
 
-void ClientEmotionsUI::LateUpdate() { Tick(engine::Time::deltaTime); }
+void ClientEmotionsUI::LateUpdate() {
+    Tick(engine::Time::deltaTime);
+}
 
 void ClientEmotionsUI::Tick(float deltaTime) {
     if (!client || !mainCamera) return;
@@ -73,11 +79,15 @@ void ClientEmotionsUI::Tick(float deltaTime) {
     if (emotionStatus == 0) return;
     if (emotionStatus == -1) emotionLevel -= emotionSpeed * deltaTime;
     emotionLevel = std::clamp(emotionLevel, 0.0f, emotionLevelMax);
-    if (emotionLevel > happyLvl) SetEmotionState(Emotions::happy);
-    else if (emotionLevel > upsetLvl) SetEmotionState(Emotions::upset);
-    else if (emotionLevel > 0.0f) SetEmotionState(Emotions::angry);
+    if (emotionLevel > happyLvl)
+        SetEmotionState(Emotions::happy);
+    else if (emotionLevel > upsetLvl)
+        SetEmotionState(Emotions::upset);
+    else if (emotionLevel > 0.0f)
+        SetEmotionState(Emotions::angry);
     if (showProgressBar && progressBar) {
-        if (engine::Transform* parent = progressBar->transform().parent()) parent->gameObject().SetActive(true);
+        if (engine::Transform* parent = progressBar->transform().parent())
+            parent->gameObject().SetActive(true);
         progressBar->SetFillAmount(emotionLevel / emotionLevelMax);
     }
 }

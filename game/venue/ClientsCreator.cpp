@@ -16,15 +16,16 @@ namespace {
 
 // The celebrity holds its fans back for a moment after it arrives; a celebrity brain without that
 // hold-back welcomes them at once.
-template <class Brain>
-bool ReadyForFans(const Brain& brain) {
+template <class Brain> bool ReadyForFans(const Brain& brain) {
     if constexpr (requires { brain.ReadyToFan; })
         return brain.ReadyToFan;
     else
         return true;
 }
 
-bool FreeSlot(const QueuesManager* group) { return group && group->CheckFreeSlotInQueues(); }
+bool FreeSlot(const QueuesManager* group) {
+    return group && group->CheckFreeSlotInQueues();
+}
 
 } // namespace
 
@@ -39,7 +40,8 @@ bool ClientsCreator::SpawnAllowed() {
 
 void ClientsCreator::Start() {
     if (!clientStartPosition)
-        engine::Debug::LogWarning("[ClientsCreator] " + gameObject().name() + " has no clientStartPosition; no visitor will come.");
+        engine::Debug::LogWarning("[ClientsCreator] " + gameObject().name() +
+                                  " has no clientStartPosition; no visitor will come.");
     StartCoroutine(SpawnLoop());
 }
 
@@ -52,12 +54,14 @@ engine::Sequence ClientsCreator::SpawnLoop() {
 
 engine::GameObject* ClientsCreator::TrySpawn() {
     if (!SpawnAllowed()) return nullptr;
-    const auto start = SpawnPoint::OnMesh(clientStartPosition.get(), "[ClientsCreator] Spawn point ", " is not on NavMesh.");
+    const auto start =
+        SpawnPoint::OnMesh(clientStartPosition.get(), "[ClientsCreator] Spawn point ", " is not on NavMesh.");
     NPCPoolManagerSequencial* pool = NPCPoolManagerSequencial::instance.get();
     if (!start || !pool) return nullptr;
     engine::GameObject* client = pool->GetObjectFromPool(NPCType::Client, *start, SpawnPoint::Yaw(180.0f));
     if (!client) return nullptr;
-    if (auto* agent = client->GetComponent<engine::NavMeshAgent>()) agent->avoidancePriority = engine::Random::Range(20, 99);
+    if (auto* agent = client->GetComponent<engine::NavMeshAgent>())
+        agent->avoidancePriority = engine::Random::Range(20, 99);
     client->SetName("Client" + std::to_string(engine::Random::Range(0, 99999999)));
     return client;
 }
@@ -79,8 +83,8 @@ engine::Sequence ClientsCarCreator::SpawnLoop() {
 engine::GameObject* ClientsCarCreator::TrySpawn() {
     OutdoorTicketsQueueManager* queues = queueManager.get();
     if (!FreeSlot(queues)) return nullptr;
-    const auto start =
-        SpawnPoint::OnMesh(clientCarStartPosition.get(), "[ClientsCarCreator] Spawn point ", " is too far from NavMesh.");
+    const auto start = SpawnPoint::OnMesh(clientCarStartPosition.get(), "[ClientsCarCreator] Spawn point ",
+                                          " is too far from NavMesh.");
     NPCPoolManagerSequencial* pool = NPCPoolManagerSequencial::instance.get();
     if (!start || !pool) return nullptr;
     engine::GameObject* car = pool->GetObjectFromPool(NPCType::ClientCar, *start, SpawnPoint::Yaw(-90.0f));

@@ -9,7 +9,9 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 
-void ClientsExitController::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void ClientsExitController::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 bool ClientsExitController::HasTarget(const engine::Transform* target, engine::GameObject& client) const {
     if (target) return true;
@@ -22,7 +24,8 @@ bool ClientsExitController::HasTarget(const engine::Transform* target, engine::G
     return false;
 }
 
-void ClientsExitController::ClientsExitFromCinemaAfterRestroom(engine::GameObject* client, ExitPoint* specialExitPoint) {
+void ClientsExitController::ClientsExitFromCinemaAfterRestroom(engine::GameObject* client,
+                                                               ExitPoint* specialExitPoint) {
     auto* ai = client ? client->GetComponent<ClientAIController>() : nullptr;
     if (!ai) return;
     const engine::Transform* target = nullptr;
@@ -44,4 +47,6 @@ void ClientsExitController::ClientsExitFromCelebrity(engine::GameObject* client)
     ai->SetClientState(ClientState::WalkToExit);
 }
 
-void ClientsExitController::OnTriggerEnter(engine::Collider& other) { ExitPoint::TakeBack(other.gameObject()); }
+void ClientsExitController::OnTriggerEnter(engine::Collider& other) {
+    ExitPoint::TakeBack(other.gameObject());
+}

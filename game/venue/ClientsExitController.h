@@ -21,7 +21,8 @@ public:
     //  @param specialExitPoint  Optional.
     // With no target at all (no exit in the level data) the visitor goes back to its pool at
     // once, with a warning, rather than standing where it is for good.
-    void ClientsExitFromCinemaAfterRestroom(engine::GameObject* client, ExitPoint* specialExitPoint = nullptr);
+    void ClientsExitFromCinemaAfterRestroom(engine::GameObject* client,
+                                            ExitPoint* specialExitPoint = nullptr);
     // Walks to clientExitPosition with state WalkToExit (which then vanishes it once off screen).
     // Same input rules as above.
     void ClientsExitFromCelebrity(engine::GameObject* client);

@@ -12,8 +12,9 @@
 
 void ClientsVIPCreator::Start() {
     if (!clientVIPStartPosition || !cinemaHallVIP)
-        engine::Debug::LogWarning("[ClientsVIPCreator] " + gameObject().name() +
-                                  " needs clientVIPStartPosition and cinemaHallVIP; no VIP visitor will come.");
+        engine::Debug::LogWarning(
+            "[ClientsVIPCreator] " + gameObject().name() +
+            " needs clientVIPStartPosition and cinemaHallVIP; no VIP visitor will come.");
     StartCoroutine(SpawnLoop());
 }
 
@@ -27,13 +28,14 @@ engine::Sequence ClientsVIPCreator::SpawnLoop() {
 engine::GameObject* ClientsVIPCreator::TrySpawn() {
     CinemaHallController* hall = cinemaHallVIP.get();
     if (!hall || !hall->CheckFreeSeats()) return nullptr;
-    const auto start =
-        SpawnPoint::OnMesh(clientVIPStartPosition.get(), "[ClientsVIPCreator] Spawn point ", " is off NavMesh.");
+    const auto start = SpawnPoint::OnMesh(clientVIPStartPosition.get(), "[ClientsVIPCreator] Spawn point ",
+                                          " is off NavMesh.");
     NPCPoolManagerSequencial* pool = NPCPoolManagerSequencial::instance.get();
     if (!start || !pool) return nullptr;
     engine::GameObject* vip = pool->GetObjectFromPool(NPCType::ClientVIP, *start, SpawnPoint::Yaw(180.0f));
     if (!vip) return nullptr;
-    if (auto* agent = vip->GetComponent<engine::NavMeshAgent>()) agent->avoidancePriority = engine::Random::Range(20, 40);
+    if (auto* agent = vip->GetComponent<engine::NavMeshAgent>())
+        agent->avoidancePriority = engine::Random::Range(20, 40);
     vip->SetName("ClientVIP");
     auto* ai = vip->GetComponent<ClientAIController>();
     const engine::Transform* seat = ai ? hall->GetFreeSeatPosition(vip) : nullptr;

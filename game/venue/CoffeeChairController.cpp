@@ -25,7 +25,8 @@ void CoffeeChairController::TryTake(engine::Collider& other) {
 }
 
 bool CoffeeChairController::Holds(const ClientAIController* client) const {
-    return client && clientCur.get() == &client->gameObject() && client->curClientState == ClientState::InCoffeeTable;
+    return client && clientCur.get() == &client->gameObject() &&
+           client->curClientState == ClientState::InCoffeeTable;
 }
 
 engine::Sequence CoffeeChairController::Stay(engine::Ref<ClientAIController> client) {
@@ -33,7 +34,8 @@ engine::Sequence CoffeeChairController::Stay(engine::Ref<ClientAIController> cli
     if (animator) animator->SetBool(animatorKey, true);
     co_await engine::Seconds(delayTime);
     if (client) {
-        if (CoffeeController* tables = CoffeeController::instance.get()) tables->RemoveClients(&client->gameObject());
+        if (CoffeeController* tables = CoffeeController::instance.get())
+            tables->RemoveClients(&client->gameObject());
         PlaceSteps::StandUp(*client, transform(), clientPosY, "Sit");
     }
     clientCur = {};
@@ -45,11 +47,15 @@ engine::Sequence CoffeeChairController::Stay(engine::Ref<ClientAIController> cli
 // a leaving visitor (or its pooled object's next life) at the chair.
 engine::Sequence CoffeeChairController::Seating(engine::Ref<ClientAIController> client) {
     co_await engine::Seconds(kSeatWait);
-    while (Holds(client.get()) && PlaceSteps::StillWalks(client->Agent())) co_await engine::NextFrame();
-    while (Holds(client.get()) && client->Agent() && !client->Agent()->enabledSelf()) co_await engine::NextFrame();
-    while (Holds(client.get()) && client->Agent() && client->Agent()->isStopped()) co_await engine::NextFrame();
+    while (Holds(client.get()) && PlaceSteps::StillWalks(client->Agent()))
+        co_await engine::NextFrame();
+    while (Holds(client.get()) && client->Agent() && !client->Agent()->enabledSelf())
+        co_await engine::NextFrame();
+    while (Holds(client.get()) && client->Agent() && client->Agent()->isStopped())
+        co_await engine::NextFrame();
     if (!Holds(client.get())) co_return;
-    if (CoffeeController* tables = CoffeeController::instance.get()) tables->ClientEnterInCabine(&client->gameObject());
+    if (CoffeeController* tables = CoffeeController::instance.get())
+        tables->ClientEnterInCabine(&client->gameObject());
     PlaceSteps::Park(*client);
     engine::Transform& body = client->transform();
     const engine::Vector3 fromPos = body.position();

@@ -27,9 +27,9 @@ public:
     engine::Ref<engine::GameObject> clientCur;
     float clientPosY = 0.0f;
 
-    static constexpr float kTakeDistance = 1.2f;  // path left below which a visitor is taken
-    static constexpr float kSeatWait = 1.0f;      // game seconds before the seating starts
-    static constexpr float kGlideSeconds = 0.4f;  // the glide into the chair
+    static constexpr float kTakeDistance = 1.2f; // path left below which a visitor is taken
+    static constexpr float kSeatWait = 1.0f;     // game seconds before the seating starts
+    static constexpr float kGlideSeconds = 0.4f; // the glide into the chair
 
     // Tested on every contact step (see the photobooth cabin).
     void OnTriggerEnter(engine::Collider& other) override { TryTake(other); }

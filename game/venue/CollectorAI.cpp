@@ -9,7 +9,8 @@
 
 void CollectorAI::Awake() {
     if (!agent) agent = engine::Ref<engine::NavMeshAgent>(GetComponent<engine::NavMeshAgent>());
-    if (!animator) animator = engine::Ref<engine::Animator>(gameObject().GetComponentInChildren<engine::Animator>(true));
+    if (!animator)
+        animator = engine::Ref<engine::Animator>(gameObject().GetComponentInChildren<engine::Animator>(true));
 }
 
 void CollectorAI::Start() {
@@ -25,7 +26,8 @@ void CollectorAI::Upgrade(float amount) {
 engine::Sequence CollectorAI::Begin() {
     co_await engine::NextFrame();
     cashStacks.clear();
-    for (CashStack* stack : engine::FindObjectsOfType<CashStack>(true)) cashStacks.emplace_back(stack);
+    for (CashStack* stack : engine::FindObjectsOfType<CashStack>(true))
+        cashStacks.emplace_back(stack);
     co_await engine::Seconds(kStartDelay);
     StartCoroutine(Walking());
     StartCoroutine(Collecting());
@@ -37,7 +39,8 @@ CashStack* CollectorAI::ChooseStack(const CashStack* skip) const {
     const engine::Vector3 here = transform().position();
     for (const engine::Ref<CashStack>& ref : cashStacks) {
         CashStack* stack = ref.get();
-        if (!stack || stack == skip || !stack->gameObject().activeInHierarchy() || stack->cashAmount <= 0) continue;
+        if (!stack || stack == skip || !stack->gameObject().activeInHierarchy() || stack->cashAmount <= 0)
+            continue;
         const float distance = (stack->transform().position() - here).magnitude();
         // A stack right under the collector is worth more than any other.
         const float value = distance > 0.0f ? static_cast<float>(stack->cashAmount) / distance
@@ -62,7 +65,8 @@ void CollectorAI::CollectNearby() {
 bool CollectorAI::PathComplete() const {
     const engine::NavMeshAgent* nav = agent.get();
     return nav && nav->isActiveAndEnabled() && nav->isOnNavMesh() &&
-           (nav->pathPending() || (nav->hasPath() && nav->pathStatus() == engine::NavMeshPathStatus::Complete));
+           (nav->pathPending() ||
+            (nav->hasPath() && nav->pathStatus() == engine::NavMeshPathStatus::Complete));
 }
 
 bool CollectorAI::Arrived() const {
@@ -85,7 +89,8 @@ engine::Sequence CollectorAI::Walking() {
         }
         // A stack the mesh does not reach ends the walk at once; the next choice passes it over,
         // so one stack off the mesh cannot hold the collector for good.
-        while (PathComplete() && !Arrived()) co_await engine::NextFrame();
+        while (PathComplete() && !Arrived())
+            co_await engine::NextFrame();
         if (!Arrived()) unreachable = stack;
         co_await engine::NextFrame();
     }

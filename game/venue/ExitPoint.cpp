@@ -14,7 +14,8 @@ void ExitPoint::TakeBack(engine::GameObject& object) {
         if (celebrities && celebrities->ReturnObjectToPool(id->data.get())) return;
         // A celebrity its pool does not know would stand at the exit for good and hold back every
         // later visit: switch it off all the same.
-        engine::Debug::LogWarning("[ExitPoint] " + object.name() + " is not in the celebrity pool; switching it off.");
+        engine::Debug::LogWarning("[ExitPoint] " + object.name() +
+                                  " is not in the celebrity pool; switching it off.");
         object.SetActive(false);
         return;
     }
@@ -24,4 +25,6 @@ void ExitPoint::TakeBack(engine::GameObject& object) {
         object.SetActive(false);
 }
 
-void ExitPoint::OnTriggerEnter(engine::Collider& other) { TakeBack(other.gameObject()); }
+void ExitPoint::OnTriggerEnter(engine::Collider& other) {
+    TakeBack(other.gameObject());
+}

@@ -18,8 +18,10 @@ void GetTipsAfterCinemaHall::OnTriggerEnter(engine::Collider& other) {
     // The tip scales with the visitor's mood (rebuilt cinemas); without a mood link it is plain.
     if (CashGenerator* generator = cashGenerator.get()) {
         const ClientEmotions* link = client->GetComponent<ClientEmotions>();
-        if (link && link->emotionsUI) generator->_AddCash(link->emotionsUI->GetEmotion());
-        else generator->_AddCash();
+        if (link && link->emotionsUI)
+            generator->_AddCash(link->emotionsUI->GetEmotion());
+        else
+            generator->_AddCash();
     }
     OnClientCheck.Invoke();
 }

@@ -20,9 +20,11 @@ void GlassesKeeperAI::Update() {
 void GlassesKeeperAI::Target(Projector& projector) {
     ItemReceiver* receiver = projector.GetGlassesReceiver();
     // A projector that has not run yet has not looked its receivers up.
-    if (!receiver && projector.GlassesReceiver) receiver = projector.GlassesReceiver->GetComponent<ItemReceiver>();
+    if (!receiver && projector.GlassesReceiver)
+        receiver = projector.GlassesReceiver->GetComponent<ItemReceiver>();
     curItemReceiver = engine::Ref<ItemReceiver>(receiver);
-    curTarget = receiver ? engine::Ref<engine::Transform>(&receiver->transform()) : engine::Ref<engine::Transform>();
+    curTarget =
+        receiver ? engine::Ref<engine::Transform>(&receiver->transform()) : engine::Ref<engine::Transform>();
 }
 
 void GlassesKeeperAI::Step() {
@@ -57,7 +59,8 @@ void GlassesKeeperAI::Step() {
         break;
     }
     case State::goesToPickGlasses:
-        if (giver && Within(giver->transform().position(), distanceCheck)) curState = State::waitForPickGlasses;
+        if (giver && Within(giver->transform().position(), distanceCheck))
+            curState = State::waitForPickGlasses;
         break;
     case State::waitForPickGlasses:
         if (CanTakeMore()) break;
@@ -82,7 +85,8 @@ void GlassesKeeperAI::Step() {
         if (Carrying() && FindNewTarget()) break;
         ResetTrip();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

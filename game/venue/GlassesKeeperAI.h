@@ -36,10 +36,13 @@ public:
 
     // ---- state ----
     State curState = State::start;
-    engine::Ref<engine::Transform> curTarget;    // the receiver's node
+    engine::Ref<engine::Transform> curTarget;  // the receiver's node
     engine::Ref<ItemReceiver> curItemReceiver; // the glasses receiver served
 
-    GlassesKeeperAI() { distanceCheck = 2.0f; carryItemType = ItemType::Glasses; }
+    GlassesKeeperAI() {
+        distanceCheck = 2.0f;
+        carryItemType = ItemType::Glasses;
+    }
 
     // True when the measured speed exceeds 0.1.
     bool IsMoving() const { return SpeedAbove(0.1f); }

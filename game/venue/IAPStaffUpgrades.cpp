@@ -7,7 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
-void IAPStaffUpgrades::Start() { Gather(); }
+void IAPStaffUpgrades::Start() {
+    Gather();
+}
 
 void IAPStaffUpgrades::Gather() {
     if (gathered_) return;
@@ -19,8 +21,8 @@ void IAPStaffUpgrades::Gather() {
         carryNpc.emplace_back(carrier);
         engine::Transform* vfx = carrier->transform().Find(vfxName);
         if (!vfx) {
-            engine::Debug::LogWarning("IAPStaffUpgrades: " + carrier->gameObject().name() + " has no child named " +
-                                      vfxName + "; it shows no upgrade effect");
+            engine::Debug::LogWarning("IAPStaffUpgrades: " + carrier->gameObject().name() +
+                                      " has no child named " + vfxName + "; it shows no upgrade effect");
             continue;
         }
         upgradesVfxList.emplace_back(&vfx->gameObject());

@@ -3,7 +3,9 @@
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
 
-void MeasuredMover::Start() { pos = transform().position(); }
+void MeasuredMover::Start() {
+    pos = transform().position();
+}
 
 void MeasuredMover::Measure() {
     const engine::Vector3 now = transform().position();

@@ -22,18 +22,24 @@ void NPCPoolManagerSequencial::Awake() {
     }
 }
 
-const std::vector<engine::Ref<engine::GameObject>>* NPCPoolManagerSequencial::GetPrefabArrayByType(NPCType type) const {
+const std::vector<engine::Ref<engine::GameObject>>*
+NPCPoolManagerSequencial::GetPrefabArrayByType(NPCType type) const {
     switch (type) {
-    case NPCType::Client: return &clientPrefabs;
-    case NPCType::Paparazzi: return &paparazziPrefabs;
-    case NPCType::ClientVIP: return &clientVIPPrefabs;
-    case NPCType::ClientCar: return &clientCarPrefabs;
+    case NPCType::Client:
+        return &clientPrefabs;
+    case NPCType::Paparazzi:
+        return &paparazziPrefabs;
+    case NPCType::ClientVIP:
+        return &clientVIPPrefabs;
+    case NPCType::ClientCar:
+        return &clientCarPrefabs;
     }
     return nullptr;
 }
 
-engine::GameObject* NPCPoolManagerSequencial::CreateFromNextPrefab(NPCType type, const engine::Vector3& position,
-                                                                 const engine::Quaternion& rotation) {
+engine::GameObject* NPCPoolManagerSequencial::CreateFromNextPrefab(NPCType type,
+                                                                   const engine::Vector3& position,
+                                                                   const engine::Quaternion& rotation) {
     const auto* prefabs = GetPrefabArrayByType(type);
     if (!prefabs || prefabs->empty()) {
         // Spawners ask several times a second: say it once per type.
@@ -49,7 +55,8 @@ engine::GameObject* NPCPoolManagerSequencial::CreateFromNextPrefab(NPCType type,
         engine::Debug::LogWarning("[NPCPoolManager] A character template is missing.");
         return nullptr;
     }
-    engine::GameObject* copy = engine::Instantiate(*prefab, position, rotation, poolParent ? &poolParent->transform() : nullptr);
+    engine::GameObject* copy =
+        engine::Instantiate(*prefab, position, rotation, poolParent ? &poolParent->transform() : nullptr);
     if (!copy) return nullptr;
     copy->SetActive(false);
     pools[type].emplace_back(copy);
@@ -57,7 +64,7 @@ engine::GameObject* NPCPoolManagerSequencial::CreateFromNextPrefab(NPCType type,
 }
 
 engine::GameObject* NPCPoolManagerSequencial::GetObjectFromPool(NPCType type, const engine::Vector3& position,
-                                                              const engine::Quaternion& rotation) {
+                                                                const engine::Quaternion& rotation) {
     auto& pool = pools[type];
     for (const auto& ref : pool) {
         engine::GameObject* c = ref.get();
@@ -73,8 +80,8 @@ bool NPCPoolManagerSequencial::Prepare(engine::GameObject& character, const engi
                                        const engine::Quaternion& rotation) {
     engine::NavMeshHit hit;
     if (!engine::NavMesh::SamplePosition(position, hit, SpawnPoint::kMeshRadius, engine::NavMesh::AllAreas)) {
-        engine::Debug::LogWarning("[NPCPoolManager] Failed to place agent near " + SpawnPoint::PositionText(position) +
-                                  " — no NavMesh nearby.");
+        engine::Debug::LogWarning("[NPCPoolManager] Failed to place agent near " +
+                                  SpawnPoint::PositionText(position) + " — no NavMesh nearby.");
         character.SetActive(false);
         return false;
     }

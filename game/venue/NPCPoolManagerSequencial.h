@@ -19,7 +19,8 @@ public:
 
     // ---- level data ----
     int32_t maxPoolSize = 30; // cap per type
-    std::vector<engine::Ref<engine::GameObject>> clientPrefabs, paparazziPrefabs, clientVIPPrefabs, clientCarPrefabs;
+    std::vector<engine::Ref<engine::GameObject>> clientPrefabs, paparazziPrefabs, clientVIPPrefabs,
+        clientCarPrefabs;
 
     // ---- state ----
     std::map<NPCType, std::vector<engine::Ref<engine::GameObject>>> pools; // creation order
@@ -28,7 +29,8 @@ public:
 
     // A placed, active and reset character of `type`, or null: the pool is full, the type has no
     // template, or no mesh point lies within 2 of `position` (a warning then).
-    engine::GameObject* GetObjectFromPool(NPCType type, const engine::Vector3& position, const engine::Quaternion& rotation);
+    engine::GameObject* GetObjectFromPool(NPCType type, const engine::Vector3& position,
+                                          const engine::Quaternion& rotation);
     // Switches the character off; null is ignored.
     void ReturnObjectToPool(engine::GameObject* character);
     // The templates of a type; null for values outside the enumeration.
@@ -37,8 +39,10 @@ public:
     void Awake() override;
 
 private:
-    engine::GameObject* CreateFromNextPrefab(NPCType type, const engine::Vector3& position, const engine::Quaternion& rotation);
-    bool Prepare(engine::GameObject& character, const engine::Vector3& position, const engine::Quaternion& rotation);
+    engine::GameObject* CreateFromNextPrefab(NPCType type, const engine::Vector3& position,
+                                             const engine::Quaternion& rotation);
+    bool Prepare(engine::GameObject& character, const engine::Vector3& position,
+                 const engine::Quaternion& rotation);
 
     std::set<NPCType> warnedNoTemplate_;
 };

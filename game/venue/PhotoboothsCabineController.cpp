@@ -20,7 +20,8 @@ void PhotoboothsCabineController::TryTake(engine::Collider& other) {
 
 engine::Sequence PhotoboothsCabineController::Stay(engine::Ref<ClientAIController> client) {
     if (client && PlaceSteps::AgentRunning(client->Agent())) {
-        while (client && PlaceSteps::StillWalks(client->Agent())) co_await engine::NextFrame();
+        while (client && PlaceSteps::StillWalks(client->Agent()))
+            co_await engine::NextFrame();
         if (!client) co_return;
         if (PhotoboothsController* booths = PhotoboothsController::instance.get())
             booths->ClientEnterInCabine(&client->gameObject());

@@ -17,10 +17,10 @@ class ClientAIController;
 class PhotoboothsCabineController : public engine::Behaviour {
 public:
     // ---- level data ----
-    float delayTime = 2.0f;                     // game seconds of the stay, from the seating
-    std::string animatorKeyClient = "Sit";      // the visitor's bool while seated
-    std::string animatorKey = "use";            // the cabin's bool during the stay
-    engine::Ref<engine::Animator> animator;     // the cabin's (optional)
+    float delayTime = 2.0f;                 // game seconds of the stay, from the seating
+    std::string animatorKeyClient = "Sit";  // the visitor's bool while seated
+    std::string animatorKey = "use";        // the cabin's bool during the stay
+    engine::Ref<engine::Animator> animator; // the cabin's (optional)
     engine::EventSlot StartWork, EndWork;
 
     // ---- state ----

@@ -31,15 +31,19 @@ void PhotoboothsController::Start() {
 
 bool PhotoboothsController::CheckFreeSeats() {
     bool anyClean = false;
-    for (bool clean : clientCleanedPositions) anyClean = anyClean || clean;
+    for (bool clean : clientCleanedPositions)
+        anyClean = anyClean || clean;
     int bought = 0;
-    for (bool b : boughtPositions) bought += b ? 1 : 0;
+    for (bool b : boughtPositions)
+        bought += b ? 1 : 0;
     if (!anyClean || bought == 0 || !purchased) return false;
     int taken = 0;
     bool anyEmpty = false;
     for (const auto& c : clients) {
-        if (c) ++taken;
-        else anyEmpty = true;
+        if (c)
+            ++taken;
+        else
+            anyEmpty = true;
     }
     if (taken >= bought || !anyEmpty) return false;
     if (itemReceiver && itemReceiver->isEmpty()) return false;
@@ -112,10 +116,12 @@ void PhotoboothsController::_UpdateCabinesStatuses() {
 void PhotoboothsController::_AddCabine(int index) {
     const size_t places = std::max(clients.size(), clientSeatingPositions.size());
     if (index < 0 || static_cast<size_t>(index) >= places) {
-        engine::Debug::LogWarning(gameObject().name() + ": _AddCabine(" + std::to_string(index) + ") has no such place");
+        engine::Debug::LogWarning(gameObject().name() + ": _AddCabine(" + std::to_string(index) +
+                                  ") has no such place");
         return;
     }
-    if (boughtPositions.size() <= static_cast<size_t>(index)) boughtPositions.resize(static_cast<size_t>(index) + 1, false);
+    if (boughtPositions.size() <= static_cast<size_t>(index))
+        boughtPositions.resize(static_cast<size_t>(index) + 1, false);
     boughtPositions[static_cast<size_t>(index)] = true;
 }
 

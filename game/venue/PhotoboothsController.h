@@ -23,7 +23,7 @@ public:
     std::vector<bool> boughtPositions;        // per place; missing entries count as not bought
     std::vector<bool> clientCleanedPositions; // per place; missing entries count as not clean
     bool needClean = true;                    // a visitor entering a place makes it unclean
-    engine::Ref<ItemReceiver> itemReceiver; // the point's supply; while empty it takes nobody
+    engine::Ref<ItemReceiver> itemReceiver;   // the point's supply; while empty it takes nobody
     engine::EventSlot OnPurchased, OnAddManagerAI, OnManagerAIStartWork;
 
     // ---- state ----

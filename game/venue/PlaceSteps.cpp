@@ -32,7 +32,8 @@ void PlaceSteps::Park(ClientAIController& client) {
     }
 }
 
-void PlaceSteps::StandUp(ClientAIController& client, const engine::Transform& place, float height, const char* sitKey) {
+void PlaceSteps::StandUp(ClientAIController& client, const engine::Transform& place, float height,
+                         const char* sitKey) {
     if (engine::Animator* animator = client.GetAnimator()) animator->SetBool(sitKey, false);
     const engine::Vector3 at = place.position();
     client.transform().SetPosition(engine::Vector3(at.x, height, at.z));

@@ -24,5 +24,6 @@ struct PlaceSteps {
     static void Park(ClientAIController& client);
     // Clears the seated bool, puts the visitor at the place's x and z at `height`, and resumes and
     // enables its agent.
-    static void StandUp(ClientAIController& client, const engine::Transform& place, float height, const char* sitKey);
+    static void StandUp(ClientAIController& client, const engine::Transform& place, float height,
+                        const char* sitKey);
 };

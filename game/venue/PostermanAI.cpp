@@ -30,7 +30,8 @@ void PostermanAI::Step() {
         }
         break;
     case State::goesToPickPosters:
-        if (giver && Within(giver->transform().position(), distanceCheck)) curState = State::waitForPickPosters;
+        if (giver && Within(giver->transform().position(), distanceCheck))
+            curState = State::waitForPickPosters;
         break;
     case State::waitForPickPosters:
         if (CanTakeMore()) break;

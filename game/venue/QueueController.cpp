@@ -29,7 +29,8 @@ bool QueueController::CheckFreeSlotInQueue() const {
 QueueSlot QueueController::GetSlot(int index) const {
     QueueSlot slot;
     if (manualPositioning) {
-        if (index >= 0 && index < static_cast<int>(manualPositionsInQueue.size()) && manualPositionsInQueue[index]) {
+        if (index >= 0 && index < static_cast<int>(manualPositionsInQueue.size()) &&
+            manualPositionsInQueue[index]) {
             const engine::Transform& t = *manualPositionsInQueue[index];
             return {t.position(), t.eulerAngles()};
         }
@@ -38,7 +39,8 @@ QueueSlot QueueController::GetSlot(int index) const {
     }
     const engine::Transform* first = firstPositionInQueue.get();
     if (!first) first = &transform();
-    const engine::Vector3 local = first->localPosition() - engine::Vector3(0, 0, stepPositionsInQueue * index);
+    const engine::Vector3 local =
+        first->localPosition() - engine::Vector3(0, 0, stepPositionsInQueue * index);
     const engine::Transform* parent = first->parent();
     slot.position = parent ? parent->TransformPoint(local) : local;
     slot.eulerAngles = first->eulerAngles();
@@ -74,7 +76,8 @@ engine::GameObject* QueueController::RemoveClientsFromQueue() {
     isWorkStart = false;
     if (cashTargetPos) {
         const engine::Vector3 from = GetFirstPositionInQueue();
-        for (int n = 0; n < 3; ++n) StartCoroutine(FlyCash(n, from));
+        for (int n = 0; n < 3; ++n)
+            StartCoroutine(FlyCash(n, from));
     }
     if (myTask && myTask->gameObject().activeInHierarchy()) {
         ++clientAmount;
@@ -90,8 +93,10 @@ void QueueController::_ShowFirstClientAnimation(const std::string& name) {
     StartCoroutine(ShowFirstClientAnimation(clientsQueue.front(), name));
 }
 
-engine::Sequence QueueController::ShowFirstClientAnimation(engine::Ref<engine::GameObject> head, std::string name) {
-    while (!IsFirstClientReady()) co_await engine::NextFrame();
+engine::Sequence QueueController::ShowFirstClientAnimation(engine::Ref<engine::GameObject> head,
+                                                           std::string name) {
+    while (!IsFirstClientReady())
+        co_await engine::NextFrame();
     engine::GameObject* visitor = head.get();
     ClientAIController* ai = visitor ? visitor->GetComponent<ClientAIController>() : nullptr;
     if (!ai) co_return;
@@ -99,7 +104,9 @@ engine::Sequence QueueController::ShowFirstClientAnimation(engine::Ref<engine::G
     ai->RotateTo();
 }
 
-void DebugQueue::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void DebugQueue::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 engine::Sequence QueueController::FlyCash(int index, engine::Vector3 from) {
     if (index > 0) co_await engine::Seconds(static_cast<float>(index) / 17.0f);
@@ -134,7 +141,8 @@ void QueueController::RebuildQueue() {
         auto* ai = client->GetComponent<ClientAIController>();
         if (!ai) continue;
         const QueueSlot slot = GetSlot(static_cast<int>(i));
-        ai->RebuildInQueue(slot.position, delayRebuildPositionsInQueue * static_cast<float>(i), slot.eulerAngles.y);
+        ai->RebuildInQueue(slot.position, delayRebuildPositionsInQueue * static_cast<float>(i),
+                           slot.eulerAngles.y);
     }
 }
 
@@ -144,8 +152,10 @@ void QueueController::AddCashToStack(engine::GameObject* client) {
     if (!generator) return;
     // A visitor with a mood pays by it; without one the plain reward.
     const ClientEmotions* link = client->GetComponent<ClientEmotions>();
-    if (link && link->emotionsUI) generator->_AddCash(link->emotionsUI->GetEmotion());
-    else generator->_AddCash();
+    if (link && link->emotionsUI)
+        generator->_AddCash(link->emotionsUI->GetEmotion());
+    else
+        generator->_AddCash();
 }
 
 void QueueController::PlayerPurchase() {
@@ -175,8 +185,9 @@ engine::GameObject* QueueController::BusySignObject() const {
     static bool warned = false; // once per run: the check runs every frame
     if (!warned) {
         warned = true;
-        engine::Debug::LogWarning("[QueueController] " + gameObject().name() +
-                                  ": the busy sign sits on the counter's own object; it is never switched off.");
+        engine::Debug::LogWarning(
+            "[QueueController] " + gameObject().name() +
+            ": the busy sign sits on the counter's own object; it is never switched off.");
     }
     return nullptr;
 }
@@ -196,7 +207,8 @@ void QueueController::SetNextAreaReady(BusyTypes type) {
 }
 
 void QueueController::IsTransferClientPossible() {
-    if (queueTransfer) QueueNavigator::IsTransferClientPossible(queueTransfer->transferType, *this, debugMode);
+    if (queueTransfer)
+        QueueNavigator::IsTransferClientPossible(queueTransfer->transferType, *this, debugMode);
 }
 
 void QueueController::TransferClient() {
@@ -204,7 +216,8 @@ void QueueController::TransferClient() {
 }
 
 void QueueController::GettingAnimationPlay() {
-    if (!animationStartProjectilePoint || animationType == ProjectileType::None || !firstPositionInQueue) return;
+    if (!animationStartProjectilePoint || animationType == ProjectileType::None || !firstPositionInQueue)
+        return;
     ProjectilePool::Fly(animationType, animationStartProjectilePoint->position(), firstPositionInQueue.get());
 }
 
@@ -214,11 +227,11 @@ void QueueController::_ChangeProjectiles(int level) {
         return;
     }
     // Each base product is followed by its variants 2 and 3 in the enumeration.
-    static constexpr ProjectileType kBase[] = {ProjectileType::Hotdog,  ProjectileType::Drink,    ProjectileType::Popcorn,
-                                               ProjectileType::Coffee,  ProjectileType::Coconut,  ProjectileType::Smoothie,
-                                               ProjectileType::Icecream, ProjectileType::Burger,  ProjectileType::Corn,
-                                               ProjectileType::BBQ,     ProjectileType::Lemonade, ProjectileType::Beer,
-                                               ProjectileType::Chocolate};
+    static constexpr ProjectileType kBase[] = {
+        ProjectileType::Hotdog,   ProjectileType::Drink,    ProjectileType::Popcorn,  ProjectileType::Coffee,
+        ProjectileType::Coconut,  ProjectileType::Smoothie, ProjectileType::Icecream, ProjectileType::Burger,
+        ProjectileType::Corn,     ProjectileType::BBQ,      ProjectileType::Lemonade, ProjectileType::Beer,
+        ProjectileType::Chocolate};
     const auto current = static_cast<int32_t>(animationType);
     for (ProjectileType base : kBase) {
         const auto b = static_cast<int32_t>(base);
@@ -255,17 +268,20 @@ void QueueController::Start() {
 
 void QueueController::ReturnDisplacedHead() {
     const ClientAIController* head = nullptr;
-    if (!clientsQueue.empty() && clientsQueue.front()) head = clientsQueue.front()->GetComponent<ClientAIController>();
+    if (!clientsQueue.empty() && clientsQueue.front())
+        head = clientsQueue.front()->GetComponent<ClientAIController>();
     const engine::Vector3 first = GetFirstPositionInQueue();
     // Only a head that has come to rest off its slot (pushed aside after arriving) counts.
-    if (!head || head->ReadyToNextStateInQueue(first) || head->velocity.sqrMagnitude() > kRestSpeed * kRestSpeed) {
+    if (!head || head->ReadyToNextStateInQueue(first) ||
+        head->velocity.sqrMagnitude() > kRestSpeed * kRestSpeed) {
         headDisplacedFor_ = 0.0f;
         return;
     }
     headDisplacedFor_ += engine::Time::deltaTime;
     if (headDisplacedFor_ < kDisplacedHeadSeconds) return;
     headDisplacedFor_ = 0.0f;
-    clientsQueue.front()->GetComponent<ClientAIController>()->RebuildInQueue(first, 0.0f, GetSlot(0).eulerAngles.y);
+    clientsQueue.front()->GetComponent<ClientAIController>()->RebuildInQueue(first, 0.0f,
+                                                                             GetSlot(0).eulerAngles.y);
 }
 
 engine::Sequence QueueController::WorkLoop() {

@@ -32,7 +32,7 @@ public:
     bool needItems = false;
     engine::Ref<ItemReceiver> itemReceiver;
     engine::Ref<QueueTransferType> queueTransfer; // none: the counter never hands on by itself
-    bool debugMode = false; // the strategy writes coloured log lines
+    bool debugMode = false;                       // the strategy writes coloured log lines
     engine::Ref<engine::Transform> firstPositionInQueue;
     float stepPositionsInQueue = 0.1f;
     float delayRebuildPositionsInQueue = 0.5f;
@@ -40,8 +40,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> manualPositionsInQueue;
     engine::Ref<engine::GameObject> interactionUI; // shown while the counter can work
     engine::Ref<engine::Image> progressUI;         // the work timer's fill
-    float delayManagerWork = 2.0f; // seconds of one service
-    engine::Ref<BusyUI> busyUI;    // the busy sign with the reason the next area cannot take anyone
+    float delayManagerWork = 2.0f;                 // seconds of one service
+    engine::Ref<BusyUI> busyUI;        // the busy sign with the reason the next area cannot take anyone
     bool IsConcreteCinemaHall = false; // feeds the listed halls instead of all halls
     std::vector<engine::Ref<CinemaHallController>> interactionCinemaHalls;
     bool IsConcreteQueue = false; // feeds the listed bars instead of the whole bar group
@@ -62,9 +62,9 @@ public:
     // The strategy's last answer. Starts true, so a counter without a strategy (or whose level data
     // sets it) works, and a first "not ready" shows the busy sign.
     bool nextAreaIsReady = true;
-    int32_t clientAmount = 0;    // served since the level started (not saved)
+    int32_t clientAmount = 0; // served since the level started (not saved)
     bool isWorkStart = false;
-    float progress = 0.0f;       // work timer's fill, 0..1
+    float progress = 0.0f; // work timer's fill, 0..1
 
     bool CheckFreeSlotInQueue() const;
     int GetCountFreeSeats() const { return clientsQueueMaxCount - static_cast<int>(clientsQueue.size()); }
@@ -125,7 +125,9 @@ public:
     bool PurchasedBase() const { return purchasedBase; }
     float SetDelayManagerWork() const { return delayManagerWork; }
     void SetDelayManagerWork(float seconds) { delayManagerWork = seconds; }
-    const std::vector<engine::Ref<CinemaHallController>>& InteractionCinemaHalls() const { return interactionCinemaHalls; }
+    const std::vector<engine::Ref<CinemaHallController>>& InteractionCinemaHalls() const {
+        return interactionCinemaHalls;
+    }
     const std::vector<engine::Ref<QueueController>>& InteractionQueueControllers() const {
         return interactionQueueControllers;
     }

@@ -27,7 +27,8 @@ public:
 
     // Sets the counter's readiness through the strategy of `transferType`. None (or a number that
     // names no strategy) does nothing.
-    static void IsTransferClientPossible(TransferType transferType, QueueController& queueController, bool debugMode);
+    static void IsTransferClientPossible(TransferType transferType, QueueController& queueController,
+                                         bool debugMode);
     // Hands the counter's head visitor on through the strategy of `transferType`. None (or a number
     // that names no strategy) does nothing.
     static void TransferClient(TransferType transferType, QueueController& queueController, bool debugMode);

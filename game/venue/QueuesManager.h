@@ -32,11 +32,13 @@ public:
     std::optional<QueueSlot> GetFreePositionInQueues(engine::GameObject* client);
 };
 
-#define CINEMA_QUEUE_MANAGER(Name)                                                        \
-    class Name : public QueuesManager {                                                   \
-    public:                                                                               \
-        static inline engine::Ref<Name> instance;                                        \
-        void Awake() override { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); } \
+#define CINEMA_QUEUE_MANAGER(Name)                                                                           \
+    class Name : public QueuesManager {                                                                      \
+    public:                                                                                                  \
+        static inline engine::Ref<Name> instance;                                                            \
+        void Awake() override {                                                                              \
+            engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);                      \
+        }                                                                                                    \
     };
 
 #include "platform/core/Instance.h"

@@ -7,7 +7,9 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 
-void RestroomController::Awake() { engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins); }
+void RestroomController::Awake() {
+    engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+}
 
 void RestroomController::Start() {
     size_t slots = 0;
@@ -21,7 +23,8 @@ void RestroomController::Start() {
 
 bool RestroomController::CheckFreeSeats() const {
     bool anyClean = false;
-    for (bool clean : clientCleanedPositions) anyClean = anyClean || clean;
+    for (bool clean : clientCleanedPositions)
+        anyClean = anyClean || clean;
     if (!anyClean || !purchased) return false;
     for (const auto& c : clients)
         if (!c) return true;
@@ -91,5 +94,6 @@ void RestroomCabineController::OnTriggerEnter(engine::Collider& other) {
 
 engine::Sequence RestroomCabineController::Stay(engine::Ref<engine::GameObject> client) {
     co_await engine::Seconds(delay);
-    if (RestroomController* restroom = RestroomController::instance.get()) restroom->RemoveClients(client.get());
+    if (RestroomController* restroom = RestroomController::instance.get())
+        restroom->RemoveClients(client.get());
 }

@@ -41,7 +41,8 @@ void RegisterServicePointTypes() {
         .Method("_AddCabine", &PhotoboothsController::_AddCabine)
         .Method("PlayerPurchase", &PhotoboothsController::PlayerPurchase)
         .Method("AddManagerAI", &PhotoboothsController::AddManagerAI);
-    TypeRegistry::Component<CoffeeController>("CoffeeController").Base<PhotoboothsController>("PhotoboothsController");
+    TypeRegistry::Component<CoffeeController>("CoffeeController")
+        .Base<PhotoboothsController>("PhotoboothsController");
 
     TypeRegistry::Component<RestroomController>("RestroomController")
         .Field("purchased", &RestroomController::purchased)
@@ -95,7 +96,8 @@ void RegisterServicePointTypes() {
         .Method("OutdoorTicketsToPopcornCheck", &T::OutdoorTicketsToPopcornCheck)
         .Method("OutdoorCinemaHallReadyCheck", &T::OutdoorCinemaHallReadyCheck)
         .Method("OutdoorCinemaHallConcreteReadyCheck", &T::OutdoorCinemaHallConcreteReadyCheck)
-        .Method("OutdoorReceivePopcornAndGoToCinemaHallCheck", &T::OutdoorReceivePopcornAndGoToCinemaHallCheck)
+        .Method("OutdoorReceivePopcornAndGoToCinemaHallCheck",
+                &T::OutdoorReceivePopcornAndGoToCinemaHallCheck)
         .Method("CelebrityIsSitsCheck", &T::CelebrityIsSitsCheck);
 }
 

@@ -14,9 +14,12 @@ std::string PositionText(const engine::Vector3& p) {
     return buf;
 }
 
-engine::Quaternion Yaw(float degrees) { return engine::Quaternion::Euler(0.0f, degrees, 0.0f); }
+engine::Quaternion Yaw(float degrees) {
+    return engine::Quaternion::Euler(0.0f, degrees, 0.0f);
+}
 
-std::optional<engine::Vector3> OnMesh(const engine::Transform* point, const char* warningPrefix, const char* warningSuffix) {
+std::optional<engine::Vector3> OnMesh(const engine::Transform* point, const char* warningPrefix,
+                                      const char* warningSuffix) {
     if (!point) return std::nullopt;
     const engine::Vector3 at = point->position();
     engine::NavMeshHit hit;

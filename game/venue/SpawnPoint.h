@@ -16,7 +16,8 @@ namespace SpawnPoint {
 
 // The mesh point nearest to `point` within 2, over all areas. None for a null `point`, and none
 // (after the warning `warningPrefix` + position text + `warningSuffix`) when the mesh is farther.
-std::optional<engine::Vector3> OnMesh(const engine::Transform* point, const char* warningPrefix, const char* warningSuffix);
+std::optional<engine::Vector3> OnMesh(const engine::Transform* point, const char* warningPrefix,
+                                      const char* warningSuffix);
 // A turn of `degrees` about the vertical axis.
 engine::Quaternion Yaw(float degrees);
 // "(x, y, z)" with two decimals, as the spawn and placement warnings show positions.

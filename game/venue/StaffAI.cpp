@@ -70,7 +70,8 @@ void StaffAI::Step() {
         if (Carrying() && FindNewTarget()) break;
         ResetTrip();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

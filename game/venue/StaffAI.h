@@ -35,7 +35,10 @@ public:
     State curState = State::idle;
     engine::Ref<Projector> curTarget;
 
-    StaffAI() { distanceCheck = 2.0f; carryItemType = ItemType::FilmReel; }
+    StaffAI() {
+        distanceCheck = 2.0f;
+        carryItemType = ItemType::FilmReel;
+    }
 
     // True when the measured speed exceeds 0.01.
     bool IsMoving() const { return SpeedAbove(0.01f); }

@@ -34,7 +34,9 @@ void StaffCarrier::RemoteParametersChanged() {
 
 // ---- saving ----
 
-std::string StaffCarrier::Key(const char* suffix) const { return Prefix() + gameObject().name() + suffix; }
+std::string StaffCarrier::Key(const char* suffix) const {
+    return Prefix() + gameObject().name() + suffix;
+}
 
 void StaffCarrier::AddToSavables() {
     if (SaveLoadSystem* save = SaveLoadSystem::instance.get()) save->AddToSavables(*this);

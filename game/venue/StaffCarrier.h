@@ -25,11 +25,11 @@ public:
     static constexpr float kIdleReturnDistance = 1.0f;
 
     // ---- level data ----
-    bool purchased = false;                 // saved; nothing depends on it
-    float walkSpeed = 3.5f;                 // the agent's speed
+    bool purchased = false;                  // saved; nothing depends on it
+    float walkSpeed = 3.5f;                  // the agent's speed
     ItemType carryItemType = ItemType::none; // goods of any other kind are dropped
-    engine::Ref<engine::Transform> idlePos; // optional: where it waits
-    float distanceCheck = 1.0f;             // straight-line distance that counts as arrived
+    engine::Ref<engine::Transform> idlePos;  // optional: where it waits
+    float distanceCheck = 1.0f;              // straight-line distance that counts as arrived
     engine::Ref<engine::NavMeshAgent> agent;
     engine::Ref<Interactions> interactions;
 

@@ -23,27 +23,41 @@ using engine::TypeRegistry;
 namespace {
 
 void RegisterStates() {
-    TypeRegistry::Enum<StaffAI::State>(
-        "StaffAI.State", {{"idle", 0}, {"goesToPickReel", 1}, {"goesToProjector", 2}, {"goesToPickUsedReel", 3},
-                          {"goesToTrash", 4}, {"waitForPickReel", 5}, {"waitForPutToProjector", 6},
-                          {"waitForPickUsedReels", 7}, {"waitForDropTrash", 8}});
-    TypeRegistry::Enum<GlassesKeeperAI::State>(
-        "GlassesKeeperAI.State",
-        {{"start", 0}, {"idle", 1}, {"goesToPickGlasses", 2}, {"goesToGlassesReceiver", 3}, {"goesToPickUsedReel", 4},
-         {"goesToTrash", 5}, {"waitForPickGlasses", 6}, {"waitForPutToGlassesReceiver", 7},
-         {"waitForPickUsedReels", 8}, {"waitForDropTrash", 9}});
-    TypeRegistry::Enum<DeliveryManAI::State>("DeliveryManAI.State", {{"idle", 0}, {"goesToPickItem", 1},
-                                                                     {"goesToItemReceiver", 2}, {"waitForPickItems", 3},
+    TypeRegistry::Enum<StaffAI::State>("StaffAI.State", {{"idle", 0},
+                                                         {"goesToPickReel", 1},
+                                                         {"goesToProjector", 2},
+                                                         {"goesToPickUsedReel", 3},
+                                                         {"goesToTrash", 4},
+                                                         {"waitForPickReel", 5},
+                                                         {"waitForPutToProjector", 6},
+                                                         {"waitForPickUsedReels", 7},
+                                                         {"waitForDropTrash", 8}});
+    TypeRegistry::Enum<GlassesKeeperAI::State>("GlassesKeeperAI.State", {{"start", 0},
+                                                                         {"idle", 1},
+                                                                         {"goesToPickGlasses", 2},
+                                                                         {"goesToGlassesReceiver", 3},
+                                                                         {"goesToPickUsedReel", 4},
+                                                                         {"goesToTrash", 5},
+                                                                         {"waitForPickGlasses", 6},
+                                                                         {"waitForPutToGlassesReceiver", 7},
+                                                                         {"waitForPickUsedReels", 8},
+                                                                         {"waitForDropTrash", 9}});
+    TypeRegistry::Enum<DeliveryManAI::State>("DeliveryManAI.State", {{"idle", 0},
+                                                                     {"goesToPickItem", 1},
+                                                                     {"goesToItemReceiver", 2},
+                                                                     {"waitForPickItems", 3},
                                                                      {"waitForPutItems", 4}});
-    TypeRegistry::Enum<PostermanAI::State>("PostermanAI.State",
-                                           {{"idle", 0}, {"goesToPickPosters", 1}, {"goesToPosterReceiver", 2},
-                                            {"waitForPickPosters", 3}, {"waitForPutPosters", 4}});
+    TypeRegistry::Enum<PostermanAI::State>("PostermanAI.State", {{"idle", 0},
+                                                                 {"goesToPickPosters", 1},
+                                                                 {"goesToPosterReceiver", 2},
+                                                                 {"waitForPickPosters", 3},
+                                                                 {"waitForPutPosters", 4}});
     TypeRegistry::Enum<CleanerAI::State>(
-        "CleanerAI.State", {{"idle", 0}, {"goesToPickItem", 1}, {"goesToItemReceiver", 2}, {"waitForPickItems", 3}});
+        "CleanerAI.State",
+        {{"idle", 0}, {"goesToPickItem", 1}, {"goesToItemReceiver", 2}, {"waitForPickItems", 3}});
 }
 
-template <class T>
-engine::TypeBuilder<T> Carrier(const char* name) {
+template <class T> engine::TypeBuilder<T> Carrier(const char* name) {
     return TypeRegistry::Component<T>(name).template Base<StaffCarrier>("StaffCarrier");
 }
 

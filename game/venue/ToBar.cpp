@@ -30,7 +30,9 @@ void ToBar::IsTransferClientPossible(QueueController& queueController, bool debu
         return;
     }
     const bool free = bars->CheckFreeSlotInQueues();
-    ShowDebug(kCheck, free ? "BarReadyCheck: queueController.NextAreaIsReady = true" : "BarReadyCheck: CheckFreeSlotInQueues = false",
+    ShowDebug(kCheck,
+              free ? "BarReadyCheck: queueController.NextAreaIsReady = true"
+                   : "BarReadyCheck: CheckFreeSlotInQueues = false",
               free);
     queueController.SetNextAreaReady(free, BusyTypes::BarBusy);
 }

@@ -47,7 +47,9 @@ void ToBar_Outdoor::IsTransferClientPossible(QueueController& queueController, b
     if (BarBought(queueController)) {
         if (queueController.IsConcreteQueue) {
             const bool free = FirstListedBarWithFreeSlot(queueController) != nullptr;
-            ShowDebug(kCheck, free ? "IsConcreteQueue BarReadyCheck: true" : "IsConcreteQueue BarReadyCheck 2: false", free);
+            ShowDebug(kCheck,
+                      free ? "IsConcreteQueue BarReadyCheck: true" : "IsConcreteQueue BarReadyCheck 2: false",
+                      free);
             queueController.SetNextAreaReady(free, free ? BusyTypes::None : BusyTypes::BarBusy);
             return;
         }
@@ -63,8 +65,9 @@ void ToBar_Outdoor::IsTransferClientPossible(QueueController& queueController, b
         const OutdoorCinemaHallsManager* halls = OutdoorCinemaHallsManager::instance.get();
         free = halls && halls->CheckFreeSeatsInCinemaHall();
     }
-    ShowDebug(kCheck, free ? "CinemaHallReadyCheck: queueController.NextAreaIsReady = true"
-                           : "CinemaHallReadyCheck: queueController.NextAreaIsReady = false",
+    ShowDebug(kCheck,
+              free ? "CinemaHallReadyCheck: queueController.NextAreaIsReady = true"
+                   : "CinemaHallReadyCheck: queueController.NextAreaIsReady = false",
               free);
     queueController.SetNextAreaReady(free, free ? BusyTypes::None : BusyTypes::CinemaHallBusy);
 }
@@ -76,8 +79,9 @@ void ToBar_Outdoor::TransferClient(QueueController& queueController, bool debug)
         toCinemaHall_Outdoor().TransferClient(queueController, debug);
         return;
     }
-    const bool room = queueController.IsConcreteQueue ? FirstListedBarWithFreeSlot(queueController) != nullptr
-                                                      : OutdoorBarQueueManager::instance->CheckFreeSlotInQueues();
+    const bool room = queueController.IsConcreteQueue
+                          ? FirstListedBarWithFreeSlot(queueController) != nullptr
+                          : OutdoorBarQueueManager::instance->CheckFreeSlotInQueues();
     if (!room) {
         ShowDebug(kTransfer, "BarReadyCheck: CheckFreeSlotInQueues = false", false);
         return;

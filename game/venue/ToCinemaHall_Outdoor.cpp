@@ -22,8 +22,9 @@ void ToCinemaHall_Outdoor::IsTransferClientPossible(QueueController& queueContro
     debugMode = debug;
     if (queueController.IsConcreteCinemaHall) {
         const bool free = FirstListedHallWithFreeSeat(queueController) != nullptr;
-        ShowDebug(kCheck, free ? "CinemaHallReadyCheck: queueController.NextAreaIsReady = true"
-                               : "CinemaHallReadyCheck: queueController.NextAreaIsReady = false",
+        ShowDebug(kCheck,
+                  free ? "CinemaHallReadyCheck: queueController.NextAreaIsReady = true"
+                       : "CinemaHallReadyCheck: queueController.NextAreaIsReady = false",
                   free);
         queueController.SetNextAreaReady(free, free ? BusyTypes::BarBusy : BusyTypes::CinemaHallBusy);
         return;
@@ -35,8 +36,9 @@ void ToCinemaHall_Outdoor::IsTransferClientPossible(QueueController& queueContro
         return;
     }
     const bool free = halls->CheckFreeSeatsInCinemaHall();
-    ShowDebug(kCheck, free ? "CinemaHallReadyCheck: queueController.NextAreaIsReady = true"
-                           : "CinemaHallReadyCheck: queueController.NextAreaIsReady = false",
+    ShowDebug(kCheck,
+              free ? "CinemaHallReadyCheck: queueController.NextAreaIsReady = true"
+                   : "CinemaHallReadyCheck: queueController.NextAreaIsReady = false",
               free);
     queueController.SetNextAreaReady(free, free ? BusyTypes::BarBusy : BusyTypes::CinemaHallBusy);
 }

@@ -5,7 +5,9 @@
 #include "game/venue/QueueController.h"
 #include "game/venue/TransferSteps.h"
 
-void ToCoffeeTable::IsTransferClientPossible(QueueController&, bool debug) { debugMode = debug; }
+void ToCoffeeTable::IsTransferClientPossible(QueueController&, bool debug) {
+    debugMode = debug;
+}
 
 void ToCoffeeTable::TransferClient(QueueController& queueController, bool debug) {
     debugMode = debug;

@@ -24,8 +24,8 @@ void TransferSteps::SendOutWithTips(ClientAIController& client) {
         exit->ClientsExitFromCinemaAfterRestroom(&client.gameObject(), nullptr);
         return;
     }
-    engine::Debug::LogWarning("[TransferSteps] No ClientsExitController in the level; " + client.gameObject().name() +
-                              " leaves without tips.");
+    engine::Debug::LogWarning("[TransferSteps] No ClientsExitController in the level; " +
+                              client.gameObject().name() + " leaves without tips.");
     client.SetClientState(ClientState::WalkToExit);
 }
 
@@ -33,8 +33,8 @@ void TransferSteps::CarryProduct(ClientAIController& client, const QueueControll
     client.SetCarryState(queueController.animationType, true);
 }
 
-void TransferSteps::SeatOrSendOut(const INPCQueueNavigator& strategy, ClientAIController& client, engine::Transform* seat,
-                                  const QueueController* carryFrom) {
+void TransferSteps::SeatOrSendOut(const INPCQueueNavigator& strategy, ClientAIController& client,
+                                  engine::Transform* seat, const QueueController* carryFrom) {
     if (seat) {
         SendToSeat(client, *seat);
         if (carryFrom) CarryProduct(client, *carryFrom);
@@ -45,7 +45,8 @@ void TransferSteps::SeatOrSendOut(const INPCQueueNavigator& strategy, ClientAICo
     }
 }
 
-ClientAIController* TransferSteps::ServeLogged(const INPCQueueNavigator& strategy, QueueController& queueController) {
+ClientAIController* TransferSteps::ServeLogged(const INPCQueueNavigator& strategy,
+                                               QueueController& queueController) {
     ClientAIController* client = Serve(queueController);
     if (!client) strategy.ShowDebug("TransferClient", "curClient == null", false);
     return client;

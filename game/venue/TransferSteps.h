@@ -26,10 +26,11 @@ struct TransferSteps {
     static void CarryProduct(ClientAIController& client, const QueueController& queueController);
     // A served visitor given `seat` walks there (carrying `carryFrom`'s product when set); with no
     // seat it leaves with tips. The strategy's debug line says which.
-    static void SeatOrSendOut(const INPCQueueNavigator& strategy, ClientAIController& client, engine::Transform* seat,
-                              const QueueController* carryFrom);
+    static void SeatOrSendOut(const INPCQueueNavigator& strategy, ClientAIController& client,
+                              engine::Transform* seat, const QueueController* carryFrom);
     // Serve, logging through the strategy when the head could not be served (null then).
-    static ClientAIController* ServeLogged(const INPCQueueNavigator& strategy, QueueController& queueController);
+    static ClientAIController* ServeLogged(const INPCQueueNavigator& strategy,
+                                           QueueController& queueController);
     // The hall hand-on: when `halls` (may be null) has a free seat, serve and seat the visitor there
     // carrying the counter's product, or send it out with tips when no seat is given after all.
     static void SeatFromHalls(const INPCQueueNavigator& strategy, QueueController& queueController,

@@ -22,7 +22,8 @@ namespace {
 // they exist, must run first (the first registration of a name stays).
 void RegisterNeighbours() {
     RegisterCelebrityTypes();
-    TypeRegistry::Enum<CelebrityState>("CelebrityState", {{"Idle", 0}, {"WalkToRoom", 1}, {"Sits", 2}, {"WalkToExit", 3}});
+    TypeRegistry::Enum<CelebrityState>("CelebrityState",
+                                       {{"Idle", 0}, {"WalkToRoom", 1}, {"Sits", 2}, {"WalkToExit", 3}});
     TypeRegistry::Component<CelebrityAI>("CelebrityAI")
         .Field("curCelebrityState", &CelebrityAI::curCelebrityState)
         .Method("SetCelebrityState", &CelebrityAI::SetCelebrityState);
@@ -46,7 +47,8 @@ void RegisterTransferTypes() {
                                                 {"CelebrityWait", 4},
                                                 {"CinemaHallNotCleaned", 5},
                                                 {"None", 6}});
-    TypeRegistry::Asset<QueueTransferType>("QueueTransferType").Field("transferType", &QueueTransferType::transferType);
+    TypeRegistry::Asset<QueueTransferType>("QueueTransferType")
+        .Field("transferType", &QueueTransferType::transferType);
 
     TypeRegistry::Component<BusyUI>("BusyUI")
         .Field("curBusyType", &BusyUI::curBusyType)

@@ -21,19 +21,28 @@
 
 namespace {
 
-bool HallsHaveSeat(const CinemaHallsManager* halls) { return halls && halls->CheckFreeSeatsInCinemaHall(); }
+bool HallsHaveSeat(const CinemaHallsManager* halls) {
+    return halls && halls->CheckFreeSeatsInCinemaHall();
+}
 
-CinemaHallsManager* IndoorHalls() { return CinemaHallsManager::instance.get(); }
-CinemaHallsManager* OutdoorHalls() { return OutdoorCinemaHallsManager::instance.get(); }
+CinemaHallsManager* IndoorHalls() {
+    return CinemaHallsManager::instance.get();
+}
+CinemaHallsManager* OutdoorHalls() {
+    return OutdoorCinemaHallsManager::instance.get();
+}
 
 void SeatOrOut(ClientAIController& client, engine::Transform* seat) {
-    if (seat) TransferSteps::SendToSeat(client, *seat);
-    else TransferSteps::SendOutWithTips(client);
+    if (seat)
+        TransferSteps::SendToSeat(client, *seat);
+    else
+        TransferSteps::SendOutWithTips(client);
 }
 
 } // namespace
 
-void TransitionsStateAIController::ServeToHalls(QueueController& counter, CinemaHallsManager* halls, bool carry) {
+void TransitionsStateAIController::ServeToHalls(QueueController& counter, CinemaHallsManager* halls,
+                                                bool carry) {
     if (!HallsHaveSeat(halls)) return;
     ClientAIController* client = TransferSteps::Serve(counter);
     if (!client) return;
@@ -54,7 +63,8 @@ void TransitionsStateAIController::ClientReceivesTicketAndGoToBar(QueueControlle
     if (!bars->CheckFreeSlotInQueues()) return;
     // The bar's join rule may still refuse (a bar that needs goods and has none): the visitor's
     // entry action then sends it out, so it never stays put.
-    if (ClientAIController* client = TransferSteps::Serve(*counter)) client->SetClientState(ClientState::WalkToBar);
+    if (ClientAIController* client = TransferSteps::Serve(*counter))
+        client->SetClientState(ClientState::WalkToBar);
 }
 
 void TransitionsStateAIController::ClientReceiveTicketsAndGoToCinemaHall(QueueController* counter) {
@@ -84,19 +94,22 @@ void TransitionsStateAIController::ClientFromBarFreeAreaGoToCinemaHall(BarFreeAr
 void TransitionsStateAIController::ClientFromCinemaHallGoToRestroomQueue(QueueController* counter) {
     RestroomQueueManager* restrooms = RestroomQueueManager::instance.get();
     if (!counter || !restrooms || !restrooms->CheckFreeSlotInQueues()) return;
-    if (ClientAIController* client = TransferSteps::Serve(*counter)) client->SetClientState(ClientState::WalkToRestroomQueue);
+    if (ClientAIController* client = TransferSteps::Serve(*counter))
+        client->SetClientState(ClientState::WalkToRestroomQueue);
 }
 
 void TransitionsStateAIController::ClientFromQueueToRestroom(QueueController* counter) {
     RestroomController* restroom = RestroomController::instance.get();
     if (!counter || !restroom || !restroom->CheckFreeSeats()) return;
-    if (ClientAIController* client = TransferSteps::Serve(*counter)) client->SetClientState(ClientState::WalkToRestroom);
+    if (ClientAIController* client = TransferSteps::Serve(*counter))
+        client->SetClientState(ClientState::WalkToRestroom);
 }
 
 void TransitionsStateAIController::ClientFromQueueToPhotobooths(QueueController* counter) {
     PhotoboothsController* booths = PhotoboothsController::instance.get();
     if (!counter || !booths || !booths->CheckFreeSeats()) return;
-    if (ClientAIController* client = TransferSteps::Serve(*counter)) client->SetClientState(ClientState::WalkToPhotobooths);
+    if (ClientAIController* client = TransferSteps::Serve(*counter))
+        client->SetClientState(ClientState::WalkToPhotobooths);
 }
 
 void TransitionsStateAIController::ClientFromQueueToCoffeeTable(QueueController* counter) {
@@ -156,8 +169,10 @@ void TransitionsStateAIController::ClientToExitAfterCelebrity(QueueController* c
     if (!client) return;
     const CelebrityAIController* celebrity = CelebrityAIController::instance.get();
     if (!celebrity || !celebrity->celebrityExitPosition) {
-        engine::Debug::LogWarning("[TransitionsStateAIController] ClientToExitAfterCelebrity: no celebrity exit in the "
-                                  "level; " + client->gameObject().name() + " takes the ordinary exit.");
+        engine::Debug::LogWarning(
+            "[TransitionsStateAIController] ClientToExitAfterCelebrity: no celebrity exit in the "
+            "level; " +
+            client->gameObject().name() + " takes the ordinary exit.");
         client->GoToExit();
         return;
     }
@@ -171,8 +186,10 @@ void TransitionsStateAIController::ClientToExitAfterCelebrity(QueueController* c
 void TransitionsStateAIController::BarReadyCheck(QueueController* counter) {
     if (!counter) return;
     BarQueueManager* bars = BarQueueManager::instance.get();
-    if (bars && bars->CheckPurchasedAnyQueues()) counter->SetNextAreaReady(bars->CheckFreeSlotInQueues(), BusyTypes::BarBusy);
-    else CinemaHallReadyCheck(counter);
+    if (bars && bars->CheckPurchasedAnyQueues())
+        counter->SetNextAreaReady(bars->CheckFreeSlotInQueues(), BusyTypes::BarBusy);
+    else
+        CinemaHallReadyCheck(counter);
 }
 
 void TransitionsStateAIController::CinemaHallReadyCheck(QueueController* counter) {
@@ -193,8 +210,10 @@ void TransitionsStateAIController::HallsReadiness(QueueController& counter, Cine
 void TransitionsStateAIController::OutdoorTicketsToPopcornCheck(QueueController* counter) {
     if (!counter) return;
     OutdoorBarQueueManager* bars = OutdoorBarQueueManager::instance.get();
-    if (bars && bars->CheckPurchasedAnyQueues()) counter->SetNextAreaReady(bars->CheckFreeSlotInQueues(), BusyTypes::BarBusy);
-    else OutdoorCinemaHallReadyCheck(counter);
+    if (bars && bars->CheckPurchasedAnyQueues())
+        counter->SetNextAreaReady(bars->CheckFreeSlotInQueues(), BusyTypes::BarBusy);
+    else
+        OutdoorCinemaHallReadyCheck(counter);
 }
 
 void TransitionsStateAIController::OutdoorCinemaHallReadyCheck(QueueController* counter) {
@@ -204,7 +223,8 @@ void TransitionsStateAIController::OutdoorCinemaHallReadyCheck(QueueController* 
 void TransitionsStateAIController::OutdoorCinemaHallConcreteReadyCheck(QueueController* counter) {
     if (!counter) return;
     bool ready = false;
-    for (const auto& h : counter->InteractionCinemaHalls()) ready = ready || (h && h->CheckFreeSeats());
+    for (const auto& h : counter->InteractionCinemaHalls())
+        ready = ready || (h && h->CheckFreeSeats());
     counter->SetNextAreaReady(ready, ready ? BusyTypes::BarBusy : BusyTypes::CinemaHallBusy);
 }
 

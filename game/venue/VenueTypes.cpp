@@ -6,11 +6,11 @@
 #include "game/player/ItemReceiver.h"
 #include "game/player/SoftBag.h"
 #include "game/state/TaskScript.h"
-#include "game/venue/CelebrityTypes.h"
 #include "game/venue/BarFreeAreaController.h"
 #include "game/venue/CelebrityData.h"
 #include "game/venue/CelebrityID.h"
 #include "game/venue/CelebrityPoolManager.h"
+#include "game/venue/CelebrityTypes.h"
 #include "game/venue/CelebrityWorkController.h"
 #include "game/venue/CinemaHallController.h"
 #include "game/venue/ClientAIController.h"
@@ -26,8 +26,7 @@
 #include "platform/level/TypeRegistry.h"
 
 namespace {
-template <class T>
-void RegisterManager(const char* name) {
+template <class T> void RegisterManager(const char* name) {
     engine::TypeRegistry::Component<T>(name).template Base<QueuesManager>("QueuesManager");
 }
 } // namespace
@@ -38,16 +37,30 @@ void RegisterVenueTypes() {
     RegisterServicePointTypes();
     // The counters' fields name the transfer enums and assets.
     RegisterTransferTypes();
-    TypeRegistry::Enum<NPCType>("NPCType", {{"Client", 0}, {"Paparazzi", 1}, {"ClientVIP", 2}, {"ClientCar", 3}});
-    TypeRegistry::Enum<ClientState>(
-        "ClientState",
-        {{"Idle", 0}, {"WalkToTickets", 1}, {"WalkToBar", 2}, {"WalkToBarFreeArea", 3}, {"WalkToCinemaHall", 4},
-         {"InCinemaWait", 5}, {"InCinemaWatching", 6}, {"WalkToRestroomQueue", 7}, {"WalkToRestroom", 8},
-         {"WalkToCelebrityQueue", 9}, {"WalkToExitWithTips", 10}, {"WalkToExit", 11}, {"WalkToPhotoboothsQueue", 12},
-         {"WalkToPhotobooths", 13}, {"InPhotobooths", 14}, {"WalkToCoffeeQueue", 15}, {"WalkToCoffeeTable", 16},
-         {"InCoffeeTable", 17}, {"ToTickets_Outdoor", 18}, {"ToBar_Outdoor", 19}});
-    TypeRegistry::Enum<GlassesType>("GlassesType",
-                                    {{"None", 0}, {"Romantic", 1}, {"Horror", 2}, {"Action3D", 3}, {"ActionVR", 4}});
+    TypeRegistry::Enum<NPCType>("NPCType",
+                                {{"Client", 0}, {"Paparazzi", 1}, {"ClientVIP", 2}, {"ClientCar", 3}});
+    TypeRegistry::Enum<ClientState>("ClientState", {{"Idle", 0},
+                                                    {"WalkToTickets", 1},
+                                                    {"WalkToBar", 2},
+                                                    {"WalkToBarFreeArea", 3},
+                                                    {"WalkToCinemaHall", 4},
+                                                    {"InCinemaWait", 5},
+                                                    {"InCinemaWatching", 6},
+                                                    {"WalkToRestroomQueue", 7},
+                                                    {"WalkToRestroom", 8},
+                                                    {"WalkToCelebrityQueue", 9},
+                                                    {"WalkToExitWithTips", 10},
+                                                    {"WalkToExit", 11},
+                                                    {"WalkToPhotoboothsQueue", 12},
+                                                    {"WalkToPhotobooths", 13},
+                                                    {"InPhotobooths", 14},
+                                                    {"WalkToCoffeeQueue", 15},
+                                                    {"WalkToCoffeeTable", 16},
+                                                    {"InCoffeeTable", 17},
+                                                    {"ToTickets_Outdoor", 18},
+                                                    {"ToBar_Outdoor", 19}});
+    TypeRegistry::Enum<GlassesType>(
+        "GlassesType", {{"None", 0}, {"Romantic", 1}, {"Horror", 2}, {"Action3D", 3}, {"ActionVR", 4}});
 
     TypeRegistry::Component<ClientAIController>("ClientAIController")
         .Field("npcType", &ClientAIController::npcType)
@@ -108,7 +121,8 @@ void RegisterVenueTypes() {
         .Field("interactionQueueControllers", &QueueController::interactionQueueControllers)
         .Field("isBarQueue", &QueueController::isBarQueue)
         .Method("SetUI", &QueueController::SetUI)
-        .Method("SetNextAreaReady", static_cast<void (QueueController::*)(bool)>(&QueueController::SetNextAreaReady))
+        .Method("SetNextAreaReady",
+                static_cast<void (QueueController::*)(bool)>(&QueueController::SetNextAreaReady))
         .Method("IsTransferClientPossible", &QueueController::IsTransferClientPossible)
         .Method("TransferClient", &QueueController::TransferClient)
         .Method("GettingAnimationPlay", &QueueController::GettingAnimationPlay)
@@ -116,7 +130,8 @@ void RegisterVenueTypes() {
         .Method("_ShowFirstClientAnimation", &QueueController::_ShowFirstClientAnimation)
         .Method("RebuildQueue", &QueueController::RebuildQueue);
 
-    TypeRegistry::Component<QueuesManager>("QueuesManager").Field("queueControllers", &QueuesManager::queueControllers);
+    TypeRegistry::Component<QueuesManager>("QueuesManager")
+        .Field("queueControllers", &QueuesManager::queueControllers);
     RegisterManager<TicketsQueueManager>("TicketsQueueManager");
     RegisterManager<BarQueueManager>("BarQueueManager");
     RegisterManager<CelebrityQueueManager>("CelebrityQueueManager");
@@ -133,7 +148,8 @@ void RegisterVenueTypes() {
         .Field("paparazziPrefabs", &NPCPoolManagerSequencial::paparazziPrefabs)
         .Field("clientVIPPrefabs", &NPCPoolManagerSequencial::clientVIPPrefabs)
         .Field("clientCarPrefabs", &NPCPoolManagerSequencial::clientCarPrefabs);
-    TypeRegistry::Component<ClientsCreator>("ClientsCreator").Field("clientStartPosition", &ClientsCreator::clientStartPosition);
+    TypeRegistry::Component<ClientsCreator>("ClientsCreator")
+        .Field("clientStartPosition", &ClientsCreator::clientStartPosition);
     TypeRegistry::Component<ClientsCarCreator>("ClientsCarCreator")
         .Field("clientCarStartPosition", &ClientsCarCreator::clientCarStartPosition)
         .Field("queueManager", &ClientsCarCreator::queueManager);

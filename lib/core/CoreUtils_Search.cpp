@@ -47,7 +47,8 @@ PatternCache& Cache() {
 // The compiled pattern of the cache, or null when `pattern` is not valid.
 PatternCache* Compile(std::string_view pattern, RegexOptions opt) {
     PatternCache& cache = Cache();
-    if (cache.filled && cache.options == opt && cache.pattern == pattern) return cache.code ? &cache : nullptr;
+    if (cache.filled && cache.options == opt && cache.pattern == pattern)
+        return cache.code ? &cache : nullptr;
     cache.pattern.assign(pattern);
     cache.options = opt;
     cache.filled = true;
@@ -59,8 +60,8 @@ PatternCache* Compile(std::string_view pattern, RegexOptions opt) {
     if (HasOption(opt, RegexOptions::IgnoreCase)) flags |= PCRE2_CASELESS;
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    cache.code.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(cache.pattern.data()), cache.pattern.size(), flags,
-                                   &errorCode, &errorOffset, nullptr));
+    cache.code.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(cache.pattern.data()), cache.pattern.size(),
+                                   flags, &errorCode, &errorOffset, nullptr));
     if (cache.code) cache.data.reset(pcre2_match_data_create_from_pattern(cache.code.get(), nullptr));
     if (!cache.context) {
         cache.context.reset(pcre2_match_context_create(nullptr));
@@ -86,8 +87,8 @@ PatternCache* Compile(std::string_view pattern, RegexOptions opt) {
 bool CoreUtils::IsSubstringOf(std::string_view text, std::string_view biggerText, RegexOptions opt) {
     PatternCache* cache = Compile(text, opt);
     if (!cache) return false;
-    const int rc = pcre2_match(cache->code.get(), reinterpret_cast<PCRE2_SPTR>(biggerText.data()), biggerText.size(), 0,
-                               0, cache->data.get(), cache->context.get());
+    const int rc = pcre2_match(cache->code.get(), reinterpret_cast<PCRE2_SPTR>(biggerText.data()),
+                               biggerText.size(), 0, 0, cache->data.get(), cache->context.get());
     if (rc >= 0) return true;
     if (rc != PCRE2_ERROR_NOMATCH && cache->lastRunaway != cache->pattern) {
         // Match or depth limit, or out of memory: no match rather than a stalled frame.

@@ -18,7 +18,8 @@ std::vector<uint8_t>& TriggerHookTable() {
     return table;
 }
 
-constexpr uint8_t kAllTriggerHooks = Component::kTriggerEnter | Component::kTriggerStay | Component::kTriggerExit;
+constexpr uint8_t kAllTriggerHooks =
+    Component::kTriggerEnter | Component::kTriggerStay | Component::kTriggerExit;
 
 } // namespace
 
@@ -49,9 +50,15 @@ void Component::ForgetTriggerHook(uint8_t hook) {
     if (typeIndex_ > 0 && typeIndex_ < table.size()) table[typeIndex_] &= static_cast<uint8_t>(~hook);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 bool Component::isActiveAndEnabled() const {
     return gameObject_ && gameObject_->activeInHierarchy() && enabledSelf() && !destroyRequested_;
@@ -103,8 +110,12 @@ bool Component::HasInvoke(const InvokeKey* key) const {
     return engine && engine->world().HasInvoke(*this, key);
 }
 
-void Component::CancelInvoke() { RemoveInvokes(nullptr); }
-bool Component::IsInvoking() const { return HasInvoke(nullptr); }
+void Component::CancelInvoke() {
+    RemoveInvokes(nullptr);
+}
+bool Component::IsInvoking() const {
+    return HasInvoke(nullptr);
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -130,43 +130,37 @@ private:
     bool enabled_ = true;
 };
 
-template <class T>
-Component::InvokeKey Component::KeyOf(void (T::*method)()) {
+template <class T> Component::InvokeKey Component::KeyOf(void (T::*method)()) {
     static_assert(sizeof(method) <= sizeof(InvokeKey), "member pointer too large");
     InvokeKey key{};
     std::memcpy(key.data(), &method, sizeof(method));
     return key;
 }
 
-template <class T>
-void Component::Invoke(void (T::*method)(), float delay) {
+template <class T> void Component::Invoke(void (T::*method)(), float delay) {
     T* self = static_cast<T*>(this);
-    AddInvoke(KeyOf(method), [self, method] { (self->*method)(); }, delay, -1.0f);
+    AddInvoke(
+        KeyOf(method), [self, method] { (self->*method)(); }, delay, -1.0f);
 }
 
-template <class T>
-void Component::InvokeRepeating(void (T::*method)(), float delay, float repeatRate) {
+template <class T> void Component::InvokeRepeating(void (T::*method)(), float delay, float repeatRate) {
     T* self = static_cast<T*>(this);
-    AddInvoke(KeyOf(method), [self, method] { (self->*method)(); }, delay, repeatRate);
+    AddInvoke(
+        KeyOf(method), [self, method] { (self->*method)(); }, delay, repeatRate);
 }
 
-template <class T>
-void Component::CancelInvoke(void (T::*method)()) {
+template <class T> void Component::CancelInvoke(void (T::*method)()) {
     InvokeKey key = KeyOf(method);
     RemoveInvokes(&key);
 }
 
-template <class T>
-bool Component::IsInvoking(void (T::*method)()) const {
+template <class T> bool Component::IsInvoking(void (T::*method)()) const {
     InvokeKey key = KeyOf(method);
     return HasInvoke(&key);
 }
 
 // Defers member lookup on GameObject to instantiation, so either header may be included first.
-template <class X, class>
-struct DependentType {
-    using type = X;
-};
+template <class X, class> struct DependentType { using type = X; };
 
 template <class T> T* Component::GetComponent() const {
     using Go = typename DependentType<GameObject, T>::type;

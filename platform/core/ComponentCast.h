@@ -24,8 +24,7 @@ void SetTriggerHooks(uint32_t index, uint8_t hooks);
 // Tells the engine which trigger hooks class C overrides, so the physics need not find out by
 // calling them (the type registry and AddComponent<C> do this). A hook that no class between C
 // and Component declares is the base's.
-template <class C>
-void NoteTriggerHooks() {
+template <class C> void NoteTriggerHooks() {
     using Base = void (Component::*)(Collider&);
     uint8_t hooks = 0;
     if constexpr (!std::is_same_v<decltype(&C::OnTriggerEnter), Base>) hooks |= Component::kTriggerEnter;
@@ -39,26 +38,24 @@ namespace detail {
 inline constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MIN;
 inline constexpr std::ptrdiff_t kCastNone = PTRDIFF_MIN + 1;
 
-template <class T>
-std::vector<std::ptrdiff_t>& CastTable() {
+template <class T> std::vector<std::ptrdiff_t>& CastTable() {
     static std::vector<std::ptrdiff_t> table;
     return table;
 }
 
-template <class T>
-T* LearnCast(Component* component, uint32_t index) {
+template <class T> T* LearnCast(Component* component, uint32_t index) {
     T* cast = dynamic_cast<T*>(component);
     std::vector<std::ptrdiff_t>& table = CastTable<T>();
     if (table.size() <= index) table.resize(index + 1, kCastUnknown);
-    table[index] = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : kCastNone;
+    table[index] =
+        cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : kCastNone;
     return cast;
 }
 
 } // namespace detail
 
 // `component` as a T (null when it is none, or when `component` is null).
-template <class T>
-T* ComponentCast(Component* component) {
+template <class T> T* ComponentCast(Component* component) {
     if constexpr (std::is_same_v<T, Component>) {
         return component;
     } else {
@@ -70,14 +67,14 @@ T* ComponentCast(Component* component) {
         if (index < table.size()) {
             const std::ptrdiff_t offset = table[index];
             if (offset == detail::kCastNone) return nullptr;
-            if (offset != detail::kCastUnknown) return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+            if (offset != detail::kCastUnknown)
+                return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
         }
         return detail::LearnCast<T>(component, index);
     }
 }
 
-template <class T>
-const T* ComponentCast(const Component* component) {
+template <class T> const T* ComponentCast(const Component* component) {
     return ComponentCast<T>(const_cast<Component*>(component));
 }
 

@@ -17,7 +17,8 @@ EchoStyle Resolve(EchoStyle style) {
     if (style != EchoStyle::Auto) return style;
     static const EchoStyle detected = [] {
         const char* term = std::getenv("TERM");
-        const bool colours = ::isatty(::fileno(stderr)) && !std::getenv("NO_COLOR") && !(term && std::strcmp(term, "dumb") == 0);
+        const bool colours = ::isatty(::fileno(stderr)) && !std::getenv("NO_COLOR") &&
+                             !(term && std::strcmp(term, "dumb") == 0);
         return colours ? EchoStyle::Colour : EchoStyle::Plain;
     }();
     return detected;
@@ -30,11 +31,11 @@ std::string AnsiColour(std::string_view value) {
         const char* rgb;
     };
     static const Named kNames[] = {
-        {"black", "000000"},  {"blue", "0000ff"},    {"brown", "a52a2a"},  {"cyan", "00ffff"},
-        {"darkblue", "0000a0"}, {"fuchsia", "ff00ff"}, {"green", "008000"},  {"grey", "808080"},
-        {"lightblue", "add8e6"}, {"lime", "00ff00"},  {"magenta", "ff00ff"}, {"maroon", "800000"},
-        {"navy", "000080"},   {"olive", "808000"},   {"orange", "ffa500"}, {"purple", "800080"},
-        {"red", "ff0000"},    {"silver", "c0c0c0"},  {"teal", "008080"},   {"white", "ffffff"},
+        {"black", "000000"},     {"blue", "0000ff"},    {"brown", "a52a2a"},   {"cyan", "00ffff"},
+        {"darkblue", "0000a0"},  {"fuchsia", "ff00ff"}, {"green", "008000"},   {"grey", "808080"},
+        {"lightblue", "add8e6"}, {"lime", "00ff00"},    {"magenta", "ff00ff"}, {"maroon", "800000"},
+        {"navy", "000080"},      {"olive", "808000"},   {"orange", "ffa500"},  {"purple", "800080"},
+        {"red", "ff0000"},       {"silver", "c0c0c0"},  {"teal", "008080"},    {"white", "ffffff"},
         {"yellow", "ffff00"},
     };
     std::string hex;
@@ -53,7 +54,8 @@ std::string AnsiColour(std::string_view value) {
         rgb[i] = static_cast<int>(std::strtol(pair.c_str(), &end, 16));
         if (end != pair.c_str() + 2) return {};
     }
-    return "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" + std::to_string(rgb[2]) + "m";
+    return "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" +
+           std::to_string(rgb[2]) + "m";
 }
 std::vector<LogCapture*>& Captures() {
     static std::vector<LogCapture*> captures;
@@ -67,7 +69,9 @@ void Debug::Write(LogType type, std::string_view text) {
         capture->entries_.push_back(LogEntry{type, std::string(text)});
     }
     if (g_echo) {
-        const char* prefix = type == LogType::Error ? "[error] " : type == LogType::Warning ? "[warning] " : "";
+        const char* prefix = type == LogType::Error     ? "[error] "
+                             : type == LogType::Warning ? "[warning] "
+                                                        : "";
         const std::string shown = EchoText(text, Resolve(g_style));
         std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
     }
@@ -123,15 +127,29 @@ std::string Debug::EchoText(std::string_view text, EchoStyle style) {
     return out;
 }
 
-void Debug::SetEchoStyle(EchoStyle style) { g_style = style; }
+void Debug::SetEchoStyle(EchoStyle style) {
+    g_style = style;
+}
 
-void Debug::Log(std::string_view text) { Write(LogType::Log, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogType::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogType::Error, text); }
-void Debug::SetEcho(bool echo) { g_echo = echo; }
-bool Debug::Echo() { return g_echo; }
+void Debug::Log(std::string_view text) {
+    Write(LogType::Log, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Write(LogType::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Write(LogType::Error, text);
+}
+void Debug::SetEcho(bool echo) {
+    g_echo = echo;
+}
+bool Debug::Echo() {
+    return g_echo;
+}
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture() {
+    Captures().push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = Captures();
@@ -139,8 +157,8 @@ LogCapture::~LogCapture() {
 }
 
 int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                          [&](const LogEntry& e) { return e.text == text; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.text == text; }));
 }
 
 bool LogCapture::ContainsFragment(std::string_view fragment) const {

@@ -14,10 +14,10 @@ enum class LogType { Log, Warning, Error };
 
 // How echoed lines show rich-text tags (<color=orange>, <b>, <i>, <size=N>).
 enum class EchoStyle {
-    Auto,     // Colour on a terminal (unless NO_COLOR is set or TERM is "dumb"), else Plain
-    Plain,    // tags left out
-    Colour,   // tags as ANSI colours and weights
-    Verbatim  // tags as they are
+    Auto,    // Colour on a terminal (unless NO_COLOR is set or TERM is "dumb"), else Plain
+    Plain,   // tags left out
+    Colour,  // tags as ANSI colours and weights
+    Verbatim // tags as they are
 };
 
 struct LogEntry {

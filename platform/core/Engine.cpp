@@ -56,17 +56,19 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::TryCurrent() { return g_current; }
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     systemOrder_.push_back(system.get());
     systems_[type] = std::move(system);
 }
 
-template <class Fn>
-void Engine::ForSystems(Fn&& fn) {
+template <class Fn> void Engine::ForSystems(Fn&& fn) {
     // A hook may create another system; index loop over a stable order list.
-    for (size_t i = 0; i < systemOrder_.size(); ++i) fn(*systemOrder_[i]);
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        fn(*systemOrder_[i]);
 }
 
 void Engine::Step(float unscaledDelta) {
@@ -107,13 +109,15 @@ void Engine::Step(float unscaledDelta) {
 }
 
 void Engine::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Step();
+    for (int i = 0; i < frames; ++i)
+        Step();
 }
 
 void Engine::RunRealSeconds(float seconds) {
     float end = Time::realtimeSinceStartup + seconds;
     // Small epsilon so float accumulation does not add one frame more than asked.
-    while (Time::realtimeSinceStartup + 1e-5f < end) Step();
+    while (Time::realtimeSinceStartup + 1e-5f < end)
+        Step();
 }
 
 bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames) {

@@ -64,8 +64,7 @@ public:
     void RequestQuit() { quitRequested_ = true; }
 
     // The system of type S, created on first use.
-    template <class S>
-    S& System() {
+    template <class S> S& System() {
         auto it = systems_.find(std::type_index(typeid(S)));
         if (it != systems_.end()) return static_cast<S&>(*it->second);
         auto created = std::make_unique<S>();
@@ -73,13 +72,11 @@ public:
         AddSystem(std::type_index(typeid(S)), std::move(created));
         return ref;
     }
-    template <class S>
-    S* FindSystem() {
+    template <class S> S* FindSystem() {
         auto it = systems_.find(std::type_index(typeid(S)));
         return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
     }
-    template <class S>
-    void InstallSystem(std::unique_ptr<S> system) {
+    template <class S> void InstallSystem(std::unique_ptr<S> system) {
         AddSystem(std::type_index(typeid(S)), std::move(system));
     }
 

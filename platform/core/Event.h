@@ -12,8 +12,7 @@ namespace engine {
 using ListenerId = uint64_t;
 
 // A plain code-only event (C#-style `event`), safe against listeners changing during Invoke.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     ListenerId AddListener(std::function<void(Args...)> listener) {
         listeners_.emplace_back(next_, std::move(listener));
@@ -26,7 +25,8 @@ public:
     int listenerCount() const { return static_cast<int>(listeners_.size()); }
     void Invoke(Args... args) const {
         auto copy = listeners_;
-        for (auto& l : copy) l.second(args...);
+        for (auto& l : copy)
+            l.second(args...);
     }
 
 private:

@@ -8,8 +8,7 @@
 namespace engine {
 
 // The first component of type T (a class or an interface); inactive objects only when asked.
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
     for (const auto& go : engine->world().objects()) {
@@ -21,8 +20,7 @@ T* FindObjectOfType(bool includeInactive = false) {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     Engine* engine = Engine::TryCurrent();
     if (!engine) return out;

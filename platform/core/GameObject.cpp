@@ -37,7 +37,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
         std::vector<Transform*> children = transform_->children_;
         transform_->DetachFromParent();
         transform_->children_.clear();
-        for (Transform* c : children) c->parent_ = t;
+        for (Transform* c : children)
+            c->parent_ = t;
         t->children_ = std::move(children);
         if (parent) {
             t->parent_ = parent;
@@ -94,7 +95,8 @@ void GameObject::RefreshActiveInHierarchy() {
         const bool now = go->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
         if (now == go->activeInHierarchy_ && go != this) continue;
         go->activeInHierarchy_ = now;
-        for (Transform* child : go->transform_->children()) stack.push_back(&child->gameObject());
+        for (Transform* child : go->transform_->children())
+            stack.push_back(&child->gameObject());
     }
 }
 
@@ -115,8 +117,12 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     return ref;
 }
 
-int GameObject::ChildCount() const { return transform_->childCount(); }
-const GameObject& GameObject::ChildAt(int index) const { return transform_->GetChild(index).gameObject(); }
+int GameObject::ChildCount() const {
+    return transform_->childCount();
+}
+const GameObject& GameObject::ChildAt(int index) const {
+    return transform_->GetChild(index).gameObject();
+}
 const GameObject* GameObject::ParentObject() const {
     return transform_->parent() ? &transform_->parent()->gameObject() : nullptr;
 }

@@ -111,8 +111,7 @@ private:
     World* world_ = nullptr;
 };
 
-template <class T>
-T* GameObject::GetComponent() const {
+template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->destroyRequested_) continue;
         if (T* t = ComponentCast<T>(c.get())) return t;
@@ -120,30 +119,26 @@ T* GameObject::GetComponent() const {
     return nullptr;
 }
 
-template <class T>
-void GameObject::AppendComponents(std::vector<T*>& out) const {
+template <class T> void GameObject::AppendComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
         if (c->destroyRequested_) continue;
         if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     AppendComponents(out);
     return out;
 }
 
-template <class T>
-void GameObject::GetComponents(std::vector<T*>& out) const {
+template <class T> void GameObject::GetComponents(std::vector<T*>& out) const {
     out.clear();
     AppendComponents(out);
 }
 
 // Depth first; `fn` returns false to skip the subtree below an object.
-template <class Fn>
-void GameObject::VisitSubtree(bool includeInactive, Fn&& fn) const {
+template <class Fn> void GameObject::VisitSubtree(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !activeInHierarchy()) return;
     if (!fn(*this)) return;
     for (int i = 0; i < ChildCount(); ++i) {
@@ -153,8 +148,7 @@ void GameObject::VisitSubtree(bool includeInactive, Fn&& fn) const {
     }
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     VisitSubtree(includeInactive, [&](const GameObject& go) {
         if (!found) found = go.GetComponent<T>();
@@ -172,15 +166,13 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
     });
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     GetComponentsInChildren(out, includeInactive);
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const GameObject* go = this; go; go = go->ParentObject()) {
         if (!includeInactive && !go->activeInHierarchy()) continue;
         if (T* found = go->GetComponent<T>()) return found;
@@ -188,8 +180,7 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-void GameObject::GetComponentsInParent(std::vector<T*>& out, bool includeInactive) const {
+template <class T> void GameObject::GetComponentsInParent(std::vector<T*>& out, bool includeInactive) const {
     out.clear();
     for (const GameObject* go = this; go; go = go->ParentObject()) {
         if (!includeInactive && !go->activeInHierarchy()) continue;
@@ -197,8 +188,7 @@ void GameObject::GetComponentsInParent(std::vector<T*>& out, bool includeInactiv
     }
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
     std::vector<T*> out;
     GetComponentsInParent(out, includeInactive);
     return out;

@@ -17,8 +17,7 @@ enum class InstancePolicy {
 };
 
 // Returns whether `self` is the instance afterwards.
-template <class T>
-bool PublishInstance(Ref<T>& instance, T& self, InstancePolicy policy) {
+template <class T> bool PublishInstance(Ref<T>& instance, T& self, InstancePolicy policy) {
     T* current = instance.get();
     if (!current || current == &self || policy == InstancePolicy::LastWins) {
         instance = Ref<T>(&self);
@@ -30,8 +29,7 @@ bool PublishInstance(Ref<T>& instance, T& self, InstancePolicy policy) {
 
 // The reference a component was given (in level data or by code) when it is set, else the
 // scene's instance of that type (`T::instance`); null when neither exists.
-template <class T>
-T* CachedOr(const Ref<T>& cached) {
+template <class T> T* CachedOr(const Ref<T>& cached) {
     return cached ? cached.get() : T::instance.get();
 }
 

@@ -57,7 +57,9 @@ void Release(Handle handle) {
 
 Object::Object() : handle_(Acquire(this)) {}
 Object::Object(std::string name) : name_(std::move(name)), handle_(Acquire(this)) {}
-Object::~Object() { Release(handle_); }
+Object::~Object() {
+    Release(handle_);
+}
 
 Object* Object::Resolve(Handle handle) {
     const HandleTable& t = Table();
@@ -66,7 +68,9 @@ Object* Object::Resolve(Handle handle) {
     return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
-int Object::LiveCount() { return Table().live; }
+int Object::LiveCount() {
+    return Table().live;
+}
 
 void Object::Destroy(Object* object, float delay) {
     if (!object) return;

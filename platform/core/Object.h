@@ -52,8 +52,7 @@ private:
 
 // Weak handle: reads as empty once the object has been destroyed. `T` may be an engine class or an
 // interface that such a class implements (e.g. Ref<ISavable>).
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -76,8 +75,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
     // Another view of the same object; empty when it is not a U.
-    template <class U>
-    Ref<U> As() const {
+    template <class U> Ref<U> As() const {
         T* object = get();
         return Ref<U>(object ? dynamic_cast<U*>(object) : nullptr);
     }
@@ -86,16 +84,14 @@ public:
     void Reset() { handle_ = {}; }
 
     // Two refs are equal when they name the same live object, or are both empty.
-    template <class U>
-    bool operator==(const Ref<U>& other) const {
+    template <class U> bool operator==(const Ref<U>& other) const {
         return ObjectOf(get()) == ObjectOf(other.get());
     }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* object) const { return get() == object; }
 
 private:
-    template <class U>
-    static const Object* ObjectOf(const U* p) {
+    template <class U> static const Object* ObjectOf(const U* p) {
         if (!p) return nullptr;
         if constexpr (std::is_base_of_v<Object, U>) {
             return p;
@@ -114,12 +110,10 @@ private:
 
 [[noreturn]] void NullReferenceAbort(const char* typeName);
 
-template <class T>
-T* Ref<T>::Checked() const {
+template <class T> T* Ref<T>::Checked() const {
     T* object = get();
     if (!object) NullReferenceAbort(typeid(T).name());
     return object;
 }
 
 } // namespace engine
-

@@ -34,7 +34,8 @@ Transform::~Transform() {
 // The world values walk up the parents in a loop: run-time hierarchies have no depth limit.
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    for (const Transform* t = parent_; t; t = t->parent_) m = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_) * m;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        m = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_) * m;
     return m;
 }
 
@@ -48,7 +49,8 @@ void Transform::SetPosition(const Vector3& p) {
 
 Quaternion Transform::rotation() const {
     Quaternion q = localRotation_;
-    for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        q = t->localRotation_ * q;
     return q;
 }
 
@@ -63,7 +65,8 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
-    for (const Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(s, t->localScale_);
+    for (const Transform* t = parent_; t; t = t->parent_)
+        s = Vector3::Scale(s, t->localScale_);
     return s;
 }
 
@@ -101,11 +104,14 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
 
 uint64_t Transform::hierarchyStamp() const {
     const Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t->stamp_;
 }
 
-void Transform::TouchHierarchy() { root().stamp_ = NextStamp(); }
+void Transform::TouchHierarchy() {
+    root().stamp_ = NextStamp();
+}
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
@@ -122,7 +128,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (Transform* t = parent; t; t = t->parent_) {
         if (t == this) {
-            Debug::LogError("SetParent refused: '" + gameObject().name() + "' cannot become a child of its own descendant");
+            Debug::LogError("SetParent refused: '" + gameObject().name() +
+                            "' cannot become a child of its own descendant");
             return;
         }
     }
@@ -146,12 +153,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                               safeDiv(worldScale.z, parentScale.z));
     }
-    if (go.inWorld_ && go.world_ && wasActive != go.activeInHierarchy()) go.world_->OnActiveChanged(go, wasActive);
+    if (go.inWorld_ && go.world_ && wasActive != go.activeInHierarchy())
+        go.world_->OnActiveChanged(go, wasActive);
 }
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 

@@ -52,7 +52,9 @@ public:
     void Translate(const Vector3& delta, Space space = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up);
-    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) {
+        LookAt(target.position(), worldUp);
+    }
 
     // Hierarchy. A parent change keeps the world pose when `worldPositionStays` and runs the
     // enable/disable hooks of objects whose active-in-hierarchy state changes.

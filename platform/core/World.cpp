@@ -24,9 +24,13 @@ struct World::RunningSequence {
 
 World::World() = default;
 
-World::~World() { DestroyAll(); }
+World::~World() {
+    DestroyAll();
+}
 
-void World::SetComponentDescriber(ComponentDescriber describer) { g_describer = describer; }
+void World::SetComponentDescriber(ComponentDescriber describer) {
+    g_describer = describer;
+}
 
 void World::Describe(Component& component) {
     if (component.order_ == 0) component.order_ = nextOrder_++;
@@ -64,11 +68,14 @@ void World::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
     }
     for (auto& object : objects) {
         if (!object->activeInHierarchy()) continue;
-        for (auto& component : object->components_) toWake.push_back(component.get());
+        for (auto& component : object->components_)
+            toWake.push_back(component.get());
     }
-    for (auto& object : objects) objects_.push_back(std::move(object));
-    std::stable_sort(toWake.begin(), toWake.end(),
-                     [](const Component* a, const Component* b) { return a->executionOrder_ < b->executionOrder_; });
+    for (auto& object : objects)
+        objects_.push_back(std::move(object));
+    std::stable_sort(toWake.begin(), toWake.end(), [](const Component* a, const Component* b) {
+        return a->executionOrder_ < b->executionOrder_;
+    });
     for (Component* component : toWake) {
         if (component->destroyRequested_ || !component->gameObject_->activeInHierarchy()) continue;
         Wake(*component);
@@ -169,13 +176,13 @@ void World::RunStarts() {
     }
 }
 
-
 void World::RunFixedUpdate() {
     for (auto& [order, list] : tracked_) {
         size_t count = list.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = list[i];
-            if (c && c->started_ && (c->hooks_ & Component::kHookFixedUpdate) && c->isActiveAndEnabled()) c->FixedUpdate();
+            if (c && c->started_ && (c->hooks_ & Component::kHookFixedUpdate) && c->isActiveAndEnabled())
+                c->FixedUpdate();
         }
     }
 }
@@ -185,7 +192,8 @@ void World::RunUpdate() {
         size_t count = list.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = list[i];
-            if (c && c->started_ && (c->hooks_ & Component::kHookUpdate) && c->isActiveAndEnabled()) c->Update();
+            if (c && c->started_ && (c->hooks_ & Component::kHookUpdate) && c->isActiveAndEnabled())
+                c->Update();
         }
     }
 }
@@ -195,7 +203,8 @@ void World::RunLateUpdate() {
         size_t count = list.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = list[i];
-            if (c && c->started_ && (c->hooks_ & Component::kHookLateUpdate) && c->isActiveAndEnabled()) c->LateUpdate();
+            if (c && c->started_ && (c->hooks_ & Component::kHookLateUpdate) && c->isActiveAndEnabled())
+                c->LateUpdate();
         }
     }
 }
@@ -241,10 +250,18 @@ void World::RunSequences() {
         const SequenceWait& wait = running.root.wait;
         bool ready = false;
         switch (wait.kind) {
-        case WaitKind::NextFrame: ready = true; break;
-        case WaitKind::GameSeconds: ready = Time::time >= wait.until; break;
-        case WaitKind::RealSeconds: ready = Time::realtimeSinceStartup >= wait.until; break;
-        case WaitKind::Until: ready = !wait.predicate || wait.predicate(); break;
+        case WaitKind::NextFrame:
+            ready = true;
+            break;
+        case WaitKind::GameSeconds:
+            ready = Time::time >= wait.until;
+            break;
+        case WaitKind::RealSeconds:
+            ready = Time::realtimeSinceStartup >= wait.until;
+            break;
+        case WaitKind::Until:
+            ready = !wait.predicate || wait.predicate();
+            break;
         }
         if (ready) ResumeSequence(running);
     }
@@ -276,7 +293,8 @@ void World::StopSequences(const Component& owner) {
 }
 
 int World::runningSequenceCount() const {
-    return static_cast<int>(std::count_if(sequences_.begin(), sequences_.end(), [](const auto& s) { return !s->stopped; }));
+    return static_cast<int>(
+        std::count_if(sequences_.begin(), sequences_.end(), [](const auto& s) { return !s->stopped; }));
 }
 
 // ---- delayed calls ----
@@ -316,8 +334,9 @@ void World::RunInvokes() {
         std::function<void()> call = invokes_[i].call;
         call();
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeCall& c) { return c.cancelled; }),
-                   invokes_.end());
+    invokes_.erase(
+        std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeCall& c) { return c.cancelled; }),
+        invokes_.end());
 }
 
 // ---- destruction ----
@@ -346,7 +365,8 @@ void World::Destroy(Object* object, float delay) {
 void World::MarkPersistent(GameObject& object) {
     Transform& root = object.transform().root();
     if (&root != &object.transform()) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root objects; keeping the root of '" + object.name() + "'");
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects; keeping the root of '" +
+                          object.name() + "'");
     }
     root.gameObject().persistent_ = true;
 }
@@ -384,7 +404,8 @@ void World::FinishDestroy() {
     }
 }
 
-void World::DestroyBatch(const std::vector<GameObject*>& roots, const std::vector<Component*>& loneComponents) {
+void World::DestroyBatch(const std::vector<GameObject*>& roots,
+                         const std::vector<Component*>& loneComponents) {
     std::vector<GameObject*> doomed;
     std::unordered_set<GameObject*> doomedSet;
     for (GameObject* root : roots) {
@@ -400,7 +421,8 @@ void World::DestroyBatch(const std::vector<GameObject*>& roots, const std::vecto
     }
     for (GameObject* go : doomed) {
         go->destroyRequested_ = true;
-        for (auto& c : go->components_) c->destroyRequested_ = true;
+        for (auto& c : go->components_)
+            c->destroyRequested_ = true;
     }
 
     // Hooks: OnDisable, then OnDestroy, for every component that woke.
@@ -411,17 +433,21 @@ void World::DestroyBatch(const std::vector<GameObject*>& roots, const std::vecto
         RemoveInvokes(c, nullptr);
     };
     for (GameObject* go : doomed) {
-        for (size_t i = 0; i < go->components_.size(); ++i) finish(*go->components_[i]);
+        for (size_t i = 0; i < go->components_.size(); ++i)
+            finish(*go->components_[i]);
     }
-    for (Component* c : doomedComponents) finish(*c);
+    for (Component* c : doomedComponents)
+        finish(*c);
 
     // Drop every pointer to the doomed components before they are freed.
     std::unordered_set<const Component*> dead(doomedComponents.begin(), doomedComponents.end());
     for (GameObject* go : doomed) {
-        for (auto& c : go->components_) dead.insert(c.get());
+        for (auto& c : go->components_)
+            dead.insert(c.get());
     }
     for (auto& [order, list] : tracked_) {
-        list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return dead.count(c) > 0; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return dead.count(c) > 0; }),
+                   list.end());
     }
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [&](Component* c) { return dead.count(c) > 0; }),
@@ -430,7 +456,8 @@ void World::DestroyBatch(const std::vector<GameObject*>& roots, const std::vecto
 
     for (Component* c : doomedComponents) {
         auto& list = c->gameObject_->components_;
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }),
+                   list.end());
     }
 
     // Unlink the doomed trees from surviving parents, then cut their internal links.
@@ -442,9 +469,10 @@ void World::DestroyBatch(const std::vector<GameObject*>& roots, const std::vecto
         go->transform().parent_ = nullptr;
         go->transform().children_.clear();
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [&](const std::unique_ptr<GameObject>& p) { return doomedSet.count(p.get()) > 0; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(),
+                       [&](const std::unique_ptr<GameObject>& p) { return doomedSet.count(p.get()) > 0; }),
+        objects_.end());
 }
 
 void World::UnloadLevelObjects() {

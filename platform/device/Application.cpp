@@ -42,7 +42,9 @@ void Application::OpenURL(std::string_view url) {
     Opened().emplace_back(url);
 }
 
-const std::vector<std::string>& Application::OpenedURLs() { return Opened(); }
+const std::vector<std::string>& Application::OpenedURLs() {
+    return Opened();
+}
 
 void Application::Reset() {
     version = DefaultVersion();

@@ -29,7 +29,8 @@ const char* ScreenOrientationName(ScreenOrientation orientation);
 
 class Device {
 public:
-    static inline NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    static inline NetworkReachability internetReachability =
+        NetworkReachability::ReachableViaLocalAreaNetwork;
     static inline ScreenOrientation orientation = ScreenOrientation::Portrait;
 
     // The device language: the one set by SetLanguage, else the one of the environment's locale

@@ -12,8 +12,12 @@ void Haptics::Medium() {
     Debug::Log("Haptics: medium pulse");
 }
 
-int Haptics::MediumCount() { return g_mediumCount; }
+int Haptics::MediumCount() {
+    return g_mediumCount;
+}
 
-void Haptics::Reset() { g_mediumCount = 0; }
+void Haptics::Reset() {
+    g_mediumCount = 0;
+}
 
 } // namespace engine

@@ -63,7 +63,9 @@ const NotificationChannel* Notifications::FindChannel(const std::string& id) {
     return it == channels.end() ? nullptr : &it->second;
 }
 
-NotificationPermission Notifications::Permission() { return State().permission; }
+NotificationPermission Notifications::Permission() {
+    return State().permission;
+}
 
 void Notifications::RequestPermission(std::function<void(bool granted)> onAnswer) {
     NotificationState& state = State();
@@ -77,7 +79,9 @@ void Notifications::RequestPermission(std::function<void(bool granted)> onAnswer
     EnsureSystem();
 }
 
-void Notifications::SetPermissionAnswer(bool granted) { State().permissionAnswer = granted; }
+void Notifications::SetPermissionAnswer(bool granted) {
+    State().permissionAnswer = granted;
+}
 
 bool Notifications::Schedule(const NotificationDef& notification) {
     NotificationState& state = State();
@@ -86,9 +90,9 @@ bool Notifications::Schedule(const NotificationDef& notification) {
                           "notification " + std::to_string(notification.id) + " is not scheduled");
         return false;
     }
-    auto it = std::find_if(state.scheduled.begin(), state.scheduled.end(), [&](const ScheduledNotification& s) {
-        return s.notification.id == notification.id;
-    });
+    auto it =
+        std::find_if(state.scheduled.begin(), state.scheduled.end(),
+                     [&](const ScheduledNotification& s) { return s.notification.id == notification.id; });
     if (it != state.scheduled.end()) {
         *it = ScheduledNotification{notification, false};
     } else {
@@ -110,14 +114,21 @@ bool Notifications::Schedule(int32_t id, const std::string& title, const std::st
 }
 
 void Notifications::Cancel(int32_t id) {
-    std::erase_if(State().scheduled, [id](const ScheduledNotification& s) { return s.notification.id == id; });
+    std::erase_if(State().scheduled,
+                  [id](const ScheduledNotification& s) { return s.notification.id == id; });
 }
 
-void Notifications::CancelAll() { State().scheduled.clear(); }
+void Notifications::CancelAll() {
+    State().scheduled.clear();
+}
 
-const std::vector<ScheduledNotification>& Notifications::Scheduled() { return State().scheduled; }
+const std::vector<ScheduledNotification>& Notifications::Scheduled() {
+    return State().scheduled;
+}
 
-std::optional<NotificationDef> Notifications::LaunchedFrom() { return State().launchedFrom; }
+std::optional<NotificationDef> Notifications::LaunchedFrom() {
+    return State().launchedFrom;
+}
 
 void Notifications::SetLaunchedFrom(std::optional<NotificationDef> notification) {
     State().launchedFrom = std::move(notification);
@@ -132,9 +143,10 @@ int Notifications::PostDue() {
             due.push_back(&s);
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const ScheduledNotification* a, const ScheduledNotification* b) {
-        return AsUtc(a->notification.fireTime) < AsUtc(b->notification.fireTime);
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const ScheduledNotification* a, const ScheduledNotification* b) {
+                         return AsUtc(a->notification.fireTime) < AsUtc(b->notification.fireTime);
+                     });
     for (ScheduledNotification* s : due) {
         s->posted = true;
         Debug::Log("Notification posted: " + s->notification.title);
@@ -142,7 +154,9 @@ int Notifications::PostDue() {
     return static_cast<int>(due.size());
 }
 
-void Notifications::DispatchAnswers() { State().answers.DispatchDue(); }
+void Notifications::DispatchAnswers() {
+    State().answers.DispatchDue();
+}
 
 void Notifications::Reset() {
     NotificationState& state = State();

@@ -62,8 +62,8 @@ public:
     // Registers a channel; a channel of the same id is replaced. An empty id is refused with a
     // warning (false).
     static bool RegisterChannel(const NotificationChannel& channel);
-    static bool RegisterChannel(const std::string& id, const std::string& name, NotificationImportance importance,
-                                const std::string& description);
+    static bool RegisterChannel(const std::string& id, const std::string& name,
+                                NotificationImportance importance, const std::string& description);
     // The registered channel of `id`, or null.
     static const NotificationChannel* FindChannel(const std::string& id);
 

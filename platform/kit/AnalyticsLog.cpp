@@ -9,7 +9,9 @@
 
 namespace engine {
 
-AnalyticsLog::~AnalyticsLog() { Close(); }
+AnalyticsLog::~AnalyticsLog() {
+    Close();
+}
 
 void AnalyticsLog::Close() {
     if (file_ != nullptr) {
@@ -47,11 +49,12 @@ bool AnalyticsLog::Append(const std::string& name, const AnalyticsParams& params
         return false;
     }
     const std::string text = Line(name, params, realtime) + "\n";
-    const bool written = std::fwrite(text.data(), 1, text.size(), file_) == text.size() && std::fflush(file_) == 0;
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), file_) == text.size() && std::fflush(file_) == 0;
     if (!written && !failureReported_) {
         failureReported_ = true;
-        Debug::LogError("LocalKit: writing the analytics log \"" + path_ + "\" failed: " + std::strerror(errno) +
-                        "; later failures are not reported");
+        Debug::LogError("LocalKit: writing the analytics log \"" + path_ +
+                        "\" failed: " + std::strerror(errno) + "; later failures are not reported");
     }
     return written;
 }

@@ -24,12 +24,15 @@ struct Statement {
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
     const unsigned char* text = sqlite3_column_text(stmt, column);
     const int bytes = sqlite3_column_bytes(stmt, column);
-    return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
+    return text == nullptr ? std::string()
+                           : std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
 }
 
 } // namespace
 
-KitPurchaseStore::~KitPurchaseStore() { Close(); }
+KitPurchaseStore::~KitPurchaseStore() {
+    Close();
+}
 
 void KitPurchaseStore::Close() {
     if (db_ != nullptr) {
@@ -72,7 +75,8 @@ bool KitPurchaseStore::Remember(const std::string& productId, const std::string&
     Statement insert;
     int rc = sqlite3_prepare_v2(db_, kInsert, -1, &insert.stmt, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_bind_text64(insert.stmt, 1, productId.data(), productId.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        sqlite3_bind_text64(insert.stmt, 1, productId.data(), productId.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8);
         sqlite3_bind_text64(insert.stmt, 2, transactionId.data(), transactionId.size(), SQLITE_TRANSIENT,
                             SQLITE_UTF8);
         sqlite3_bind_int64(insert.stmt, 3, unixSeconds);

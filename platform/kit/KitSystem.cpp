@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void KitSystem::BeginFrame() { PublisherKit::DispatchInstance(); }
+void KitSystem::BeginFrame() {
+    PublisherKit::DispatchInstance();
+}
 
 } // namespace engine

@@ -19,7 +19,9 @@ bool IsSafeRelativeName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 } // namespace
 
@@ -96,7 +98,8 @@ bool LocalKit::ReadRemoteValues(std::map<std::string, std::string, std::less<>>&
     const std::string path = Files::DataPath() + "/" + def_.remoteConfigFile;
     std::string text;
     if (!Files::ReadText(path, text)) {
-        Debug::LogWarning(std::string(kPrefix) + "no remote values file " + Quoted(path) + "; the fetch fails");
+        Debug::LogWarning(std::string(kPrefix) + "no remote values file " + Quoted(path) +
+                          "; the fetch fails");
         return false;
     }
     nlohmann::json root;
@@ -114,8 +117,8 @@ bool LocalKit::ReadRemoteValues(std::map<std::string, std::string, std::less<>>&
             // Remote values are texts; a number or flag written bare means its JSON text.
             values[it.key()] = value.dump();
         } else {
-            Debug::LogWarning(std::string(kPrefix) + "remote value " + Quoted(it.key()) + " in " + Quoted(path) +
-                              " is not a text, number or flag; skipped");
+            Debug::LogWarning(std::string(kPrefix) + "remote value " + Quoted(it.key()) + " in " +
+                              Quoted(path) + " is not a text, number or flag; skipped");
         }
     }
     return true;
@@ -126,7 +129,9 @@ std::string LocalKit::GetRemoteString(std::string_view key, std::string_view fal
     return it == remote_.end() ? std::string(fallback) : it->second;
 }
 
-bool LocalKit::HasRemoteKey(std::string_view key) const { return remote_.find(key) != remote_.end(); }
+bool LocalKit::HasRemoteKey(std::string_view key) const {
+    return remote_.find(key) != remote_.end();
+}
 
 // --- Analytics ---
 
@@ -186,8 +191,8 @@ void LocalKit::ShowRewarded(const std::string& placement, RewardedCallback onRes
     Post(0.0f, [this] { onRewardedReadyChanged_.Invoke(false); });
     Post(def_.rewardedShowSeconds, [this, placement, onResult = std::move(onResult)] {
         const AdResult result = def_.rewardedResult;
-        Debug::Log(std::string(kPrefix) + "Rewarded advert at " + Quoted(placement) + " ended: " +
-                   AdResultName(result));
+        Debug::Log(std::string(kPrefix) + "Rewarded advert at " + Quoted(placement) +
+                   " ended: " + AdResultName(result));
         LoadRewarded(def_.rewardedReloadSeconds);
         if (onResult) {
             onResult(result);
@@ -226,7 +231,8 @@ void LocalKit::HideBanner() {
 }
 
 void LocalKit::ShowConsentSettings() {
-    Debug::Log(std::string(kPrefix) + "Consent settings opened (consent stays " + ConsentName(def_.consent) + ")");
+    Debug::Log(std::string(kPrefix) + "Consent settings opened (consent stays " + ConsentName(def_.consent) +
+               ")");
 }
 
 // --- Billing ---
@@ -252,7 +258,8 @@ void LocalKit::FinishPurchase(const std::string& productId, const PurchaseCallba
     if (!billingReady_) {
         result.error = "BillingUnavailable";
     } else if (product == catalogue_.end()) {
-        Debug::LogWarning(std::string(kPrefix) + "the product " + Quoted(productId) + " is not in the catalogue");
+        Debug::LogWarning(std::string(kPrefix) + "the product " + Quoted(productId) +
+                          " is not in the catalogue");
         result.error = "ProductUnavailable";
     } else if (def_.purchaseResult == PurchaseStatus::Cancelled) {
         result.status = PurchaseStatus::Cancelled;
@@ -322,8 +329,10 @@ KitPurchaseStore* LocalKit::Store() {
     if (!storeTried_) {
         storeTried_ = true;
         if (def_.purchaseStoreFile.empty()) {
-            Debug::LogWarning(std::string(kPrefix) + "no purchase store file is set; purchases are not remembered");
-        } else if (const std::optional<std::string> path = Files::ResolveInPersistent(def_.purchaseStoreFile)) {
+            Debug::LogWarning(std::string(kPrefix) +
+                              "no purchase store file is set; purchases are not remembered");
+        } else if (const std::optional<std::string> path =
+                       Files::ResolveInPersistent(def_.purchaseStoreFile)) {
             store_.Open(*path);
         }
     }
@@ -331,7 +340,8 @@ KitPurchaseStore* LocalKit::Store() {
 }
 
 std::string LocalKit::NextTransactionId() {
-    const int64_t unixSeconds = (Clock::UtcNow().Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+    const int64_t unixSeconds =
+        (Clock::UtcNow().Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
     return "local-" + std::to_string(unixSeconds) + "-" + std::to_string(++transactions_);
 }
 

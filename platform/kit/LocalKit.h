@@ -57,7 +57,8 @@ public:
     void ShowConsentSettings() override;
 
     bool IsBillingReady() const override { return billingReady_; }
-    void RegisterProduct(const std::string& productId, ProductKind kind, const std::string& priceText) override;
+    void RegisterProduct(const std::string& productId, ProductKind kind,
+                         const std::string& priceText) override;
     // Fails with "BillingUnavailable" before billing is ready and "ProductUnavailable" for a
     // product that is not in the catalogue; otherwise ends with def().purchaseResult.
     void Purchase(const std::string& productId, PurchaseCallback onResult) override;

@@ -63,7 +63,8 @@ public:
     }
 
     // `names` pairs each accepted text with its value.
-    template <class E> void Choice(const char* key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
+    template <class E>
+    void Choice(const char* key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
         const json* value = Find(key);
         if (value == nullptr) {
             return;
@@ -140,8 +141,9 @@ void ReadRewarded(const json& section, LocalKitDef& def) {
     reader.Seconds("readySeconds", def.rewardedReadySeconds);
     reader.Seconds("reloadSeconds", def.rewardedReloadSeconds);
     reader.Seconds("showSeconds", def.rewardedShowSeconds);
-    reader.Choice("result", def.rewardedResult,
-                  {{"success", AdResult::Success}, {"failed", AdResult::Failed}, {"closed", AdResult::Closed}});
+    reader.Choice(
+        "result", def.rewardedResult,
+        {{"success", AdResult::Success}, {"failed", AdResult::Failed}, {"closed", AdResult::Closed}});
     reader.WarnUnknownKeys({"available", "readySeconds", "reloadSeconds", "showSeconds", "result"});
 }
 
@@ -165,7 +167,8 @@ void ReadBilling(const json& section, LocalKitDef& def) {
                    {"cancelled", PurchaseStatus::Cancelled},
                    {"failed", PurchaseStatus::Failed}});
     reader.Text("store", def.purchaseStoreFile);
-    reader.WarnUnknownKeys({"available", "initSeconds", "purchaseSeconds", "restoreSeconds", "result", "store"});
+    reader.WarnUnknownKeys(
+        {"available", "initSeconds", "purchaseSeconds", "restoreSeconds", "result", "store"});
 }
 
 void ReadAnalytics(const json& section, LocalKitDef& def) {
@@ -237,7 +240,8 @@ bool LocalKitDef::Parse(std::string_view text, LocalKitDef& def, std::string& er
     Reader top(root, "");
     top.Choice("consent", read.consent,
                {{"unknown", Consent::Unknown}, {"granted", Consent::Granted}, {"denied", Consent::Denied}});
-    top.WarnUnknownKeys({"remoteConfig", "rewarded", "interstitial", "billing", "analytics", "consent", "products"});
+    top.WarnUnknownKeys(
+        {"remoteConfig", "rewarded", "interstitial", "billing", "analytics", "consent", "products"});
     def = std::move(read);
     return true;
 }

@@ -29,27 +29,36 @@ void EnsureSystem() {
 
 const char* AdResultName(AdResult result) {
     switch (result) {
-    case AdResult::Success: return "Success";
-    case AdResult::Failed: return "Failed";
-    case AdResult::Closed: return "Closed";
+    case AdResult::Success:
+        return "Success";
+    case AdResult::Failed:
+        return "Failed";
+    case AdResult::Closed:
+        return "Closed";
     }
     return "Failed";
 }
 
 const char* ConsentName(Consent consent) {
     switch (consent) {
-    case Consent::Unknown: return "Unknown";
-    case Consent::Granted: return "Granted";
-    case Consent::Denied: return "Denied";
+    case Consent::Unknown:
+        return "Unknown";
+    case Consent::Granted:
+        return "Granted";
+    case Consent::Denied:
+        return "Denied";
     }
     return "Unknown";
 }
 
 const char* PurchaseStatusName(PurchaseStatus status) {
     switch (status) {
-    case PurchaseStatus::Success: return "Success";
-    case PurchaseStatus::Cancelled: return "Cancelled";
-    case PurchaseStatus::Failed: return "Failed";
+    case PurchaseStatus::Success:
+        return "Success";
+    case PurchaseStatus::Cancelled:
+        return "Cancelled";
+    case PurchaseStatus::Failed:
+        return "Failed";
     }
     return "Failed";
 }

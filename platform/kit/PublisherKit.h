@@ -129,7 +129,8 @@ public:
     // End of the billing set-up: (true, "None") or (false, error name).
     Event<bool, std::string>& OnBillingInitialized() { return onBillingInitialized_; }
     // Adds or replaces a catalogue entry. `priceText` is what GetLocalizedPrice shows.
-    virtual void RegisterProduct(const std::string& productId, ProductKind kind, const std::string& priceText) = 0;
+    virtual void RegisterProduct(const std::string& productId, ProductKind kind,
+                                 const std::string& priceText) = 0;
     // Buys `productId`. Every outcome (success, cancel, failure) goes first to `onResult`
     // (may be empty), then, in the same frame, to OnPurchased.
     virtual void Purchase(const std::string& productId, PurchaseCallback onResult) = 0;

@@ -10,24 +10,42 @@ namespace engine {
 
 const char* KitCallKindName(KitCallKind kind) {
     switch (kind) {
-    case KitCallKind::Initialize: return "Initialize";
-    case KitCallKind::FetchRemoteConfig: return "FetchRemoteConfig";
-    case KitCallKind::GetRemoteString: return "GetRemoteString";
-    case KitCallKind::HasRemoteKey: return "HasRemoteKey";
-    case KitCallKind::LogEvent: return "LogEvent";
-    case KitCallKind::IsRewardedReady: return "IsRewardedReady";
-    case KitCallKind::ShowRewarded: return "ShowRewarded";
-    case KitCallKind::IsInterstitialReady: return "IsInterstitialReady";
-    case KitCallKind::ShowInterstitial: return "ShowInterstitial";
-    case KitCallKind::ShowBanner: return "ShowBanner";
-    case KitCallKind::HideBanner: return "HideBanner";
-    case KitCallKind::ConsentStatus: return "ConsentStatus";
-    case KitCallKind::ShowConsentSettings: return "ShowConsentSettings";
-    case KitCallKind::IsBillingReady: return "IsBillingReady";
-    case KitCallKind::RegisterProduct: return "RegisterProduct";
-    case KitCallKind::Purchase: return "Purchase";
-    case KitCallKind::RestorePurchases: return "RestorePurchases";
-    case KitCallKind::GetLocalizedPrice: return "GetLocalizedPrice";
+    case KitCallKind::Initialize:
+        return "Initialize";
+    case KitCallKind::FetchRemoteConfig:
+        return "FetchRemoteConfig";
+    case KitCallKind::GetRemoteString:
+        return "GetRemoteString";
+    case KitCallKind::HasRemoteKey:
+        return "HasRemoteKey";
+    case KitCallKind::LogEvent:
+        return "LogEvent";
+    case KitCallKind::IsRewardedReady:
+        return "IsRewardedReady";
+    case KitCallKind::ShowRewarded:
+        return "ShowRewarded";
+    case KitCallKind::IsInterstitialReady:
+        return "IsInterstitialReady";
+    case KitCallKind::ShowInterstitial:
+        return "ShowInterstitial";
+    case KitCallKind::ShowBanner:
+        return "ShowBanner";
+    case KitCallKind::HideBanner:
+        return "HideBanner";
+    case KitCallKind::ConsentStatus:
+        return "ConsentStatus";
+    case KitCallKind::ShowConsentSettings:
+        return "ShowConsentSettings";
+    case KitCallKind::IsBillingReady:
+        return "IsBillingReady";
+    case KitCallKind::RegisterProduct:
+        return "RegisterProduct";
+    case KitCallKind::Purchase:
+        return "Purchase";
+    case KitCallKind::RestorePurchases:
+        return "RestorePurchases";
+    case KitCallKind::GetLocalizedPrice:
+        return "GetLocalizedPrice";
     }
     return "?";
 }
@@ -92,8 +110,8 @@ std::vector<KitCall> ScriptedKit::CallsOf(KitCallKind kind) const {
 }
 
 int ScriptedKit::CountOf(KitCallKind kind) const {
-    return static_cast<int>(
-        std::count_if(calls_.begin(), calls_.end(), [kind](const KitCall& call) { return call.kind == kind; }));
+    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+                                          [kind](const KitCall& call) { return call.kind == kind; }));
 }
 
 // --- PublisherKit ---
@@ -192,7 +210,9 @@ Consent ScriptedKit::ConsentStatus() const {
     return consent_;
 }
 
-void ScriptedKit::ShowConsentSettings() { Record(KitCallKind::ShowConsentSettings); }
+void ScriptedKit::ShowConsentSettings() {
+    Record(KitCallKind::ShowConsentSettings);
+}
 
 bool ScriptedKit::IsBillingReady() const {
     Record(KitCallKind::IsBillingReady);

@@ -77,9 +77,11 @@ public:
     // The answer to purchases of one product; other products get the default answer.
     void SetPurchaseAnswer(const std::string& productId, PurchaseStatus status, std::string error = "None",
                            float delaySeconds = 0.0f);
-    void SetDefaultPurchaseAnswer(PurchaseStatus status, std::string error = "None", float delaySeconds = 0.0f);
+    void SetDefaultPurchaseAnswer(PurchaseStatus status, std::string error = "None",
+                                  float delaySeconds = 0.0f);
     // The products a restore reports (in this order) and its result.
-    void SetRestoreAnswer(std::vector<std::string> productIds, bool success = true, float delaySeconds = 0.0f);
+    void SetRestoreAnswer(std::vector<std::string> productIds, bool success = true,
+                          float delaySeconds = 0.0f);
     // A purchase the store reports without a request (one pending from an earlier run).
     void QueuePurchaseNotice(PurchaseResult result, float delaySeconds = 0.0f);
 
@@ -106,7 +108,8 @@ public:
     Consent ConsentStatus() const override;
     void ShowConsentSettings() override;
     bool IsBillingReady() const override;
-    void RegisterProduct(const std::string& productId, ProductKind kind, const std::string& priceText) override;
+    void RegisterProduct(const std::string& productId, ProductKind kind,
+                         const std::string& priceText) override;
     void Purchase(const std::string& productId, PurchaseCallback onResult) override;
     void RestorePurchases(RestoreCallback onDone) override;
     std::string GetLocalizedPrice(const std::string& productId) const override;

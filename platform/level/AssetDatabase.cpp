@@ -78,7 +78,8 @@ bool ApplyFieldsUnguarded(Parsed& p, std::string& error) {
     void* self = p.info->self(p.raw);
     for (auto it = p.fields.begin(); it != p.fields.end(); ++it) {
         const FieldInfo* field = p.info->FindField(it.key());
-        std::string prefix = p.source + ": asset '" + p.raw->name() + "' (" + p.info->name + "), field '" + it.key() + "': ";
+        std::string prefix =
+            p.source + ": asset '" + p.raw->name() + "' (" + p.info->name + "), field '" + it.key() + "': ";
         if (!field) {
             error = prefix + "unknown field";
             return false;
@@ -166,7 +167,8 @@ int AssetDatabase::LoadFolder(const std::string& folder) {
         parsed.push_back(std::move(p));
     }
     // Publish every asset first (references resolve by name), then fill their fields.
-    for (Parsed& p : parsed) Assets().assets[p.raw->name()] = std::move(p.asset);
+    for (Parsed& p : parsed)
+        Assets().assets[p.raw->name()] = std::move(p.asset);
     std::vector<Asset*> loaded;
     for (Parsed& p : parsed) {
         std::string error;
@@ -178,7 +180,8 @@ int AssetDatabase::LoadFolder(const std::string& folder) {
         }
         loaded.push_back(p.raw);
     }
-    for (Asset* a : loaded) a->OnLoaded();
+    for (Asset* a : loaded)
+        a->OnLoaded();
     return errors;
 }
 
@@ -214,6 +217,8 @@ std::vector<Asset*> AssetDatabase::AllAssets() {
     return out;
 }
 
-void AssetDatabase::Clear() { Assets().assets.clear(); }
+void AssetDatabase::Clear() {
+    Assets().assets.clear();
+}
 
 } // namespace engine

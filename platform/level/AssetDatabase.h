@@ -21,12 +21,8 @@ public:
     // Loads one asset from JSON text (tests); returns null and logs on error.
     static Asset* LoadFromText(std::string_view text, const std::string& sourceName);
     static Asset* Find(std::string_view name);
-    template <class T>
-    static T* Find(std::string_view name) {
-        return dynamic_cast<T*>(Find(name));
-    }
-    template <class T>
-    static std::vector<T*> All() {
+    template <class T> static T* Find(std::string_view name) { return dynamic_cast<T*>(Find(name)); }
+    template <class T> static std::vector<T*> All() {
         std::vector<T*> out;
         for (Asset* a : AllAssets()) {
             if (T* t = dynamic_cast<T*>(a)) out.push_back(t);

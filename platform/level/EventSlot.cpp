@@ -31,7 +31,8 @@ void EventSlot::RemoveListener(ListenerId id) {
 void EventSlot::Invoke() const {
     InvokePersistent(nullptr);
     auto copy = listeners_;
-    for (auto& l : copy) l.second();
+    for (auto& l : copy)
+        l.second();
 }
 
 namespace detail {
@@ -72,7 +73,8 @@ bool ArgFromJson(const MethodInfo& method, const nlohmann::json* v, const LoadCo
         return true;
     case ArgKind::Enum: {
         const EnumInfo* e = TypeRegistry::FindEnum(method.argType);
-        if (!e || !v->is_string()) return (error = "\"arg\" must be a value name of " + method.argType), false;
+        if (!e || !v->is_string())
+            return (error = "\"arg\" must be a value name of " + method.argType), false;
         const int32_t* n = e->Find(v->get<std::string>());
         if (!n) return (error = "'" + v->get<std::string>() + "' is not a value of " + method.argType), false;
         arg.i = *n;
@@ -88,7 +90,9 @@ bool ArgFromJson(const MethodInfo& method, const nlohmann::json* v, const LoadCo
             const TypeInfo* want = TypeRegistry::Find(method.argType);
             for (const auto& c : object->components()) {
                 const TypeInfo* have = TypeRegistry::TypeOf(*c);
-                if (want && have && (have == want || std::find(have->bases.begin(), have->bases.end(), want->name) != have->bases.end())) {
+                if (want && have &&
+                    (have == want ||
+                     std::find(have->bases.begin(), have->bases.end(), want->name) != have->bases.end())) {
                     target = c.get();
                     break;
                 }
@@ -97,14 +101,16 @@ bool ArgFromJson(const MethodInfo& method, const nlohmann::json* v, const LoadCo
         arg.object = target ? target->handle() : Handle{};
         return true;
     }
-    case ArgKind::None: break;
+    case ArgKind::None:
+        break;
     }
     return true;
 }
 
 } // namespace
 
-bool EventSlotFromJson(EventSlotBase& slot, const nlohmann::json& value, const LoadContext& ctx, std::string& error) {
+bool EventSlotFromJson(EventSlotBase& slot, const nlohmann::json& value, const LoadContext& ctx,
+                       std::string& error) {
     if (!value.is_array()) return (error = "an event slot is a list of calls"), false;
     std::vector<EventSlotBase::PersistentCall> calls;
     for (size_t i = 0; i < value.size(); ++i) {
@@ -115,8 +121,8 @@ bool EventSlotFromJson(EventSlotBase& slot, const nlohmann::json& value, const L
             return (error = at + "needs a \"target\" id and a \"method\" name"), false;
         }
         for (auto it = c.begin(); it != c.end(); ++it) {
-            if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "arg" &&
-                it.key() != "dynamic") {
+            if (it.key() != "target" && it.key() != "component" && it.key() != "method" &&
+                it.key() != "arg" && it.key() != "dynamic") {
                 return (error = at + "unknown entry \"" + it.key() + "\""), false;
             }
         }
@@ -136,7 +142,8 @@ bool EventSlotFromJson(EventSlotBase& slot, const nlohmann::json& value, const L
             target = nullptr;
             for (const auto& comp : object->components()) {
                 const TypeInfo* have = TypeRegistry::TypeOf(*comp);
-                if (have && (have == want || std::find(have->bases.begin(), have->bases.end(), want->name) != have->bases.end())) {
+                if (have && (have == want || std::find(have->bases.begin(), have->bases.end(), want->name) !=
+                                                 have->bases.end())) {
                     target = comp.get();
                     info = have;
                     break;
@@ -149,16 +156,20 @@ bool EventSlotFromJson(EventSlotBase& slot, const nlohmann::json& value, const L
         const MethodInfo* method = info ? info->FindMethod(methodName) : nullptr;
         bool builtinEnable = !method && methodName == "SetEnabled" && dynamic_cast<Behaviour*>(target);
         if (!method && !builtinEnable) {
-            return (error = at + "unknown method '" + methodName + "' on " + (info ? info->name : std::string("GameObject"))), false;
+            return (error = at + "unknown method '" + methodName + "' on " +
+                            (info ? info->name : std::string("GameObject"))),
+                   false;
         }
         call.dynamic = c.contains("dynamic") && c["dynamic"].is_boolean() && c["dynamic"].get<bool>();
         call.target = target->handle();
-        call.description = object->name() + "." + (info ? info->name : std::string("Behaviour")) + "." + methodName;
+        call.description =
+            object->name() + "." + (info ? info->name : std::string("Behaviour")) + "." + methodName;
         if (builtinEnable) {
             MethodInfo enable;
             enable.name = "SetEnabled";
             enable.arg = ArgKind::Bool;
-            if (!call.dynamic && !ArgFromJson(enable, c.contains("arg") ? &c["arg"] : nullptr, ctx, call.arg, error)) {
+            if (!call.dynamic &&
+                !ArgFromJson(enable, c.contains("arg") ? &c["arg"] : nullptr, ctx, call.arg, error)) {
                 error = at + error;
                 return false;
             }
@@ -166,7 +177,8 @@ bool EventSlotFromJson(EventSlotBase& slot, const nlohmann::json& value, const L
                 if (auto* b = dynamic_cast<Behaviour*>(&t)) b->SetEnabled(arg.b);
             };
         } else {
-            if (!call.dynamic && !ArgFromJson(*method, c.contains("arg") ? &c["arg"] : nullptr, ctx, call.arg, error)) {
+            if (!call.dynamic &&
+                !ArgFromJson(*method, c.contains("arg") ? &c["arg"] : nullptr, ctx, call.arg, error)) {
                 error = at + error;
                 return false;
             }
@@ -177,13 +189,15 @@ bool EventSlotFromJson(EventSlotBase& slot, const nlohmann::json& value, const L
         calls.push_back(std::move(call));
     }
     slot.ClearPersistentCalls();
-    for (auto& call : calls) slot.AddPersistentCall(std::move(call));
+    for (auto& call : calls)
+        slot.AddPersistentCall(std::move(call));
     return true;
 }
 
 nlohmann::json EventSlotToJson(const EventSlotBase& slot) {
     nlohmann::json out = nlohmann::json::array();
-    for (const auto& call : slot.persistentCalls()) out.push_back(call.description);
+    for (const auto& call : slot.persistentCalls())
+        out.push_back(call.description);
     return out;
 }
 

@@ -50,8 +50,7 @@ private:
 };
 
 // A slot that passes one value; wired calls marked dynamic receive it.
-template <class A>
-class EventSlotOf : public EventSlotBase {
+template <class A> class EventSlotOf : public EventSlotBase {
 public:
     ListenerId AddListener(std::function<void(A)> listener) {
         listeners_.emplace_back(next_, std::move(listener));
@@ -66,7 +65,8 @@ public:
         MethodArg arg = ToArg(value);
         InvokePersistent(&arg);
         auto copy = listeners_;
-        for (auto& l : copy) l.second(value);
+        for (auto& l : copy)
+            l.second(value);
     }
 
 private:

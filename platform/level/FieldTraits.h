@@ -42,7 +42,8 @@ bool ParseBoolText(std::string_view text, bool& out);
 bool ParseIntText(std::string_view text, int64_t& out);
 bool ParseFloatText(std::string_view text, double& out);
 bool ParseFloats(const nlohmann::json& value, float* out, int count, std::string& error);
-bool EventSlotFromJson(EventSlotBase& slot, const nlohmann::json& value, const LoadContext& ctx, std::string& error);
+bool EventSlotFromJson(EventSlotBase& slot, const nlohmann::json& value, const LoadContext& ctx,
+                       std::string& error);
 nlohmann::json EventSlotToJson(const EventSlotBase& slot);
 void EventSlotCopy(EventSlotBase& dst, const EventSlotBase& src, const RefRemap& remap);
 } // namespace detail
@@ -50,8 +51,7 @@ void EventSlotCopy(EventSlotBase& dst, const EventSlotBase& src, const RefRemap&
 template <class T, class Enable = void>
 struct FieldTraits; // unsupported field type: register it or change the field
 
-template <>
-struct FieldTraits<bool> {
+template <> struct FieldTraits<bool> {
     static constexpr FieldKind kind = FieldKind::Bool;
     static std::string TypeName() { return {}; }
     static bool FromJson(bool& out, const nlohmann::json& v, const LoadContext&, std::string& error) {
@@ -82,37 +82,40 @@ struct FieldTraits<I, std::enable_if_t<std::is_same_v<I, int32_t> || std::is_sam
     static bool FromText(I& out, std::string_view text) {
         int64_t parsed = 0;
         if (!detail::ParseIntText(text, parsed)) return false;
-        if (parsed < int64_t(std::numeric_limits<I>::min()) || parsed > int64_t(std::numeric_limits<I>::max())) return false;
+        if (parsed < int64_t(std::numeric_limits<I>::min()) ||
+            parsed > int64_t(std::numeric_limits<I>::max()))
+            return false;
         out = static_cast<I>(parsed);
         return true;
     }
     static void Remap(I&, const RefRemap&) {}
 };
 
-template <class F>
-struct FieldTraits<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+template <class F> struct FieldTraits<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static constexpr FieldKind kind = std::is_same_v<F, float> ? FieldKind::Float : FieldKind::Double;
     static std::string TypeName() { return {}; }
     static bool FromJson(F& out, const nlohmann::json& v, const LoadContext&, std::string& error) {
         if (!v.is_number()) return (error = "expected a number"), false;
         const double d = v.get<double>();
         // Converting a double beyond the float's range is undefined, so it is refused here.
-        if (!(std::fabs(d) <= double(std::numeric_limits<F>::max()))) return (error = "the number is out of range"), false;
+        if (!(std::fabs(d) <= double(std::numeric_limits<F>::max())))
+            return (error = "the number is out of range"), false;
         out = static_cast<F>(d);
         return true;
     }
     static nlohmann::json ToJson(const F& v) { return v; }
     static bool FromText(F& out, std::string_view text) {
         double parsed = 0;
-        if (!detail::ParseFloatText(text, parsed) || !(std::fabs(parsed) <= double(std::numeric_limits<F>::max()))) return false;
+        if (!detail::ParseFloatText(text, parsed) ||
+            !(std::fabs(parsed) <= double(std::numeric_limits<F>::max())))
+            return false;
         out = static_cast<F>(parsed);
         return true;
     }
     static void Remap(F&, const RefRemap&) {}
 };
 
-template <>
-struct FieldTraits<std::string> {
+template <> struct FieldTraits<std::string> {
     static constexpr FieldKind kind = FieldKind::String;
     static std::string TypeName() { return {}; }
     static bool FromJson(std::string& out, const nlohmann::json& v, const LoadContext&, std::string& error) {
@@ -129,8 +132,7 @@ struct FieldTraits<std::string> {
     static void Remap(std::string&, const RefRemap&) {}
 };
 
-template <class E>
-struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr FieldKind kind = FieldKind::Enum;
     static const EnumInfo* Info() { return detail::FindEnum(std::type_index(typeid(E))); }
     static std::string TypeName() { return Info() ? Info()->name : std::string("?"); }
@@ -165,8 +167,7 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Remap(E&, const RefRemap&) {}
 };
 
-template <class V, int N>
-struct FloatsTraits {
+template <class V, int N> struct FloatsTraits {
     static std::string TypeName() { return {}; }
     static bool FromJson(V& out, const nlohmann::json& v, const LoadContext&, std::string& error) {
         float f[N];
@@ -178,47 +179,51 @@ struct FloatsTraits {
     static void Remap(V&, const RefRemap&) {}
 };
 
-template <>
-struct FieldTraits<Vector2> : FloatsTraits<Vector2, 2> {
+template <> struct FieldTraits<Vector2> : FloatsTraits<Vector2, 2> {
     static constexpr FieldKind kind = FieldKind::Vector2;
     static nlohmann::json ToJson(const Vector2& v) { return {v.x, v.y}; }
 };
-template <> inline Vector2 FloatsTraits<Vector2, 2>::Make(const float* f) { return Vector2(f[0], f[1]); }
+template <> inline Vector2 FloatsTraits<Vector2, 2>::Make(const float* f) {
+    return Vector2(f[0], f[1]);
+}
 
-template <>
-struct FieldTraits<Vector3> : FloatsTraits<Vector3, 3> {
+template <> struct FieldTraits<Vector3> : FloatsTraits<Vector3, 3> {
     static constexpr FieldKind kind = FieldKind::Vector3;
     static nlohmann::json ToJson(const Vector3& v) { return {v.x, v.y, v.z}; }
 };
-template <> inline Vector3 FloatsTraits<Vector3, 3>::Make(const float* f) { return Vector3(f[0], f[1], f[2]); }
+template <> inline Vector3 FloatsTraits<Vector3, 3>::Make(const float* f) {
+    return Vector3(f[0], f[1], f[2]);
+}
 
-template <>
-struct FieldTraits<Vector4> : FloatsTraits<Vector4, 4> {
+template <> struct FieldTraits<Vector4> : FloatsTraits<Vector4, 4> {
     static constexpr FieldKind kind = FieldKind::Vector4;
     static nlohmann::json ToJson(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
 };
-template <> inline Vector4 FloatsTraits<Vector4, 4>::Make(const float* f) { return Vector4(f[0], f[1], f[2], f[3]); }
+template <> inline Vector4 FloatsTraits<Vector4, 4>::Make(const float* f) {
+    return Vector4(f[0], f[1], f[2], f[3]);
+}
 
 // Quaternions are written as Euler angles in degrees.
-template <>
-struct FieldTraits<Quaternion> : FloatsTraits<Quaternion, 3> {
+template <> struct FieldTraits<Quaternion> : FloatsTraits<Quaternion, 3> {
     static constexpr FieldKind kind = FieldKind::Quaternion;
     static nlohmann::json ToJson(const Quaternion& q) {
         Vector3 e = q.eulerAngles();
         return {e.x, e.y, e.z};
     }
 };
-template <> inline Quaternion FloatsTraits<Quaternion, 3>::Make(const float* f) { return Quaternion::Euler(f[0], f[1], f[2]); }
+template <> inline Quaternion FloatsTraits<Quaternion, 3>::Make(const float* f) {
+    return Quaternion::Euler(f[0], f[1], f[2]);
+}
 
 // Colours: [r, g, b], [r, g, b, a] (0..1) or an HTML text such as "#FF8800".
-template <>
-struct FieldTraits<Color> {
+template <> struct FieldTraits<Color> {
     static constexpr FieldKind kind = FieldKind::Color;
     static std::string TypeName() { return {}; }
     static bool FromJson(Color& out, const nlohmann::json& v, const LoadContext&, std::string& error) {
         if (v.is_string()) {
             Color c;
-            if (!Color::TryParseHtmlString(v.get<std::string>(), c)) return (error = "not a colour text"), false;
+            if (!Color::TryParseHtmlString(v.get<std::string>(), c))
+                return (error = "not a colour text"), false;
             out = c;
             return true;
         }
@@ -235,8 +240,7 @@ struct FieldTraits<Color> {
     static void Remap(Color&, const RefRemap&) {}
 };
 
-template <class T>
-struct FieldTraits<Ref<T>> {
+template <class T> struct FieldTraits<Ref<T>> {
     static constexpr FieldKind kind = FieldKind::Ref;
     static std::string TypeName() { return detail::TypeDisplayName(std::type_index(typeid(T))); }
     static bool FromJson(Ref<T>& out, const nlohmann::json& v, const LoadContext& ctx, std::string& error) {
@@ -249,22 +253,27 @@ struct FieldTraits<Ref<T>> {
         if (!detail::ResolveRefJson(v, ctx, object, asset, error)) return false;
         T* target = nullptr;
         if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) {
-            if (object) target = object;
-            else if constexpr (std::is_same_v<T, Object>) target = asset;
+            if (object)
+                target = object;
+            else if constexpr (std::is_same_v<T, Object>)
+                target = asset;
         } else {
-            if (asset) target = dynamic_cast<T*>(asset);
-            else if (object) target = object->GetComponent<T>();
+            if (asset)
+                target = dynamic_cast<T*>(asset);
+            else if (object)
+                target = object->GetComponent<T>();
         }
         if (!target) {
-            error = (object ? "object '" + object->name() + "'" : "asset '" + asset->name() + "'") + " is not and has no " +
-                    detail::TypeDisplayName(std::type_index(typeid(T)));
+            error = (object ? "object '" + object->name() + "'" : "asset '" + asset->name() + "'") +
+                    " is not and has no " + detail::TypeDisplayName(std::type_index(typeid(T)));
             return false;
         }
         out = Ref<T>(target);
         return true;
     }
     static nlohmann::json ToJson(const Ref<T>& v) {
-        return v ? nlohmann::json(detail::RefDisplay(dynamic_cast<const Object*>(v.get()))) : nlohmann::json();
+        return v ? nlohmann::json(detail::RefDisplay(dynamic_cast<const Object*>(v.get())))
+                 : nlohmann::json();
     }
     static void Remap(Ref<T>& ref, const RefRemap& remap) {
         T* current = ref.get();
@@ -281,11 +290,11 @@ struct FieldTraits<Ref<T>> {
     }
 };
 
-template <class E>
-struct FieldTraits<std::vector<E>> {
+template <class E> struct FieldTraits<std::vector<E>> {
     static constexpr FieldKind kind = FieldKind::List;
     static std::string TypeName() { return FieldKindName(FieldTraits<E>::kind); }
-    static bool FromJson(std::vector<E>& out, const nlohmann::json& v, const LoadContext& ctx, std::string& error) {
+    static bool FromJson(std::vector<E>& out, const nlohmann::json& v, const LoadContext& ctx,
+                         std::string& error) {
         if (!v.is_array()) return (error = "expected a list"), false;
         std::vector<E> parsed(v.size());
         for (size_t i = 0; i < v.size(); ++i) {
@@ -301,18 +310,19 @@ struct FieldTraits<std::vector<E>> {
     }
     static nlohmann::json ToJson(const std::vector<E>& v) {
         nlohmann::json out = nlohmann::json::array();
-        for (const E& e : v) out.push_back(FieldTraits<E>::ToJson(e));
+        for (const E& e : v)
+            out.push_back(FieldTraits<E>::ToJson(e));
         return out;
     }
     static void Remap(std::vector<E>& v, const RefRemap& remap) {
         if constexpr (!std::is_same_v<E, bool>)
-            for (E& e : v) FieldTraits<E>::Remap(e, remap);
+            for (E& e : v)
+                FieldTraits<E>::Remap(e, remap);
     }
 };
 
 // Registered plain structs (lists of records in level data and assets).
-template <class R>
-struct RecordTraits {
+template <class R> struct RecordTraits {
     static constexpr FieldKind kind = FieldKind::Record;
     static const TypeInfo* Info() { return detail::FindRecord(std::type_index(typeid(R))); }
     static std::string TypeName() { return Info() ? Info()->name : std::string("?"); }
@@ -335,14 +345,16 @@ struct RecordTraits {
     static nlohmann::json ToJson(const R& r) {
         nlohmann::json out = nlohmann::json::object();
         if (const TypeInfo* info = Info()) {
-            for (const FieldInfo& f : info->fields) out[f.name] = f.toJson(&r);
+            for (const FieldInfo& f : info->fields)
+                out[f.name] = f.toJson(&r);
         }
         return out;
     }
     static void Remap(R& r, const RefRemap& remap) {
         if (const TypeInfo* info = Info()) {
             R copy = r;
-            for (const FieldInfo& f : info->fields) f.copy(&r, &copy, remap);
+            for (const FieldInfo& f : info->fields)
+                f.copy(&r, &copy, remap);
         }
     }
 };
@@ -362,10 +374,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_class_v<T> && std::is_base_of_v<E
 // Anything else of class type is taken as a registered record.
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<EventSlotBase, T> &&
-                                      !detail::IsRef<T>::value && !detail::IsVector<T>::value &&
-                                      !std::is_same_v<T, std::string> && !std::is_same_v<T, Vector2> &&
-                                      !std::is_same_v<T, Vector3> && !std::is_same_v<T, Vector4> &&
-                                      !std::is_same_v<T, Quaternion> && !std::is_same_v<T, Color>>>
+                                       !detail::IsRef<T>::value && !detail::IsVector<T>::value &&
+                                       !std::is_same_v<T, std::string> && !std::is_same_v<T, Vector2> &&
+                                       !std::is_same_v<T, Vector3> && !std::is_same_v<T, Vector4> &&
+                                       !std::is_same_v<T, Quaternion> && !std::is_same_v<T, Color>>>
     : RecordTraits<T> {};
 
 } // namespace engine

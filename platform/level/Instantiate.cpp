@@ -1,8 +1,8 @@
 #include "platform/level/Instantiate.h"
 
 #include "platform/core/Debug.h"
-#include "platform/core/Transform.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
 
 namespace engine {
@@ -14,8 +14,9 @@ struct PendingCopy {
     const TypeInfo* info;
 };
 
-GameObject* CloneObject(const GameObject& source, Transform* parent, std::vector<std::unique_ptr<GameObject>>& out,
-                        RefRemap& remap, std::vector<PendingCopy>& pending) {
+GameObject* CloneObject(const GameObject& source, Transform* parent,
+                        std::vector<std::unique_ptr<GameObject>>& out, RefRemap& remap,
+                        std::vector<PendingCopy>& pending) {
     std::unique_ptr<GameObject> copy = World::CreateDetached(source.name());
     GameObject& go = *copy;
     go.SetTag(source.tag());
@@ -43,7 +44,8 @@ GameObject* CloneObject(const GameObject& source, Transform* parent, std::vector
             continue;
         }
         if (!info || !info->createComponent) {
-            Debug::LogWarning("Instantiate: component " + (sc.typeName().empty() ? std::string("(unregistered)") : sc.typeName()) +
+            Debug::LogWarning("Instantiate: component " +
+                              (sc.typeName().empty() ? std::string("(unregistered)") : sc.typeName()) +
                               " of '" + source.name() + "' is not registered and was not copied");
             continue;
         }
@@ -69,14 +71,16 @@ GameObject* CloneObject(const GameObject& source, Transform* parent, std::vector
 } // namespace
 
 namespace detail {
-GameObject* CloneHierarchy(const GameObject& source, std::vector<std::unique_ptr<GameObject>>& out, RefRemap& remap) {
+GameObject* CloneHierarchy(const GameObject& source, std::vector<std::unique_ptr<GameObject>>& out,
+                           RefRemap& remap) {
     std::vector<PendingCopy> pending;
     GameObject* root = CloneObject(source, nullptr, out, remap, pending);
     for (const PendingCopy& p : pending) {
         Object* src = const_cast<Component*>(p.source);
         void* dstSelf = p.info->self(p.copy);
         const void* srcSelf = p.info->self(src);
-        for (const FieldInfo& f : p.info->fields) f.copy(dstSelf, srcSelf, remap);
+        for (const FieldInfo& f : p.info->fields)
+            f.copy(dstSelf, srcSelf, remap);
     }
     return root;
 }
@@ -93,7 +97,8 @@ GameObject* Instantiate(const GameObject& source, Transform* parent) {
     return root;
 }
 
-GameObject* Instantiate(const GameObject& source, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject& source, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
     std::vector<std::unique_ptr<GameObject>> objects;

@@ -19,13 +19,13 @@ GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& source, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
 // Component form: copies the component's object, returns the matching component of the copy.
-template <class T>
-T* Instantiate(const T& component, Transform* parent = nullptr) {
+template <class T> T* Instantiate(const T& component, Transform* parent = nullptr) {
     GameObject* copy = Instantiate(component.gameObject(), parent);
     return copy ? copy->GetComponent<T>() : nullptr;
 }
 template <class T>
-T* Instantiate(const T& component, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+T* Instantiate(const T& component, const Vector3& position, const Quaternion& rotation,
+               Transform* parent = nullptr) {
     GameObject* copy = Instantiate(component.gameObject(), position, rotation, parent);
     return copy ? copy->GetComponent<T>() : nullptr;
 }
@@ -33,7 +33,8 @@ T* Instantiate(const T& component, const Vector3& position, const Quaternion& ro
 namespace detail {
 // Builds a detached copy of `source` and its subtree into `out` (depth first, root first).
 // Records every source object and component in `remap`. Returns the copy's root.
-GameObject* CloneHierarchy(const GameObject& source, std::vector<std::unique_ptr<GameObject>>& out, RefRemap& remap);
+GameObject* CloneHierarchy(const GameObject& source, std::vector<std::unique_ptr<GameObject>>& out,
+                           RefRemap& remap);
 } // namespace detail
 
 } // namespace engine

@@ -41,7 +41,9 @@ struct Entry {
     std::string label; // "'id' (name)" for messages
 };
 
-bool ReadVector(const json& v, float* out, int n, std::string& error) { return detail::ParseFloats(v, out, n, error); }
+bool ReadVector(const json& v, float* out, int n, std::string& error) {
+    return detail::ParseFloats(v, out, n, error);
+}
 
 bool ApplyPose(Transform& t, const json& def, std::string& error, std::string& field) {
     if (!def.is_object()) return (error = "expected an object"), false;
@@ -83,18 +85,20 @@ bool SetFields(Object& target, const TypeInfo& info, const json& fields, const L
     return true;
 }
 
-bool CheckKeys(const json& def, std::initializer_list<const char*> allowed, Where& where, std::string& error) {
+bool CheckKeys(const json& def, std::initializer_list<const char*> allowed, Where& where,
+               std::string& error) {
     for (auto it = def.begin(); it != def.end(); ++it) {
         bool ok = false;
-        for (const char* a : allowed) ok = ok || it.key() == a;
+        for (const char* a : allowed)
+            ok = ok || it.key() == a;
         if (!ok) return (error = where.Say("unknown entry \"" + it.key() + "\"")), false;
     }
     return true;
 }
 
 // Adds the components a definition lists (no fields yet).
-bool CreateComponents(GameObject& go, const json& list, Where& where, std::vector<std::pair<Component*, const json*>>& out,
-                      std::string& error) {
+bool CreateComponents(GameObject& go, const json& list, Where& where,
+                      std::vector<std::pair<Component*, const json*>>& out, std::string& error) {
     if (!list.is_array()) return (error = where.Say("\"components\" must be a list")), false;
     for (const json& c : list) {
         where.component.clear();
@@ -107,10 +111,12 @@ bool CreateComponents(GameObject& go, const json& list, Where& where, std::vecto
         std::unique_ptr<Component> component = TypeRegistry::CreateComponent(where.component, problem);
         if (!component) return (error = where.Say(problem)), false;
         if (dynamic_cast<Transform*>(component.get())) {
-            return (error = where.Say("a transform type belongs in \"transform\", not in \"components\"")), false;
+            return (error = where.Say("a transform type belongs in \"transform\", not in \"components\"")),
+                   false;
         }
         if (c.contains("enabled")) {
-            if (!c["enabled"].is_boolean()) return (error = where.Say("\"enabled\" must be true or false")), false;
+            if (!c["enabled"].is_boolean())
+                return (error = where.Say("\"enabled\" must be true or false")), false;
             auto* b = dynamic_cast<Behaviour*>(component.get());
             if (!b) return (error = where.Say("only behaviours have an \"enabled\" flag")), false;
             b->SetEnabled(c["enabled"].get<bool>());
@@ -132,8 +138,8 @@ public:
         if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
             return Fail(where, "expected an object with an \"objects\" list");
         }
-        return CreateObjects(document["objects"]) && LinkHierarchy() && SetFieldValues() && ApplyOverrides() &&
-               OrderObjects(out);
+        return CreateObjects(document["objects"]) && LinkHierarchy() && SetFieldValues() &&
+               ApplyOverrides() && OrderObjects(out);
     }
 
 private:
@@ -163,7 +169,9 @@ private:
         where.object = "'" + e.id + "'";
         if (e.id.find('/') != std::string::npos) return Fail(where, "an id may not contain '/'");
         if (ids_.count(e.id)) return Fail(where, "the id is used twice");
-        if (!CheckKeys(def, {"id", "name", "tag", "layer", "active", "parent", "transform", "components", "template", "overrides"},
+        if (!CheckKeys(def,
+                       {"id", "name", "tag", "layer", "active", "parent", "transform", "components",
+                        "template", "overrides"},
                        where, error_)) {
             return false;
         }
@@ -263,7 +271,8 @@ private:
 
     bool CheckDepths() {
         std::unordered_map<std::string_view, const Entry*> byId;
-        for (const Entry& e : entries_) byId.emplace(e.id, &e);
+        for (const Entry& e : entries_)
+            byId.emplace(e.id, &e);
         std::unordered_map<const Entry*, int> depth; // 1 for a root
         std::unordered_set<const Entry*> onPath;
         const int limit = LevelLoader::kMaxHierarchyDepth;
@@ -275,7 +284,8 @@ private:
                     base = known->second;
                     break;
                 }
-                if (!onPath.insert(e).second) return Fail(Where{file_, e->label, {}, "parent"}, "the parent chain loops");
+                if (!onPath.insert(e).second)
+                    return Fail(Where{file_, e->label, {}, "parent"}, "the parent chain loops");
                 path.push_back(e);
                 if (static_cast<int>(path.size()) > limit) {
                     return Fail(Where{file_, start.label, {}, "parent"},
@@ -284,7 +294,8 @@ private:
                 if (e->parentId.empty()) break;
                 auto parent = byId.find(e->parentId);
                 if (parent == byId.end()) {
-                    return Fail(Where{file_, e->label, {}, "parent"}, "no object has the id '" + e->parentId + "'");
+                    return Fail(Where{file_, e->label, {}, "parent"},
+                                "no object has the id '" + e->parentId + "'");
                 }
                 e = parent->second;
             }
@@ -309,7 +320,8 @@ private:
             auto [t, d] = stack.back();
             stack.pop_back();
             height = std::max(height, d);
-            for (const Transform* child : t->children()) stack.emplace_back(child, d + 1);
+            for (const Transform* child : t->children())
+                stack.emplace_back(child, d + 1);
         }
         return height;
     }
@@ -352,13 +364,15 @@ private:
 
     bool ApplyOverride(Entry& e, const json& o, Where& where) {
         const bool renames = o.is_object() && o.contains("name");
-        if (!o.is_object() || (!renames && !o.contains("type")) || (o.contains("type") && !o["type"].is_string())) {
+        if (!o.is_object() || (!renames && !o.contains("type")) ||
+            (o.contains("type") && !o["type"].is_string())) {
             return Fail(where, "every override needs a \"type\" text");
         }
         if (!CheckKeys(o, {"path", "name", "type", "enabled", "fields"}, where, error_)) return false;
         GameObject* target = e.object;
         if (o.contains("path")) {
-            Transform* child = o["path"].is_string() ? e.object->transform().Find(o["path"].get<std::string>()) : nullptr;
+            Transform* child =
+                o["path"].is_string() ? e.object->transform().Find(o["path"].get<std::string>()) : nullptr;
             if (!child) return Fail(where, "no child at the override's \"path\"");
             target = &child->gameObject();
         }
@@ -374,7 +388,8 @@ private:
         Component* component = nullptr;
         for (const auto& c : target->components()) {
             const TypeInfo* ci = TypeRegistry::TypeOf(*c);
-            if (ci && (ci == info || std::find(ci->bases.begin(), ci->bases.end(), info->name) != ci->bases.end())) {
+            if (ci && (ci == info ||
+                       std::find(ci->bases.begin(), ci->bases.end(), info->name) != ci->bases.end())) {
                 component = c.get();
                 break;
             }
@@ -382,7 +397,8 @@ private:
         if (!component) return Fail(where, "the template object has no such component");
         if (o.contains("enabled")) {
             auto* b = dynamic_cast<Behaviour*>(component);
-            if (!b || !o["enabled"].is_boolean()) return Fail(where, "\"enabled\" must be true or false on a behaviour");
+            if (!b || !o["enabled"].is_boolean())
+                return Fail(where, "\"enabled\" must be true or false on a behaviour");
             b->SetEnabled(o["enabled"].get<bool>());
         }
         if (o.contains("fields")) {
@@ -406,12 +422,15 @@ private:
                 stack.pop_back();
                 order.push_back(next);
                 const auto& children = next->transform().children();
-                for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+                for (auto it = children.rbegin(); it != children.rend(); ++it)
+                    stack.push_back(&(*it)->gameObject());
             }
         }
         std::unordered_map<GameObject*, std::unique_ptr<GameObject>> byPtr;
-        for (auto& go : owned_) byPtr[go.get()] = std::move(go);
-        for (GameObject* go : order) out.objects.push_back(std::move(byPtr[go]));
+        for (auto& go : owned_)
+            byPtr[go.get()] = std::move(go);
+        for (GameObject* go : order)
+            out.objects.push_back(std::move(byPtr[go]));
         out.ids = std::move(ids_);
         return true;
     }
@@ -428,7 +447,8 @@ private:
 
 } // namespace
 
-bool LevelLoader::Build(const json& document, const std::string& file, LoadedObjects& out, std::string& error) {
+bool LevelLoader::Build(const json& document, const std::string& file, LoadedObjects& out,
+                        std::string& error) {
     out = LoadedObjects{};
     try {
         return Builder(file, error).Run(document, out);
@@ -442,7 +462,8 @@ bool LevelLoader::Build(const json& document, const std::string& file, LoadedObj
     return false;
 }
 
-bool LevelLoader::BuildFromText(std::string_view text, const std::string& file, LoadedObjects& out, std::string& error) {
+bool LevelLoader::BuildFromText(std::string_view text, const std::string& file, LoadedObjects& out,
+                                std::string& error) {
     json document;
     try {
         document = json::parse(text.begin(), text.end());

@@ -31,8 +31,10 @@ public:
 
     // Returns false with one message naming file, object, component and field on the first error;
     // every exception of the JSON library becomes such a message too.
-    static bool Build(const nlohmann::json& document, const std::string& file, LoadedObjects& out, std::string& error);
-    static bool BuildFromText(std::string_view text, const std::string& file, LoadedObjects& out, std::string& error);
+    static bool Build(const nlohmann::json& document, const std::string& file, LoadedObjects& out,
+                      std::string& error);
+    static bool BuildFromText(std::string_view text, const std::string& file, LoadedObjects& out,
+                              std::string& error);
     static bool BuildFromFile(const std::string& path, LoadedObjects& out, std::string& error);
     // Builds objects and adds them to the running world beside what is there (they wake at once).
     // `ids` (optional) receives the objects by id. Nothing is added when the text has an error.

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void LoadSceneOnStart::Start() { StartCoroutine(LoadAfterDelay(delaySeconds, buildIndex)); }
+void LoadSceneOnStart::Start() {
+    StartCoroutine(LoadAfterDelay(delaySeconds, buildIndex));
+}
 
 Sequence LoadSceneOnStart::LoadAfterDelay(float seconds, int index) {
     co_await RealSeconds(seconds);

@@ -44,7 +44,8 @@ bool SceneManager::LoadBuildList(const std::string& levelsFolder) {
     }
     std::vector<std::string> names;
     for (const auto& n : doc["levels"]) {
-        if (!n.is_string() || n.get<std::string>().empty() || n.get<std::string>().find('/') != std::string::npos ||
+        if (!n.is_string() || n.get<std::string>().empty() ||
+            n.get<std::string>().find('/') != std::string::npos ||
             n.get<std::string>().find("..") != std::string::npos) {
             Debug::LogError(path + ": every level is a plain file name");
             return false;
@@ -73,17 +74,24 @@ void SceneManager::LoadScene(int buildIndex) {
 void SceneManager::LoadScene(std::string_view name) {
     int index = GetBuildIndexByName(name);
     if (index < 0) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
+        Debug::LogError("Scene '" + std::string(name) +
+                        "' couldn't be loaded because it is not in the build list");
         return;
     }
     LoadScene(index);
 }
 
-bool SceneManager::loadPending() { return State().pending.has_value(); }
+bool SceneManager::loadPending() {
+    return State().pending.has_value();
+}
 
-Scene SceneManager::GetActiveScene() { return State().active; }
+Scene SceneManager::GetActiveScene() {
+    return State().active;
+}
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(State().names.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(State().names.size());
+}
 
 std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) return {};
@@ -103,9 +111,13 @@ int SceneManager::GetBuildIndexByName(std::string_view name) {
     return -1;
 }
 
-Event<const Scene&>& SceneManager::sceneLoaded() { return State().loaded; }
+Event<const Scene&>& SceneManager::sceneLoaded() {
+    return State().loaded;
+}
 
-std::string SceneManager::lastLoadError() { return State().lastError; }
+std::string SceneManager::lastLoadError() {
+    return State().lastError;
+}
 
 // The engine owns this system: when it goes, so does the running level (the build list stays).
 SceneManager::~SceneManager() {

@@ -41,7 +41,9 @@ GameObject* RootOf(LoadedObjects& objects, std::string_view name, std::string& e
 
 } // namespace
 
-void TemplateLibrary::SetFolder(std::string folder) { Lib().folder = std::move(folder); }
+void TemplateLibrary::SetFolder(std::string folder) {
+    Lib().folder = std::move(folder);
+}
 
 GameObject* TemplateLibrary::Get(std::string_view name, std::string& error) {
     Library& lib = Lib();
@@ -55,7 +57,8 @@ GameObject* TemplateLibrary::Get(std::string_view name, std::string& error) {
         return nullptr;
     }
     if (static_cast<int>(lib.loading.size()) >= kMaxNesting) {
-        error = "templates nest deeper than " + std::to_string(kMaxNesting) + " (at '" + std::string(name) + "')";
+        error =
+            "templates nest deeper than " + std::to_string(kMaxNesting) + " (at '" + std::string(name) + "')";
         lib.nestingError = error;
         return nullptr;
     }
@@ -85,6 +88,8 @@ bool TemplateLibrary::AddFromText(std::string_view name, std::string_view text, 
     return true;
 }
 
-void TemplateLibrary::Clear() { Lib().loaded.clear(); }
+void TemplateLibrary::Clear() {
+    Lib().loaded.clear();
+}
 
 } // namespace engine

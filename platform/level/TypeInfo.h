@@ -21,7 +21,24 @@ class Component;
 class GameObject;
 class Object;
 
-enum class FieldKind { Bool, Int, Int64, Float, Double, String, Enum, Vector2, Vector3, Vector4, Quaternion, Color, Ref, Record, List, Event };
+enum class FieldKind {
+    Bool,
+    Int,
+    Int64,
+    Float,
+    Double,
+    String,
+    Enum,
+    Vector2,
+    Vector3,
+    Vector4,
+    Quaternion,
+    Color,
+    Ref,
+    Record,
+    List,
+    Event
+};
 const char* FieldKindName(FieldKind kind);
 
 // Resolves the ids of the file being loaded ("id" or "id/Child/Path").
@@ -47,7 +64,8 @@ struct FieldInfo {
     FieldKind kind = FieldKind::Int;
     std::string typeName; // enum, record or referenced type; element type for lists
     // Sets the field from level data; on a bad value returns false with `error` and leaves it as it was.
-    std::function<bool(void* self, const nlohmann::json& value, const LoadContext& ctx, std::string& error)> fromJson;
+    std::function<bool(void* self, const nlohmann::json& value, const LoadContext& ctx, std::string& error)>
+        fromJson;
     std::function<nlohmann::json(const void* self)> toJson;
     // Sets the field from a remote text; false (field unchanged) when empty or unparsable, or when
     // the kind cannot be set from text. Null for such kinds.

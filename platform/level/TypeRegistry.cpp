@@ -5,8 +5,8 @@
 #include "platform/level/TemplateLibrary.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <deque>
 #include <unordered_map>
@@ -29,8 +29,10 @@ Registry& Reg() {
 }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -38,22 +40,38 @@ std::string_view Trim(std::string_view s) {
 
 const char* FieldKindName(FieldKind kind) {
     switch (kind) {
-    case FieldKind::Bool: return "bool";
-    case FieldKind::Int: return "int";
-    case FieldKind::Int64: return "int64";
-    case FieldKind::Float: return "float";
-    case FieldKind::Double: return "double";
-    case FieldKind::String: return "string";
-    case FieldKind::Enum: return "enum";
-    case FieldKind::Vector2: return "Vector2";
-    case FieldKind::Vector3: return "Vector3";
-    case FieldKind::Vector4: return "Vector4";
-    case FieldKind::Quaternion: return "Quaternion";
-    case FieldKind::Color: return "Color";
-    case FieldKind::Ref: return "reference";
-    case FieldKind::Record: return "record";
-    case FieldKind::List: return "list";
-    case FieldKind::Event: return "event";
+    case FieldKind::Bool:
+        return "bool";
+    case FieldKind::Int:
+        return "int";
+    case FieldKind::Int64:
+        return "int64";
+    case FieldKind::Float:
+        return "float";
+    case FieldKind::Double:
+        return "double";
+    case FieldKind::String:
+        return "string";
+    case FieldKind::Enum:
+        return "enum";
+    case FieldKind::Vector2:
+        return "Vector2";
+    case FieldKind::Vector3:
+        return "Vector3";
+    case FieldKind::Vector4:
+        return "Vector4";
+    case FieldKind::Quaternion:
+        return "Quaternion";
+    case FieldKind::Color:
+        return "Color";
+    case FieldKind::Ref:
+        return "reference";
+    case FieldKind::Record:
+        return "record";
+    case FieldKind::List:
+        return "list";
+    case FieldKind::Event:
+        return "event";
     }
     return "?";
 }
@@ -119,7 +137,8 @@ void TypeRegistry::AddEnum(const std::string& name, std::type_index type,
     r.enums.emplace_back();
     EnumInfo& info = r.enums.back();
     info.name = name;
-    for (const auto& [n, v] : values) info.values.emplace_back(n, v);
+    for (const auto& [n, v] : values)
+        info.values.emplace_back(n, v);
     r.enumByName[name] = &info;
     r.enumByType.emplace(type, &info);
 }
@@ -150,7 +169,8 @@ const TypeInfo* TypeRegistry::TypeOf(const Object& object) {
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> out;
-    for (const TypeInfo& t : Reg().types) out.push_back(&t);
+    for (const TypeInfo& t : Reg().types)
+        out.push_back(&t);
     return out;
 }
 
@@ -177,7 +197,9 @@ std::string TypeDisplayName(std::type_index type) {
     return type.name();
 }
 
-const EnumInfo* FindEnum(std::type_index type) { return TypeRegistry::FindEnum(type); }
+const EnumInfo* FindEnum(std::type_index type) {
+    return TypeRegistry::FindEnum(type);
+}
 
 const TypeInfo* FindRecord(std::type_index type) {
     const TypeInfo* info = TypeRegistry::Find(type);
@@ -216,7 +238,9 @@ bool ResolveRefJson(const nlohmann::json& value, const LoadContext& ctx, GameObj
     return false;
 }
 
-std::string RefDisplay(const Object* object) { return object ? object->name() : std::string(); }
+std::string RefDisplay(const Object* object) {
+    return object ? object->name() : std::string();
+}
 
 bool ParseBoolText(std::string_view text, bool& out) {
     if (text.empty()) return false;

@@ -26,25 +26,20 @@ namespace engine {
 
 class TypeRegistry;
 
-template <class C>
-class TypeBuilder {
+template <class C> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo* info) : info_(info) {}
 
     // A data field. `member` may belong to a base class of C.
-    template <class F, class Owner>
-    TypeBuilder& Field(const char* name, F Owner::*member);
+    template <class F, class Owner> TypeBuilder& Field(const char* name, F Owner::*member);
 
     // A method that level-data event slots may call: no argument, or one bool, int, float,
     // string, enum or object reference.
-    template <class Owner>
-    TypeBuilder& Method(const char* name, void (Owner::*method)());
-    template <class Owner, class A>
-    TypeBuilder& Method(const char* name, void (Owner::*method)(A));
+    template <class Owner> TypeBuilder& Method(const char* name, void (Owner::*method)());
+    template <class Owner, class A> TypeBuilder& Method(const char* name, void (Owner::*method)(A));
 
     // Takes the fields and methods of a registered base type B of C.
-    template <class B>
-    TypeBuilder& Base(const char* baseName);
+    template <class B> TypeBuilder& Base(const char* baseName);
 
     // Lower numbers run first in every lifecycle pass (default 0).
     TypeBuilder& ExecutionOrder(int order) {
@@ -61,8 +56,7 @@ private:
 
 class TypeRegistry {
 public:
-    template <class C>
-    static TypeBuilder<C> Component(const std::string& name) {
+    template <class C> static TypeBuilder<C> Component(const std::string& name) {
         static_assert(std::is_base_of_v<engine::Component, C>, "components derive from engine::Component");
         TypeInfo* info = Add(name, TypeCategory::Component, std::type_index(typeid(C)));
         if (info) {
@@ -75,8 +69,7 @@ public:
         return TypeBuilder<C>(info);
     }
 
-    template <class C>
-    static TypeBuilder<C> Asset(const std::string& name) {
+    template <class C> static TypeBuilder<C> Asset(const std::string& name) {
         static_assert(std::is_base_of_v<engine::Asset, C>, "assets derive from engine::Asset");
         TypeInfo* info = Add(name, TypeCategory::Asset, std::type_index(typeid(C)));
         if (info) {
@@ -89,16 +82,14 @@ public:
     }
 
     // Another engine object type whose methods event slots may call (GameObject).
-    template <class C>
-    static TypeBuilder<C> ObjectType(const std::string& name) {
+    template <class C> static TypeBuilder<C> ObjectType(const std::string& name) {
         TypeInfo* info = Add(name, TypeCategory::Object, std::type_index(typeid(C)));
         if (info) info->self = [](engine::Object* o) -> void* { return static_cast<C*>(o); };
         return TypeBuilder<C>(info);
     }
 
     // A plain struct used as a field value (lists of records in data).
-    template <class C>
-    static TypeBuilder<C> Record(const std::string& name) {
+    template <class C> static TypeBuilder<C> Record(const std::string& name) {
         static_assert(std::is_copy_constructible_v<C>, "records are copyable values");
         return TypeBuilder<C>(Add(name, TypeCategory::Record, std::type_index(typeid(C))));
     }
@@ -146,7 +137,7 @@ TypeBuilder<C>& TypeBuilder<C>::Field(const char* name, F Owner::*member) {
         return true;
     };
     f.toJson = [member](const void* self) { return Traits::ToJson(static_cast<const C*>(self)->*member); };
-    if constexpr (requires(F& x, std::string_view t) { Traits::FromText(x, t); }) {
+    if constexpr (requires(F & x, std::string_view t) { Traits::FromText(x, t); }) {
         f.fromText = [member](void* self, std::string_view text) {
             F value = static_cast<C*>(self)->*member;
             if (!Traits::FromText(value, text)) return false;
@@ -155,7 +146,7 @@ TypeBuilder<C>& TypeBuilder<C>::Field(const char* name, F Owner::*member) {
         };
     } else if constexpr (detail::IsVector<F>::value) {
         using E = typename F::value_type;
-        if constexpr (requires(E& x, std::string_view t) { FieldTraits<E>::FromText(x, t); }) {
+        if constexpr (requires(E & x, std::string_view t) { FieldTraits<E>::FromText(x, t); }) {
             // Remote lists: elements separated by ';'; one bad element leaves the list unchanged.
             f.fromText = [member](void* self, std::string_view text) {
                 if (text.empty()) return false;
@@ -163,7 +154,8 @@ TypeBuilder<C>& TypeBuilder<C>::Field(const char* name, F Owner::*member) {
                 size_t start = 0;
                 while (true) {
                     size_t semi = text.find(';', start);
-                    std::string_view part = text.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start);
+                    std::string_view part = text.substr(
+                        start, semi == std::string_view::npos ? std::string_view::npos : semi - start);
                     E element{};
                     if (!FieldTraits<E>::FromText(element, part)) return false;
                     parsed.push_back(std::move(element));
@@ -197,8 +189,7 @@ TypeBuilder<C>& TypeBuilder<C>::Field(const char* name, F Owner::*member) {
 }
 
 namespace detail {
-template <class A>
-bool ArgFromValue(const MethodArg& arg, A& out) {
+template <class A> bool ArgFromValue(const MethodArg& arg, A& out) {
     using D = std::remove_cv_t<std::remove_reference_t<A>>;
     if constexpr (std::is_same_v<D, bool>) {
         out = arg.b;
@@ -224,15 +215,20 @@ bool ArgFromValue(const MethodArg& arg, A& out) {
     return true;
 }
 
-template <class A>
-constexpr ArgKind ArgKindOf() {
+template <class A> constexpr ArgKind ArgKindOf() {
     using D = std::remove_cv_t<std::remove_reference_t<A>>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_enum_v<D>) return ArgKind::Enum;
-    else if constexpr (std::is_integral_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else return ArgKind::Object;
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_enum_v<D>)
+        return ArgKind::Enum;
+    else if constexpr (std::is_integral_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else
+        return ArgKind::Object;
 }
 } // namespace detail
 
@@ -274,25 +270,30 @@ TypeBuilder<C>& TypeBuilder<C>::Method(const char* name, void (Owner::*method)(A
     return *this;
 }
 
-template <class C>
-template <class B>
-TypeBuilder<C>& TypeBuilder<C>::Base(const char* baseName) {
+template <class C> template <class B> TypeBuilder<C>& TypeBuilder<C>::Base(const char* baseName) {
     static_assert(std::is_base_of_v<B, C>);
     if (!info_) return *this;
     const TypeInfo* base = TypeRegistry::Find(baseName);
     if (!base) return *this;
     info_->bases.push_back(base->name);
-    for (const std::string& b : base->bases) info_->bases.push_back(b);
+    for (const std::string& b : base->bases)
+        info_->bases.push_back(b);
     // Base accessors take a B*: adjust the pointer from C* first.
     auto toBase = [](void* self) -> void* { return static_cast<B*>(static_cast<C*>(self)); };
-    auto toBaseConst = [](const void* self) -> const void* { return static_cast<const B*>(static_cast<const C*>(self)); };
+    auto toBaseConst = [](const void* self) -> const void* {
+        return static_cast<const B*>(static_cast<const C*>(self));
+    };
     for (const FieldInfo& bf : base->fields) {
         FieldInfo f = bf;
-        f.fromJson = [inner = bf.fromJson, toBase](void* self, const nlohmann::json& v, const LoadContext& ctx,
-                                                    std::string& error) { return inner(toBase(self), v, ctx, error); };
+        f.fromJson = [inner = bf.fromJson, toBase](void* self, const nlohmann::json& v,
+                                                   const LoadContext& ctx, std::string& error) {
+            return inner(toBase(self), v, ctx, error);
+        };
         f.toJson = [inner = bf.toJson, toBaseConst](const void* self) { return inner(toBaseConst(self)); };
         if (bf.fromText) {
-            f.fromText = [inner = bf.fromText, toBase](void* self, std::string_view t) { return inner(toBase(self), t); };
+            f.fromText = [inner = bf.fromText, toBase](void* self, std::string_view t) {
+                return inner(toBase(self), t);
+            };
         }
         f.copy = [inner = bf.copy, toBase, toBaseConst](void* dst, const void* src, const RefRemap& remap) {
             inner(toBase(dst), toBaseConst(src), remap);
@@ -301,7 +302,9 @@ TypeBuilder<C>& TypeBuilder<C>::Base(const char* baseName) {
     }
     for (const MethodInfo& bm : base->methods) {
         MethodInfo m = bm;
-        m.invoke = [inner = bm.invoke, toBase](void* self, const MethodArg& arg) { inner(toBase(self), arg); };
+        m.invoke = [inner = bm.invoke, toBase](void* self, const MethodArg& arg) {
+            inner(toBase(self), arg);
+        };
         info_->methods.push_back(std::move(m));
     }
     if (info_->executionOrder == 0) info_->executionOrder = base->executionOrder;

@@ -20,8 +20,8 @@ public:
     //  @param[in] partial    The path stops short of the target for good.
     //  @param[in] targetRef  The target polygon the crowd steers for.
     //  @param[in] targetPos  The point on it.
-    static void HandOverPath(dtCrowd& crowd, int index, const float* pathEnd, const dtPolyRef* path, int count,
-                             bool partial, dtPolyRef targetRef, const float* targetPos);
+    static void HandOverPath(dtCrowd& crowd, int index, const float* pathEnd, const dtPolyRef* path,
+                             int count, bool partial, dtPolyRef targetRef, const float* targetPos);
 
     // Slides the agent over the mesh surface towards `target` and puts it where the slide ends:
     // for outside moves (game code moving the Transform a little) and the last step onto an

@@ -30,10 +30,12 @@ dtCrowdAgentParams CrowdSettings::AgentParams(float radius, float height, float 
     p.pathOptimizationRange = p.radius * 20.0f;
     // Priority 50 (the default) gives the library's usual weight of 2.
     p.separationWeight = 0.5f + 3.0f * static_cast<float>(std::clamp(priority, 0, 99)) / 99.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE;
     if (separation) p.updateFlags |= DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
-    p.queryFilterType = static_cast<unsigned char>(std::clamp(filterSlot, 0, DT_CROWD_MAX_QUERY_FILTER_TYPE - 1));
+    p.queryFilterType =
+        static_cast<unsigned char>(std::clamp(filterSlot, 0, DT_CROWD_MAX_QUERY_FILTER_TYPE - 1));
     p.userData = nullptr;
     return p;
 }

@@ -31,13 +31,15 @@ constexpr float kPushedOff = 0.5f;
 
 float CornerLength(const dtCrowdAgent& ag) {
     float length = dtVdist(ag.npos, ag.cornerVerts);
-    for (int i = 1; i < ag.ncorners; ++i) length += dtVdist(&ag.cornerVerts[(i - 1) * 3], &ag.cornerVerts[i * 3]);
+    for (int i = 1; i < ag.ncorners; ++i)
+        length += dtVdist(&ag.cornerVerts[(i - 1) * 3], &ag.cornerVerts[i * 3]);
     return length;
 }
 
 } // namespace
 
-NavCrowd::NavCrowd(dtNavMesh& mesh, NavQuery& query, int capacity) : query_(query), capacity_(std::max(1, capacity)) {
+NavCrowd::NavCrowd(dtNavMesh& mesh, NavQuery& query, int capacity)
+    : query_(query), capacity_(std::max(1, capacity)) {
     crowd_ = dtAllocCrowd();
     if (!crowd_ || !crowd_->init(capacity_, CrowdSettings::kMaxAgentRadius, &mesh)) {
         dtFreeCrowd(crowd_);
@@ -50,7 +52,9 @@ NavCrowd::NavCrowd(dtNavMesh& mesh, NavQuery& query, int capacity) : query_(quer
     pathBuffer_.resize(CrowdSettings::kMaxCorridor);
 }
 
-NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
+NavCrowd::~NavCrowd() {
+    dtFreeCrowd(crowd_);
+}
 
 int NavCrowd::SlotForMask(int mask) {
     for (int i = 0; i < slotCount_; ++i) {
@@ -75,8 +79,8 @@ NavCrowd::Placement NavCrowd::Place(NavMeshAgent& agent, const Vector3& position
     Vector3 nearest;
     if (!query_.FindNearest(position, *crowd_->getFilter(slot), nearest)) return Placement::OffMesh;
     if (count_ >= capacity_) return Placement::Full;
-    const dtCrowdAgentParams params = CrowdSettings::AgentParams(agent.radius, agent.height, agent.speed, agent.acceleration,
-                                                                 agent.avoidancePriority, slot, false);
+    const dtCrowdAgentParams params = CrowdSettings::AgentParams(
+        agent.radius, agent.height, agent.speed, agent.acceleration, agent.avoidancePriority, slot, false);
     float p[3];
     ToDetour(nearest, p);
     const int index = crowd_->addAgent(p, &params);
@@ -122,8 +126,8 @@ bool NavCrowd::SetDestination(NavMeshAgent& agent, const Vector3& target) {
     float e[3];
     ToDetour(end, e);
     int count = 0;
-    const dtStatus status = query_.detour().findPath(startRef, endRef, ag->npos, e, filter, pathBuffer_.data(), &count,
-                                                     CrowdSettings::kMaxCorridor);
+    const dtStatus status = query_.detour().findPath(startRef, endRef, ag->npos, e, filter,
+                                                     pathBuffer_.data(), &count, CrowdSettings::kMaxCorridor);
     if (dtStatusFailed(status) || count == 0) return false;
     const dtPolyRef last = pathBuffer_[static_cast<size_t>(count - 1)];
     const bool reached = last == endRef;
@@ -135,8 +139,8 @@ bool NavCrowd::SetDestination(NavMeshAgent& agent, const Vector3& target) {
     if (!reached) query_.detour().closestPointOnPoly(last, e, pathEnd, nullptr);
 
     // The path is handed to the crowd as a finished request, so the agent walks it this frame.
-    CrowdAgentEdits::HandOverPath(*crowd_, link.crowdIndex, pathEnd, pathBuffer_.data(), count, !reached && !truncated,
-                                  truncated ? endRef : last, truncated ? e : pathEnd);
+    CrowdAgentEdits::HandOverPath(*crowd_, link.crowdIndex, pathEnd, pathBuffer_.data(), count,
+                                  !reached && !truncated, truncated ? endRef : last, truncated ? e : pathEnd);
 
     link.hasPath = true;
     link.arrived = false;
@@ -213,11 +217,13 @@ void NavCrowd::SyncParams(NavMeshAgent& agent, bool replan) {
             maxSpeed = std::min(maxSpeed / slowdown, 2.0f * speed);
         }
     }
-    const bool separation = underWay && (link.endDistance < 0.0f || link.endDistance > kSeparationEnd + agent.stoppingDistance);
+    const bool separation =
+        underWay && (link.endDistance < 0.0f || link.endDistance > kSeparationEnd + agent.stoppingDistance);
     if (agent.radius > CrowdSettings::kMaxAgentRadius && !link.warnedRadius) {
         link.warnedRadius = true;
-        Debug::LogWarning("NavMeshAgent '" + agent.gameObject().name() + "': radius " + std::to_string(agent.radius) +
-                          " is above the crowd's limit; using " + std::to_string(CrowdSettings::kMaxAgentRadius));
+        Debug::LogWarning("NavMeshAgent '" + agent.gameObject().name() + "': radius " +
+                          std::to_string(agent.radius) + " is above the crowd's limit; using " +
+                          std::to_string(CrowdSettings::kMaxAgentRadius));
     }
     const dtCrowdAgentParams want = CrowdSettings::AgentParams(radius, agent.height, maxSpeed, accel,
                                                                agent.avoidancePriority, slot, separation);
@@ -234,7 +240,8 @@ void NavCrowd::SyncParams(NavMeshAgent& agent, bool replan) {
 }
 
 void NavCrowd::SettleVelocity(int index) {
-    if (dtVlenSqr(crowd_->getAgent(index)->vel) < kRestSpeed * kRestSpeed) CrowdAgentEdits::Stop(*crowd_, index, true);
+    if (dtVlenSqr(crowd_->getAgent(index)->vel) < kRestSpeed * kRestSpeed)
+        CrowdAgentEdits::Stop(*crowd_, index, true);
 }
 
 void NavCrowd::UpdateArrival(NavMeshAgent& agent, float dt) {
@@ -258,7 +265,8 @@ void NavCrowd::UpdateArrival(NavMeshAgent& agent, float dt) {
         return;
     }
     if (link.stopped) SettleVelocity(link.crowdIndex);
-    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->corridor.getLastPoly() != link.pathEndRef) return;
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->corridor.getLastPoly() != link.pathEndRef)
+        return;
     if (ag->ncorners == 0) {
         link.endDistance = dtVdist(ag->npos, ag->corridor.getTarget());
         link.endCorner = dtVdist2D(ag->npos, ag->corridor.getTarget());
@@ -302,7 +310,8 @@ void NavCrowd::UpdateArrival(NavMeshAgent& agent, float dt) {
 void NavCrowd::Step(float dt, const std::vector<NavMeshAgent*>& agents) {
     if (areaVersion_ != NavMesh::areaTableVersion()) {
         areaVersion_ = NavMesh::areaTableVersion();
-        for (int i = 0; i < slotCount_; ++i) NavQuery::FillFilter(*crowd_->getEditableFilter(i), slotMasks_[i]);
+        for (int i = 0; i < slotCount_; ++i)
+            NavQuery::FillFilter(*crowd_->getEditableFilter(i), slotMasks_[i]);
     }
     for (NavMeshAgent* agent : agents) {
         if (agent->link_.crowdIndex >= 0) SyncParams(*agent, true);
@@ -331,7 +340,8 @@ Vector3 NavCrowd::DesiredVelocity(const NavMeshAgent& agent) const {
 }
 
 bool NavCrowd::OnMesh(const NavMeshAgent& agent) const {
-    return agent.link_.crowdIndex >= 0 && crowd_->getAgent(agent.link_.crowdIndex)->state == DT_CROWDAGENT_STATE_WALKING;
+    return agent.link_.crowdIndex >= 0 &&
+           crowd_->getAgent(agent.link_.crowdIndex)->state == DT_CROWDAGENT_STATE_WALKING;
 }
 
 bool NavCrowd::PathPending(const NavMeshAgent& agent) const {
@@ -355,11 +365,13 @@ float NavCrowd::RemainingDistance(const NavMeshAgent& agent) const {
     // when the last corner in sight changes (at turns), since that takes a funnel pass.
     const bool corners = !link.cornersStale && ag->ncorners > 0;
     const Vector3 lastCorner = corners ? FromDetour(&ag->cornerVerts[(ag->ncorners - 1) * 3]) : position;
-    if (corners && link.tailValid && Approximately(lastCorner, link.tailFrom, 1e-3f)) return CornerLength(*ag) + link.tail;
+    if (corners && link.tailValid && Approximately(lastCorner, link.tailFrom, 1e-3f))
+        return CornerLength(*ag) + link.tail;
 
     const dtPathCorridor& corridor = ag->corridor;
     const Vector3 target = FromDetour(corridor.getTarget());
-    float length = query_.StraightLength(FromDetour(corridor.getPos()), target, corridor.getPath(), corridor.getPathCount());
+    float length = query_.StraightLength(FromDetour(corridor.getPos()), target, corridor.getPath(),
+                                         corridor.getPathCount());
     if (length < 0.0f) length = Vector3::Distance(position, target);
     if (corridor.getLastPoly() != link.pathEndRef) length += Vector3::Distance(target, link.pathEnd);
     link.tailValid = corners;

@@ -66,7 +66,8 @@ int NavMesh::RegisterArea(const std::string& name, float cost) {
     if (existing >= 0) return existing;
     AreaTable& table = Table();
     if (table.count >= kMaxAreas) {
-        Debug::LogError("NavMesh.RegisterArea: no room for area '" + name + "' (at most " + std::to_string(kMaxAreas) + ")");
+        Debug::LogError("NavMesh.RegisterArea: no room for area '" + name + "' (at most " +
+                        std::to_string(kMaxAreas) + ")");
         return -1;
     }
     if (!(cost >= 1.0f)) {
@@ -99,9 +100,13 @@ void NavMesh::SetAreaCost(int area, float cost) {
     ++table.version;
 }
 
-void NavMesh::ResetAreas() { Table().Reset(); }
+void NavMesh::ResetAreas() {
+    Table().Reset();
+}
 
-int NavMesh::areaTableVersion() { return Table().version; }
+int NavMesh::areaTableVersion() {
+    return Table().version;
+}
 
 bool NavMesh::Build() {
     NavigationSystem* nav = NavigationSystem::Current();

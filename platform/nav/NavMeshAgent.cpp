@@ -22,7 +22,9 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     return nav && nav->SetDestination(*this, target);
 }
 
-Vector3 NavMeshAgent::destination() const { return link_.hasPath ? link_.destination : nextPosition(); }
+Vector3 NavMeshAgent::destination() const {
+    return link_.hasPath ? link_.destination : nextPosition();
+}
 
 bool NavMeshAgent::Warp(const Vector3& position) {
     NavigationSystem* nav = NavigationSystem::Current();
@@ -71,7 +73,9 @@ Vector3 NavMeshAgent::nextPosition() const {
     return crowd ? crowd->Position(*this) : transform().position();
 }
 
-void NavMeshAgent::SetNextPosition(const Vector3& position) { Move(position - nextPosition()); }
+void NavMeshAgent::SetNextPosition(const Vector3& position) {
+    Move(position - nextPosition());
+}
 
 void NavMeshAgent::OnEnable() {
     if (NavigationSystem* nav = NavigationSystem::Current()) nav->AddAgent(*this);

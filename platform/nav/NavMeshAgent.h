@@ -24,17 +24,17 @@ namespace engine {
 
 class NavMeshAgent : public Behaviour {
 public:
-    float speed = 3.5f;          // top speed in m/s [Limit: >= 0]
-    float angularSpeed = 120.0f; // turn rate in degrees per second when updateRotation [Limit: >= 0]
-    float acceleration = 8.0f;   // m/s^2, also used to brake before the destination [Limit: > 0]
-    float radius = 0.5f;         // body radius for avoidance [Limit: 0 < radius <= 1.5]
-    float height = 2.0f;         // body height [Limit: > 0]
-    float stoppingDistance = 0.0f; // the agent stops this far (along the path) before its destination
-    int avoidancePriority = 50;  // [0, 99]: how much it keeps away from others while walking;
-                                 // lower numbers keep their course, higher ones give way more
+    float speed = 3.5f;               // top speed in m/s [Limit: >= 0]
+    float angularSpeed = 120.0f;      // turn rate in degrees per second when updateRotation [Limit: >= 0]
+    float acceleration = 8.0f;        // m/s^2, also used to brake before the destination [Limit: > 0]
+    float radius = 0.5f;              // body radius for avoidance [Limit: 0 < radius <= 1.5]
+    float height = 2.0f;              // body height [Limit: > 0]
+    float stoppingDistance = 0.0f;    // the agent stops this far (along the path) before its destination
+    int avoidancePriority = 50;       // [0, 99]: how much it keeps away from others while walking;
+                                      // lower numbers keep their course, higher ones give way more
     int areaMask = NavMesh::AllAreas; // areas the agent may walk (bit per area index)
-    bool updatePosition = true;  // write the simulated position to the Transform every frame
-    bool updateRotation = true;  // turn the Transform towards the velocity
+    bool updatePosition = true;       // write the simulated position to the Transform every frame
+    bool updateRotation = true;       // turn the Transform towards the velocity
 
     // Plans a path to the mesh point nearest to `target` (within 2 m sideways and 4 m vertically)
     // and walks it. Returns false, keeping the current path, when the agent is not on the mesh,
@@ -81,8 +81,8 @@ private:
 
     // The navigation system's bookkeeping for this agent.
     struct Link {
-        int crowdIndex = -1;       // slot in the crowd; -1 while not on the mesh
-        bool registered = false;   // listed in NavigationSystem::Agents()
+        int crowdIndex = -1;     // slot in the crowd; -1 while not on the mesh
+        bool registered = false; // listed in NavigationSystem::Agents()
         bool hasPath = false;
         bool stopped = false;
         bool arrived = false;      // within stopping distance: the crowd no longer steers it
@@ -97,8 +97,8 @@ private:
         float endCorner = -1.0f;   // flat distance to the end corner when it is in sight; -1 otherwise
         float closest = 1e30f;     // nearest it came to the path end, and for how long not nearer
         float stalled = 0.0f;
-        float settledAt = 0.0f;    // distance to the path end where it came to rest
-        Vector3 lastWritten;       // Transform position the system wrote last
+        float settledAt = 0.0f; // distance to the path end where it came to rest
+        Vector3 lastWritten;    // Transform position the system wrote last
         // Path length beyond the last corner the crowd looks at, while that corner stays put.
         mutable float tail = 0.0f;
         mutable Vector3 tailFrom;

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-void NavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+void NavMeshDeleter::operator()(dtNavMesh* mesh) const {
+    dtFreeNavMesh(mesh);
+}
 
 namespace {
 
@@ -29,14 +31,26 @@ protected:
     }
 };
 
-struct HeightfieldFree { void operator()(rcHeightfield* p) const { rcFreeHeightField(p); } };
-struct CompactFree { void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); } };
-struct ContoursFree { void operator()(rcContourSet* p) const { rcFreeContourSet(p); } };
-struct PolyMeshFree { void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); } };
-struct DetailFree { void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); } };
+struct HeightfieldFree {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactFree {
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContoursFree {
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyMeshFree {
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
+struct DetailFree {
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
 
 // Recast area ids: 0 is "no floor", so area index i is stored as i + 1 until the mesh is made.
-unsigned char RecastArea(int area) { return area < 0 ? RC_NULL_AREA : static_cast<unsigned char>(area + 1); }
+unsigned char RecastArea(int area) {
+    return area < 0 ? RC_NULL_AREA : static_cast<unsigned char>(area + 1);
+}
 
 struct Prepared {
     Vector3 top[4];                 // upper face, world space
@@ -53,19 +67,23 @@ float Cross2(const Vector3& o, const Vector3& a, const Vector3& b) {
 
 // Convex hull in the xz plane (monotone chain); a few points only, so copies are fine.
 std::vector<float> Hull(std::vector<Vector3> pts) {
-    std::sort(pts.begin(), pts.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+    std::sort(pts.begin(), pts.end(),
+              [](const Vector3& a, const Vector3& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
     std::vector<Vector3> hull(pts.size() * 2);
     size_t k = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && Cross2(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f) --k;
+        while (k >= 2 && Cross2(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f)
+            --k;
         hull[k++] = pts[i];
     }
     for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && Cross2(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0.0f) --k;
+        while (k >= t && Cross2(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0.0f)
+            --k;
         hull[k++] = pts[i - 1];
     }
     std::vector<float> out;
-    for (size_t i = 0; i + 1 < k; ++i) out.insert(out.end(), {hull[i].x, hull[i].y, hull[i].z});
+    for (size_t i = 0; i + 1 < k; ++i)
+        out.insert(out.end(), {hull[i].x, hull[i].y, hull[i].z});
     return out;
 }
 
@@ -74,7 +92,8 @@ Prepared Prepare(const NavBox& box, bool obstacle, const NavMeshBuildDef& def) {
     NavMeshBuilder::Corners(box, c);
     Prepared p;
     const bool upright = (box.rotation * Vector3::up).y >= 0.0f;
-    for (int i = 0; i < 4; ++i) p.top[i] = c[(upright ? 4 : 0) + i];
+    for (int i = 0; i < 4; ++i)
+        p.top[i] = c[(upright ? 4 : 0) + i];
     const float faceUp = Mathf::Abs((box.rotation * Vector3::up).y);
     p.walkableFace = faceUp >= Mathf::Cos(def.agentMaxSlope * Mathf::Deg2Rad) - 1e-4f;
     p.area = RecastArea(obstacle ? NavBox::kHole : box.area);
@@ -136,7 +155,8 @@ bool Overlaps(const Prepared& p, const float* bmin, const float* bmax) {
 
 // Builds one tile's data for dtNavMesh::addTile; null when the tile has no walkable polygon.
 unsigned char* BuildTile(BuildContext& ctx, const Layout& layout, const std::vector<Prepared>& floors,
-                         const std::vector<Prepared>& holes, int tx, int tz, int& dataSize, const NavMeshBuildDef& def) {
+                         const std::vector<Prepared>& holes, int tx, int tz, int& dataSize,
+                         const NavMeshBuildDef& def) {
     rcConfig cfg = layout.cfg;
     const float tileWorld = static_cast<float>(cfg.tileSize) * cfg.cs;
     const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
@@ -153,7 +173,8 @@ unsigned char* BuildTile(BuildContext& ctx, const Layout& layout, const std::vec
     for (const Prepared& f : floors) {
         if (!Overlaps(f, cfg.bmin, cfg.bmax)) continue;
         const int base = static_cast<int>(verts.size() / 3);
-        for (const Vector3& v : f.top) verts.insert(verts.end(), {v.x, v.y, v.z});
+        for (const Vector3& v : f.top)
+            verts.insert(verts.end(), {v.x, v.y, v.z});
         tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         const unsigned char a = f.walkableFace ? f.area : RC_NULL_AREA;
         areas.insert(areas.end(), {a, a});
@@ -161,9 +182,11 @@ unsigned char* BuildTile(BuildContext& ctx, const Layout& layout, const std::vec
     if (tris.empty()) return nullptr;
 
     std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return nullptr;
-    if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(), areas.data(),
-                              static_cast<int>(tris.size() / 3), *solid, cfg.walkableClimb)) {
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return nullptr;
+    if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),
+                              areas.data(), static_cast<int>(tris.size() / 3), *solid, cfg.walkableClimb)) {
         return nullptr;
     }
     // Floors are explicit, so their edges are not cliffs; only stacked floors with too little
@@ -171,31 +194,35 @@ unsigned char* BuildTile(BuildContext& ctx, const Layout& layout, const std::vec
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return nullptr;
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+        return nullptr;
     solid.reset();
 
     // Named areas over Walkable, in level order; then holes over everything. Holes are marked
     // before erosion so walkable space keeps the agent radius from them.
     for (const Prepared& f : floors) {
         if (f.area <= RecastArea(0) || f.footprint.size() < 9 || !Overlaps(f, cfg.bmin, cfg.bmax)) continue;
-        rcMarkConvexPolyArea(&ctx, f.footprint.data(), static_cast<int>(f.footprint.size() / 3), f.minY, f.maxY, f.area, *chf);
+        rcMarkConvexPolyArea(&ctx, f.footprint.data(), static_cast<int>(f.footprint.size() / 3), f.minY,
+                             f.maxY, f.area, *chf);
     }
     for (const Prepared& h : holes) {
         if (h.footprint.size() < 9 || !Overlaps(h, cfg.bmin, cfg.bmax)) continue;
-        rcMarkConvexPolyArea(&ctx, h.footprint.data(), static_cast<int>(h.footprint.size() / 3), h.minY, h.maxY,
-                             RC_NULL_AREA, *chf);
+        rcMarkConvexPolyArea(&ctx, h.footprint.data(), static_cast<int>(h.footprint.size() / 3), h.minY,
+                             h.maxY, RC_NULL_AREA, *chf);
     }
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return nullptr;
     if (!rcBuildDistanceField(&ctx, *chf)) return nullptr;
     if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
 
     std::unique_ptr<rcContourSet, ContoursFree> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) return nullptr;
+    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+        return nullptr;
     if (contours->nconts == 0) return nullptr;
     std::unique_ptr<rcPolyMesh, PolyMeshFree> pmesh(rcAllocPolyMesh());
     if (!pmesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *pmesh)) return nullptr;
     std::unique_ptr<rcPolyMeshDetail, DetailFree> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
+    if (!dmesh ||
+        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
         return nullptr;
     }
     if (pmesh->npolys == 0) return nullptr;
@@ -250,7 +277,8 @@ unsigned char* BuildTile(BuildContext& ctx, const Layout& layout, const std::vec
 
 int CeilLog2(unsigned int v) {
     int bits = 0;
-    while ((1u << bits) < v) ++bits;
+    while ((1u << bits) < v)
+        ++bits;
     return bits;
 }
 
@@ -266,7 +294,8 @@ void NavMeshBuilder::Corners(const NavBox& box, Vector3 out[8]) {
     }
 }
 
-NavMeshPtr NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshBuildDef& rawDef, std::string& error) {
+NavMeshPtr NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshBuildDef& rawDef,
+                                 std::string& error) {
     error.clear();
     const NavMeshBuildDef def = Sanitized(rawDef);
 
@@ -279,7 +308,8 @@ NavMeshPtr NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshBu
             floors.push_back(std::move(p));
         }
     }
-    for (const NavBox& box : input.obstacles) holes.push_back(Prepare(box, true, def));
+    for (const NavBox& box : input.obstacles)
+        holes.push_back(Prepare(box, true, def));
     if (floors.empty()) return nullptr;
 
     Layout layout;
@@ -325,7 +355,8 @@ NavMeshPtr NavMeshBuilder::Build(const NavMeshBuildInput& input, const NavMeshBu
     const long long tileCount = static_cast<long long>(layout.tilesX) * layout.tilesZ;
     // 32-bit polygon references: 22 bits are shared between the tile index and the polygon index.
     if (tileCount > (1 << 14)) {
-        error = "the floors span " + std::to_string(tileCount) + " tiles (at most 16384); raise tileSize or cellSize";
+        error = "the floors span " + std::to_string(tileCount) +
+                " tiles (at most 16384); raise tileSize or cellSize";
         return nullptr;
     }
     const int tileBits = CeilLog2(static_cast<unsigned int>(tileCount));

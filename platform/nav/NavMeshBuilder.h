@@ -22,14 +22,14 @@ class dtNavMesh;
 namespace engine {
 
 struct NavMeshBuildDef {
-    float cellSize = 0.15f;     // voxel width in metres [Limit: 0.05 .. 1]
-    float cellHeight = 0.05f;   // voxel height in metres; mesh heights are exact to this [Limit: 0.01 .. 1]
-    float agentRadius = 0.3f;   // clearance from holes and edges [Limit: >= 0]
-    float agentHeight = 2.0f;   // free height needed above walkable floor [Limit: > 0]
-    float agentMaxClimb = 0.4f; // step height still walkable between floors [Limit: >= 0]
+    float cellSize = 0.15f;      // voxel width in metres [Limit: 0.05 .. 1]
+    float cellHeight = 0.05f;    // voxel height in metres; mesh heights are exact to this [Limit: 0.01 .. 1]
+    float agentRadius = 0.3f;    // clearance from holes and edges [Limit: >= 0]
+    float agentHeight = 2.0f;    // free height needed above walkable floor [Limit: > 0]
+    float agentMaxClimb = 0.4f;  // step height still walkable between floors [Limit: >= 0]
     float agentMaxSlope = 45.0f; // steepest walkable floor in degrees [Limit: 0 .. 90]
-    int tileSize = 128;         // tile width in cells [Limit: 16 .. 1024]
-    float minRegionArea = 0.2f; // islands smaller than this (square metres) are dropped
+    int tileSize = 128;          // tile width in cells [Limit: 16 .. 1024]
+    float minRegionArea = 0.2f;  // islands smaller than this (square metres) are dropped
 };
 
 // One box of level data in world space: centre, rotation and full size in metres.

@@ -18,7 +18,8 @@ NavBox NavMeshFloor::Box() const {
     box.size = Vector3(Mathf::Abs(size.x), Mathf::Abs(size.y), Mathf::Abs(size.z));
     box.area = NavMesh::GetAreaFromName(area);
     if (box.area < 0) {
-        Debug::LogError("NavMeshFloor '" + gameObject().name() + "': unknown area '" + area + "'; built as Walkable");
+        Debug::LogError("NavMeshFloor '" + gameObject().name() + "': unknown area '" + area +
+                        "'; built as Walkable");
         box.area = 0;
     }
     if (box.area == kNotWalkable) box.area = NavBox::kHole;

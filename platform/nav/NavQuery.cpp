@@ -21,12 +21,15 @@ NavQuery::NavQuery(const dtNavMesh& mesh) : mesh_(mesh) {
     }
 }
 
-NavQuery::~NavQuery() { dtFreeNavMeshQuery(query_); }
+NavQuery::~NavQuery() {
+    dtFreeNavMeshQuery(query_);
+}
 
 void NavQuery::FillFilter(dtQueryFilter& filter, int areaMask) {
     filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned int>(areaMask) & 0xffffu));
     filter.setExcludeFlags(0);
-    for (int area = 0; area < NavMesh::kMaxAreas; ++area) filter.setAreaCost(area, NavMesh::GetAreaCost(area));
+    for (int area = 0; area < NavMesh::kMaxAreas; ++area)
+        filter.setAreaCost(area, NavMesh::GetAreaCost(area));
 }
 
 dtPolyRef NavQuery::FindNearest(const Vector3& point, const Vector3& halfExtents, const dtQueryFilter& filter,
@@ -35,25 +38,30 @@ dtPolyRef NavQuery::FindNearest(const Vector3& point, const Vector3& halfExtents
     float center[3], extents[3], closest[3];
     ToDetour(point, center);
     ToDetour(halfExtents, extents);
-    for (float& e : extents) e = std::clamp(e, 0.0f, kMaxSearchRadius);
+    for (float& e : extents)
+        e = std::clamp(e, 0.0f, kMaxSearchRadius);
     dtPolyRef ref = 0;
-    if (dtStatusFailed(query_->findNearestPoly(center, extents, &filter, &ref, closest)) || ref == 0) return 0;
+    if (dtStatusFailed(query_->findNearestPoly(center, extents, &filter, &ref, closest)) || ref == 0)
+        return 0;
     nearest = FromDetour(closest);
     return ref;
 }
 
-float NavQuery::StraightLength(const Vector3& start, const Vector3& end, const dtPolyRef* polys, int count) const {
+float NavQuery::StraightLength(const Vector3& start, const Vector3& end, const dtPolyRef* polys,
+                               int count) const {
     if (!query_ || count <= 0) return -1.0f;
     float s[3], e[3];
     ToDetour(start, s);
     ToDetour(end, e);
     std::vector<float> corners(static_cast<size_t>(kMaxCorners) * 3);
     int n = 0;
-    if (dtStatusFailed(query_->findStraightPath(s, e, polys, count, corners.data(), nullptr, nullptr, &n, kMaxCorners, 0))) {
+    if (dtStatusFailed(query_->findStraightPath(s, e, polys, count, corners.data(), nullptr, nullptr, &n,
+                                                kMaxCorners, 0))) {
         return -1.0f;
     }
     float length = n > 0 ? dtVdist(s, corners.data()) : 0.0f;
-    for (int i = 1; i < n; ++i) length += dtVdist(&corners[static_cast<size_t>(i - 1) * 3], &corners[static_cast<size_t>(i) * 3]);
+    for (int i = 1; i < n; ++i)
+        length += dtVdist(&corners[static_cast<size_t>(i - 1) * 3], &corners[static_cast<size_t>(i) * 3]);
     return length;
 }
 
@@ -63,7 +71,8 @@ bool NavQuery::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxD
     dtQueryFilter filter;
     FillFilter(filter, areaMask);
     Vector3 nearest;
-    const dtPolyRef ref = FindNearest(source, Vector3(maxDistance, maxDistance, maxDistance), filter, nearest);
+    const dtPolyRef ref =
+        FindNearest(source, Vector3(maxDistance, maxDistance, maxDistance), filter, nearest);
     if (!ref) return false;
     const float distance = Vector3::Distance(source, nearest);
     if (distance > maxDistance) return false;
@@ -91,7 +100,9 @@ bool NavQuery::CalculatePath(const Vector3& from, const Vector3& to, int areaMas
     float s[3], e[3];
     ToDetour(start, s);
     ToDetour(end, e);
-    if (dtStatusFailed(query_->findPath(startRef, endRef, s, e, &filter, polys.data(), &count, kMaxPathPolys)) || count == 0) {
+    if (dtStatusFailed(
+            query_->findPath(startRef, endRef, s, e, &filter, polys.data(), &count, kMaxPathPolys)) ||
+        count == 0) {
         return false;
     }
     const bool complete = polys[static_cast<size_t>(count - 1)] == endRef;
@@ -103,12 +114,14 @@ bool NavQuery::CalculatePath(const Vector3& from, const Vector3& to, int areaMas
 
     std::vector<float> corners(static_cast<size_t>(kMaxCorners) * 3);
     int n = 0;
-    if (dtStatusFailed(query_->findStraightPath(s, e, polys.data(), count, corners.data(), nullptr, nullptr, &n, kMaxCorners, 0)) ||
+    if (dtStatusFailed(query_->findStraightPath(s, e, polys.data(), count, corners.data(), nullptr, nullptr,
+                                                &n, kMaxCorners, 0)) ||
         n == 0) {
         return false;
     }
     path.corners.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) path.corners.push_back(FromDetour(&corners[static_cast<size_t>(i) * 3]));
+    for (int i = 0; i < n; ++i)
+        path.corners.push_back(FromDetour(&corners[static_cast<size_t>(i) * 3]));
     path.status = complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
     return true;
 }
@@ -132,7 +145,9 @@ bool NavQuery::Raycast(const Vector3& from, const Vector3& to, NavMeshHit& hit, 
     float t = 0.0f;
     std::vector<dtPolyRef> polys(kMaxPathPolys);
     int count = 0;
-    if (dtStatusFailed(query_->raycast(startRef, s, e, &filter, &t, normal, polys.data(), &count, kMaxPathPolys)) || count == 0) {
+    if (dtStatusFailed(
+            query_->raycast(startRef, s, e, &filter, &t, normal, polys.data(), &count, kMaxPathPolys)) ||
+        count == 0) {
         hit.position = start;
         hit.distance = 0.0f;
         hit.hit = true;

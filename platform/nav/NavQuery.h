@@ -51,12 +51,16 @@ private:
     dtNavMeshQuery* query_ = nullptr;
 };
 
-inline Vector3 FromDetour(const float* v) { return {v[0], v[1], v[2]}; }
+inline Vector3 FromDetour(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 inline void ToDetour(const Vector3& v, float* out) {
     out[0] = v.x;
     out[1] = v.y;
     out[2] = v.z;
 }
-inline bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool IsFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 } // namespace engine

@@ -25,15 +25,16 @@ constexpr float kFacingCos = 0.99996f;
 
 std::string PointText(const Vector3& p) {
     char text[96];
-    std::snprintf(text, sizeof(text), "(%.2f, %.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y),
-                  static_cast<double>(p.z));
+    std::snprintf(text, sizeof(text), "(%.2f, %.2f, %.2f)", static_cast<double>(p.x),
+                  static_cast<double>(p.y), static_cast<double>(p.z));
     return text;
 }
 
-std::string AgentName(const NavMeshAgent& agent) { return "NavMeshAgent '" + agent.gameObject().name() + "'"; }
+std::string AgentName(const NavMeshAgent& agent) {
+    return "NavMeshAgent '" + agent.gameObject().name() + "'";
+}
 
-template <class T>
-void EraseValue(std::vector<T*>& list, T* value) {
+template <class T> void EraseValue(std::vector<T*>& list, T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
@@ -42,7 +43,8 @@ void EraseValue(std::vector<T*>& list, T* value) {
 NavigationSystem::NavigationSystem() = default;
 
 NavigationSystem::~NavigationSystem() {
-    for (NavMeshAgent* agent : agents_) agent->link_ = NavMeshAgent::Link{};
+    for (NavMeshAgent* agent : agents_)
+        agent->link_ = NavMeshAgent::Link{};
     crowd_.reset();
     query_.reset();
     mesh_.reset();
@@ -85,7 +87,8 @@ void NavigationSystem::EnsureBuilt() {
 NavMeshBuildInput NavigationSystem::CollectInput() const {
     NavMeshBuildInput input;
     input.floors.reserve(floors_.size());
-    for (const NavMeshFloor* floor : floors_) input.floors.push_back(floor->Box());
+    for (const NavMeshFloor* floor : floors_)
+        input.floors.push_back(floor->Box());
     for (const NavMeshObstacle* obstacle : obstacles_) {
         if (obstacle->carve) input.obstacles.push_back(obstacle->Box());
     }
@@ -141,7 +144,8 @@ void NavigationSystem::ReplaceCrowd(int capacity, NavMeshPtr* mesh) {
     if (!mesh_) return;
     crowd_ = std::make_unique<NavCrowd>(*mesh_, *query_, capacity);
     if (!crowd_->ok()) {
-        Debug::LogError("Navigation crowd: could not create it for " + std::to_string(capacity) + " agents (out of memory)");
+        Debug::LogError("Navigation crowd: could not create it for " + std::to_string(capacity) +
+                        " agents (out of memory)");
         crowd_.reset();
         return;
     }
@@ -162,8 +166,8 @@ bool NavigationSystem::Place(NavMeshAgent& agent, const Vector3& position) {
             if (crowd_) placed = crowd_->Place(agent, position);
         } else if (!warnedFull_) {
             warnedFull_ = true;
-            Debug::LogError("Navigation crowd is full (" + std::to_string(kMaxAgents) + " agents); " + AgentName(agent) +
-                            " stays off the mesh");
+            Debug::LogError("Navigation crowd is full (" + std::to_string(kMaxAgents) + " agents); " +
+                            AgentName(agent) + " stays off the mesh");
         }
     }
     if (placed != NavCrowd::Placement::Placed) {
@@ -204,7 +208,8 @@ void NavigationSystem::RemoveFloor(NavMeshFloor& floor) {
 }
 
 void NavigationSystem::AddObstacle(NavMeshObstacle& obstacle) {
-    if (std::find(obstacles_.begin(), obstacles_.end(), &obstacle) == obstacles_.end()) obstacles_.push_back(&obstacle);
+    if (std::find(obstacles_.begin(), obstacles_.end(), &obstacle) == obstacles_.end())
+        obstacles_.push_back(&obstacle);
     dirty_ = true;
 }
 
@@ -305,7 +310,8 @@ void NavigationSystem::WriteBack(NavMeshAgent& agent, float dt) {
             // Already facing its way (the common case while walking): skip the trigonometry.
             if (Vector3::Dot(facing, flat.normalized()) < kFacingCos || Mathf::Abs(facing.y) > 1e-3f) {
                 const Quaternion target = Quaternion::LookRotation(flat);
-                transform.SetRotation(Quaternion::RotateTowards(rotation, target, Mathf::Max(0.0f, agent.angularSpeed) * dt));
+                transform.SetRotation(
+                    Quaternion::RotateTowards(rotation, target, Mathf::Max(0.0f, agent.angularSpeed) * dt));
             }
         }
     }
@@ -325,8 +331,10 @@ void NavigationSystem::AfterUpdate() {
     const float dt = Time::deltaTime;
     if (dt > 0.0f) {
         const int steps = std::clamp(static_cast<int>(std::ceil(dt / kMaxStep)), 1, kMaxSubSteps);
-        const float step = std::min(dt, kMaxStep * static_cast<float>(kMaxSubSteps)) / static_cast<float>(steps);
-        for (int s = 0; s < steps; ++s) crowd_->Step(step, agents_);
+        const float step =
+            std::min(dt, kMaxStep * static_cast<float>(kMaxSubSteps)) / static_cast<float>(steps);
+        for (int s = 0; s < steps; ++s)
+            crowd_->Step(step, agents_);
     }
     for (NavMeshAgent* agent : agents_) {
         if (agent->link_.crowdIndex >= 0) WriteBack(*agent, dt);

@@ -64,8 +64,10 @@ bool PhysicsSettings::Load(const std::string& path) {
             } catch (const std::exception&) {
                 layer = -1;
             }
-            if (layer < 0 || layer >= LayerMask::kLayerCount) return Fail(path, "layer \"" + key + "\" is not a number in 0..31");
-            if (!value.is_string() || value.get<std::string>().empty()) return Fail(path, "layer " + key + " needs a name");
+            if (layer < 0 || layer >= LayerMask::kLayerCount)
+                return Fail(path, "layer \"" + key + "\" is not a number in 0..31");
+            if (!value.is_string() || value.get<std::string>().empty())
+                return Fail(path, "layer " + key + " needs a name");
             next.names.emplace_back(layer, value.get<std::string>());
         }
     }
@@ -79,7 +81,8 @@ bool PhysicsSettings::Load(const std::string& path) {
                 return Fail(path, where + " must be two layer names");
             }
             const std::string a = pair[0].get<std::string>(), b = pair[1].get<std::string>();
-            if (LayerNamed(next, a) < 0 || LayerNamed(next, b) < 0) return Fail(path, where + " names a layer that does not exist");
+            if (LayerNamed(next, a) < 0 || LayerNamed(next, b) < 0)
+                return Fail(path, where + " names a layer that does not exist");
             next.ignored.emplace_back(a, b);
         }
     }
@@ -112,7 +115,11 @@ void PhysicsSettings::Clear() {
     LoadedFrom() = std::nullopt;
 }
 
-const std::vector<std::pair<int, std::string>>& PhysicsSettings::layerNames() { return Current().names; }
-const std::vector<std::pair<std::string, std::string>>& PhysicsSettings::ignoredPairs() { return Current().ignored; }
+const std::vector<std::pair<int, std::string>>& PhysicsSettings::layerNames() {
+    return Current().names;
+}
+const std::vector<std::pair<std::string, std::string>>& PhysicsSettings::ignoredPairs() {
+    return Current().ignored;
+}
 
 } // namespace engine

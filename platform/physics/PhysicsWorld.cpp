@@ -294,7 +294,8 @@ void PhysicsWorld::QueueHooks() {
     // Exits first, then enters, then stays; each group in key order.
     size_t i = 0, j = 0;
     while (i < contacts_.size()) {
-        while (j < found_.size() && found_[j].key < contacts_[i].key) ++j;
+        while (j < found_.size() && found_[j].key < contacts_[i].key)
+            ++j;
         const bool still = j < found_.size() && found_[j].key == contacts_[i].key;
         if (!still) hooks_.push_back(hook(HookKind::Exit, contacts_[i]));
         ++i;

@@ -20,8 +20,8 @@
 //     enabled: the shapes came apart, a trigger flag was cleared, a layer changed or was set to
 //     ignore the other, or the only body went away (its component destroyed).
 // Each hook goes to every active, enabled component of both colliders' objects (and of the body's
-// object when the body sits on a parent) whose class handles it, `other` being the other collider; the object of the
-// collider that joined the world first hears first. Within one group the contacts go in the order
+// object when the body sits on a parent) whose class handles it, `other` being the other collider; the object
+// of the collider that joined the world first hears first. Within one group the contacts go in the order
 // their colliders joined the world. Shapes are tested where they stand at each step, not swept: a
 // body faster than a volume's depth per step can pass it unseen. A trigger on a body resting on a
 // static solid (a floor) is in contact with it like with any other collider.
@@ -91,7 +91,7 @@ private:
         Rigidbody* body = nullptr;
         int layer = 0;
         bool trigger = false;
-        bool usable = false; // finite shape
+        bool usable = false;  // finite shape
         bool listens = false; // a component on its side handles trigger hooks
     };
     struct Contact {

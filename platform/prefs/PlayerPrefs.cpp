@@ -176,7 +176,8 @@ bool PlayerPrefs::Open(const std::string& filePath) {
         // A store that cannot take writes (a read-only folder, say) may still be read: the game
         // goes on from the save that is there and leaves the file as it is.
         std::string readError;
-        if (std::filesystem::exists(filePath, ec) && s.store.ReadOnly(filePath, rows, readError) == PrefsOpenStatus::Ok) {
+        if (std::filesystem::exists(filePath, ec) &&
+            s.store.ReadOnly(filePath, rows, readError) == PrefsOpenStatus::Ok) {
             s.cache = std::move(rows);
             s.readOnlyLoad = true;
             s.memoryOnlyReason = (parent.empty() || ::access(parent.c_str(), W_OK) == 0)

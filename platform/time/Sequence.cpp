@@ -23,7 +23,9 @@ detail::WaitAwaiter RealSeconds(float seconds) {
     return detail::WaitAwaiter{SequenceWait{WaitKind::RealSeconds, Time::realtimeSinceStartup + seconds, {}}};
 }
 
-detail::WaitAwaiter NextFrame() { return detail::WaitAwaiter{SequenceWait{WaitKind::NextFrame, 0.0f, {}}}; }
+detail::WaitAwaiter NextFrame() {
+    return detail::WaitAwaiter{SequenceWait{WaitKind::NextFrame, 0.0f, {}}};
+}
 
 detail::WaitAwaiter Until(std::function<bool()> predicate) {
     return detail::WaitAwaiter{SequenceWait{WaitKind::Until, 0.0f, std::move(predicate)}};

@@ -43,7 +43,9 @@ public:
         SequenceRoot* root = nullptr;
         std::coroutine_handle<> continuation;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -81,8 +83,7 @@ public:
 
     // Awaiting a sequence runs it inside the caller and resumes the caller when it ends.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) noexcept {
+    template <class P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) noexcept {
         promise_type& child = handle_.promise();
         child.root = caller.promise().root;
         child.continuation = caller;
@@ -127,8 +128,7 @@ detail::WaitAwaiter Until(std::function<bool()> predicate);
 // Waits as long as `predicate` holds.
 detail::WaitAwaiter While(std::function<bool()> predicate);
 // Member-function form, so that sequences need no capturing lambda: Until(this, &Hall::IsReady).
-template <class T>
-detail::WaitAwaiter Until(const T* object, bool (T::*predicate)() const) {
+template <class T> detail::WaitAwaiter Until(const T* object, bool (T::*predicate)() const) {
     return Until(std::function<bool()>([object, predicate] { return (object->*predicate)(); }));
 }
 

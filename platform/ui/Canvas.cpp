@@ -11,13 +11,14 @@
 
 namespace engine {
 
-RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return ComponentCast<RectTransform>(&transform());
+}
 
 namespace {
 
 // The canvases of one object, in order, without a list (asked for every canvas every frame).
-template <class Fn>
-bool AnyCanvas(const GameObject& go, Fn&& fn) {
+template <class Fn> bool AnyCanvas(const GameObject& go, Fn&& fn) {
     for (const auto& c : go.components()) {
         Canvas* canvas = ComponentCast<Canvas>(c.get());
         if (canvas && !canvas->destroyRequested() && fn(*canvas)) return true;
@@ -84,7 +85,8 @@ bool Canvas::DriveRect() {
 
 void Canvas::OnEnable() {
     if (!rectTransform()) {
-        Debug::LogError("Canvas on '" + gameObject().name() + "' needs a RectTransform; the canvas is not drawn");
+        Debug::LogError("Canvas on '" + gameObject().name() +
+                        "' needs a RectTransform; the canvas is not drawn");
         return;
     }
     CanvasUpdateSystem::Of().Register(*this);

@@ -112,7 +112,8 @@ void LayoutNodes::Run() {
         }
     }
     nodes_[0].rect->SyncPosition();
-    for (size_t i = 1; i < active_.size(); ++i) nodes_[active_[i]].rect->SyncSelf();
+    for (size_t i = 1; i < active_.size(); ++i)
+        nodes_[active_[i]].rect->SyncSelf();
 }
 
 bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out) {
@@ -144,7 +145,8 @@ bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out) {
         out.AddQuaternion(parent->rotation());
         out.AddVector3(parent->lossyScale());
     }
-    for (const RectTransform* above = root.parentRect(); above; above = above->parentRect()) AddRect(*above, out);
+    for (const RectTransform* above = root.parentRect(); above; above = above->parentRect())
+        AddRect(*above, out);
 
     CollectActive();
     for (uint32_t index : active_) {
@@ -244,18 +246,31 @@ void CanvasCache::AddDrawNode(Transform& transform) {
     const uint32_t first = static_cast<uint32_t>(drawParts_.size());
     bool raycaster = false;
     // Each kind in component order, the kinds in the order the walk reads them.
-    const Kind kinds[] = {Kind::Canvas, Kind::Raycaster, Kind::Group, Kind::Mask, Kind::RectMask, Kind::Graphic};
+    const Kind kinds[] = {Kind::Canvas, Kind::Raycaster, Kind::Group,
+                          Kind::Mask,   Kind::RectMask,  Kind::Graphic};
     for (Kind kind : kinds) {
         for (const auto& c : go.components()) {
             Component* component = c.get();
             bool is = false;
             switch (kind) {
-            case Kind::Canvas: is = ComponentCast<Canvas>(component) != nullptr; break;
-            case Kind::Raycaster: is = ComponentCast<GraphicRaycaster>(component) != nullptr; break;
-            case Kind::Group: is = ComponentCast<CanvasGroup>(component) != nullptr; break;
-            case Kind::Mask: is = ComponentCast<Mask>(component) != nullptr; break;
-            case Kind::RectMask: is = ComponentCast<RectMask2D>(component) != nullptr; break;
-            case Kind::Graphic: is = ComponentCast<Graphic>(component) != nullptr; break;
+            case Kind::Canvas:
+                is = ComponentCast<Canvas>(component) != nullptr;
+                break;
+            case Kind::Raycaster:
+                is = ComponentCast<GraphicRaycaster>(component) != nullptr;
+                break;
+            case Kind::Group:
+                is = ComponentCast<CanvasGroup>(component) != nullptr;
+                break;
+            case Kind::Mask:
+                is = ComponentCast<Mask>(component) != nullptr;
+                break;
+            case Kind::RectMask:
+                is = ComponentCast<RectMask2D>(component) != nullptr;
+                break;
+            case Kind::Graphic:
+                is = ComponentCast<Graphic>(component) != nullptr;
+                break;
             }
             if (!is) continue;
             drawParts_.push_back({kind, component});
@@ -264,14 +279,16 @@ void CanvasCache::AddDrawNode(Transform& transform) {
     }
     draw_.push_back({&go, ComponentCast<RectTransform>(&transform), 0, first,
                      static_cast<uint32_t>(drawParts_.size()), raycaster});
-    for (Transform* child : transform.children()) AddDrawNode(*child);
+    for (Transform* child : transform.children())
+        AddDrawNode(*child);
     draw_[index].end = static_cast<uint32_t>(draw_.size());
 }
 
 bool CanvasCache::HasRaycaster(const Node& node) const {
     if (!node.raycaster) return false;
     for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
-        if (drawParts_[p].kind == Kind::Raycaster && ComponentCast<GraphicRaycaster>(drawParts_[p].component)->enabled()) {
+        if (drawParts_[p].kind == Kind::Raycaster &&
+            ComponentCast<GraphicRaycaster>(drawParts_[p].component)->enabled()) {
             return true;
         }
     }
@@ -301,7 +318,8 @@ void CanvasCache::AppendDrawOrder(std::vector<Layer>& layers, size_t& used) cons
     Walk(0, true, state, layers, used);
 }
 
-void CanvasCache::Walk(uint32_t index, bool isRoot, WalkState state, std::vector<Layer>& layers, size_t& used) const {
+void CanvasCache::Walk(uint32_t index, bool isRoot, WalkState state, std::vector<Layer>& layers,
+                       size_t& used) const {
     const Node& node = draw_[index];
     const Part* begin = drawParts_.data() + node.firstPart;
     const Part* end = drawParts_.data() + node.endPart;
@@ -321,7 +339,8 @@ void CanvasCache::Walk(uint32_t index, bool isRoot, WalkState state, std::vector
             state.raycastable = state.raycastable || HasRaycaster(node);
             break;
         }
-        case Kind::Raycaster: break;
+        case Kind::Raycaster:
+            break;
         case Kind::Group: {
             auto* g = ComponentCast<CanvasGroup>(p->component);
             if (!g->enabled()) break;
@@ -341,7 +360,9 @@ void CanvasCache::Walk(uint32_t index, bool isRoot, WalkState state, std::vector
             hidesOwnGraphic = hidesOwnGraphic || !m->showMaskGraphic;
             break;
         }
-        case Kind::RectMask: masks = masks || ComponentCast<RectMask2D>(p->component)->enabled(); break;
+        case Kind::RectMask:
+            masks = masks || ComponentCast<RectMask2D>(p->component)->enabled();
+            break;
         case Kind::Graphic: {
             auto* g = ComponentCast<Graphic>(p->component);
             if (!g->enabled() || !node.rect) break;

@@ -42,8 +42,8 @@ private:
     };
     struct Node {
         RectTransform* rect;
-        uint32_t end;        // one past the last node of its subtree
-        uint32_t firstPart;  // its parts: [firstPart, endPart)
+        uint32_t end;       // one past the last node of its subtree
+        uint32_t firstPart; // its parts: [firstPart, endPart)
         uint32_t endPart;
     };
     void Add(RectTransform& rect);
@@ -89,7 +89,7 @@ private:
         uint32_t end;
         uint32_t firstPart;
         uint32_t endPart;
-        bool raycaster;      // has a GraphicRaycaster part
+        bool raycaster; // has a GraphicRaycaster part
     };
     struct WalkState;
     void AddDrawNode(Transform& transform);

@@ -8,8 +8,7 @@ namespace engine {
 namespace {
 
 // Calls fn(group) for each enabled group from `object` upwards; fn returns false to stop.
-template <class Fn>
-void WalkGroups(const GameObject& object, Fn&& fn) {
+template <class Fn> void WalkGroups(const GameObject& object, Fn&& fn) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         bool stop = false;
         for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {

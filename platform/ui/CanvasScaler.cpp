@@ -17,13 +17,18 @@ float CanvasScaler::ComputeScaleFactor(const Vector2& screen) const {
             float wide = screen.x / referenceResolution.x;
             float high = screen.y / referenceResolution.y;
             switch (screenMatchMode) {
-                case ScreenMatchMode::MatchWidthOrHeight: {
-                    float t = Mathf::Clamp01(matchWidthOrHeight);
-                    factor = Mathf::Pow(2.0f, Mathf::LerpUnclamped(Mathf::Log(wide, 2.0f), Mathf::Log(high, 2.0f), t));
-                    break;
-                }
-                case ScreenMatchMode::Expand: factor = Mathf::Min(wide, high); break;
-                case ScreenMatchMode::Shrink: factor = Mathf::Max(wide, high); break;
+            case ScreenMatchMode::MatchWidthOrHeight: {
+                float t = Mathf::Clamp01(matchWidthOrHeight);
+                factor =
+                    Mathf::Pow(2.0f, Mathf::LerpUnclamped(Mathf::Log(wide, 2.0f), Mathf::Log(high, 2.0f), t));
+                break;
+            }
+            case ScreenMatchMode::Expand:
+                factor = Mathf::Min(wide, high);
+                break;
+            case ScreenMatchMode::Shrink:
+                factor = Mathf::Max(wide, high);
+                break;
             }
         }
     }

@@ -19,7 +19,9 @@ struct CanvasUpdateSystem::Layers {
 CanvasUpdateSystem::CanvasUpdateSystem() : layers_(std::make_unique<Layers>()) {}
 CanvasUpdateSystem::~CanvasUpdateSystem() = default;
 
-CanvasUpdateSystem& CanvasUpdateSystem::Of() { return Engine::Current().System<CanvasUpdateSystem>(); }
+CanvasUpdateSystem& CanvasUpdateSystem::Of() {
+    return Engine::Current().System<CanvasUpdateSystem>();
+}
 
 CanvasUpdateSystem* CanvasUpdateSystem::Find() {
     Engine* engine = Engine::TryCurrent();
@@ -34,12 +36,14 @@ void CanvasUpdateSystem::Register(Canvas& canvas) {
 
 void CanvasUpdateSystem::Unregister(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
-    std::erase_if(caches_, [&](const std::unique_ptr<CanvasCache>& c) { return !c->Alive() || c->Of(canvas); });
+    std::erase_if(caches_,
+                  [&](const std::unique_ptr<CanvasCache>& c) { return !c->Alive() || c->Of(canvas); });
 }
 
 void CanvasUpdateSystem::Register(Selectable& selectable) {
     Ref<Selectable> ref(selectable);
-    if (std::find(selectables_.begin(), selectables_.end(), ref) == selectables_.end()) selectables_.push_back(ref);
+    if (std::find(selectables_.begin(), selectables_.end(), ref) == selectables_.end())
+        selectables_.push_back(ref);
 }
 
 void CanvasUpdateSystem::Unregister(Selectable& selectable) {
@@ -52,7 +56,9 @@ void CanvasUpdateSystem::Prune() {
     std::erase_if(caches_, [](const std::unique_ptr<CanvasCache>& c) { return !c->Alive(); });
 }
 
-void CanvasUpdateSystem::OnLevelUnloaded() { Prune(); }
+void CanvasUpdateSystem::OnLevelUnloaded() {
+    Prune();
+}
 
 void CanvasUpdateSystem::CollectRoots() {
     Prune();
@@ -80,7 +86,8 @@ CanvasCache& CanvasUpdateSystem::CacheFor(Canvas& canvas) {
 
 void CanvasUpdateSystem::UpdateCanvases() {
     CollectRoots();
-    for (Canvas* c : roots_) CacheFor(*c).Update();
+    for (Canvas* c : roots_)
+        CacheFor(*c).Update();
     selectablesScratch_ = selectables_;
     for (const Ref<Selectable>& ref : selectablesScratch_) {
         if (Selectable* s = ref.get(); s && s->isActiveAndEnabled()) s->UpdateLook();
@@ -96,10 +103,12 @@ const std::vector<UiGraphicEntry>& CanvasUpdateSystem::GraphicsInDrawOrder() {
     }
     // By sortingOrder, ties in the order met (a handful of layers: an insertion sort, no buffer).
     for (size_t i = 1; i < layers_->used; ++i) {
-        for (size_t j = i; j > 0 && layers[j].sortingOrder < layers[j - 1].sortingOrder; --j) std::swap(layers[j], layers[j - 1]);
+        for (size_t j = i; j > 0 && layers[j].sortingOrder < layers[j - 1].sortingOrder; --j)
+            std::swap(layers[j], layers[j - 1]);
     }
     drawOrder_.clear();
-    for (size_t i = 0; i < layers_->used; ++i) drawOrder_.insert(drawOrder_.end(), layers[i].entries.begin(), layers[i].entries.end());
+    for (size_t i = 0; i < layers_->used; ++i)
+        drawOrder_.insert(drawOrder_.end(), layers[i].entries.begin(), layers[i].entries.end());
     return drawOrder_;
 }
 

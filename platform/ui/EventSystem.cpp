@@ -11,8 +11,7 @@
 namespace engine {
 namespace {
 
-template <class H>
-bool HasHandler(const GameObject& go) {
+template <class H> bool HasHandler(const GameObject& go) {
     for (const auto& c : go.components()) {
         if (ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) return true;
     }
@@ -20,8 +19,7 @@ bool HasHandler(const GameObject& go) {
 }
 
 // The nearest object from `start` upwards with an active handler of kind H.
-template <class H>
-GameObject* FindHandler(GameObject* start) {
+template <class H> GameObject* FindHandler(GameObject* start) {
     for (Transform* t = start ? &start->transform() : nullptr; t; t = t->parent()) {
         if (HasHandler<H>(t->gameObject())) return &t->gameObject();
     }
@@ -30,8 +28,7 @@ GameObject* FindHandler(GameObject* start) {
 
 // Sends to every active handler of kind H on `go`. Handlers may switch objects off or destroy
 // them, so each one is looked up again before its call.
-template <class H, class Fn>
-void Execute(GameObject* go, Fn&& fn) {
+template <class H, class Fn> void Execute(GameObject* go, Fn&& fn) {
     if (!go) return;
     std::vector<Ref<Component>> targets;
     for (const auto& c : go->components()) {
@@ -43,8 +40,7 @@ void Execute(GameObject* go, Fn&& fn) {
     }
 }
 
-template <class H, class Fn>
-GameObject* ExecuteHierarchy(GameObject* start, Fn&& fn) {
+template <class H, class Fn> GameObject* ExecuteHierarchy(GameObject* start, Fn&& fn) {
     GameObject* target = FindHandler<H>(start);
     Execute<H>(target, fn);
     return target;
@@ -52,7 +48,9 @@ GameObject* ExecuteHierarchy(GameObject* start, Fn&& fn) {
 
 } // namespace
 
-EventSystem& EventSystem::Of() { return Engine::Current().System<EventSystem>(); }
+EventSystem& EventSystem::Of() {
+    return Engine::Current().System<EventSystem>();
+}
 
 EventSystem* EventSystem::current() {
     Engine* engine = Engine::TryCurrent();
@@ -114,11 +112,15 @@ void EventSystem::UpdateHover(Pointer& pointer, GameObject* over) {
         }
     }
     std::vector<Ref<GameObject>> leaving, entering;
-    for (Transform* t = old ? &old->transform() : nullptr; t && &t->gameObject() != common; t = t->parent()) leaving.emplace_back(t->gameObject());
-    for (Transform* t = over ? &over->transform() : nullptr; t && &t->gameObject() != common; t = t->parent()) entering.emplace_back(t->gameObject());
+    for (Transform* t = old ? &old->transform() : nullptr; t && &t->gameObject() != common; t = t->parent())
+        leaving.emplace_back(t->gameObject());
+    for (Transform* t = over ? &over->transform() : nullptr; t && &t->gameObject() != common; t = t->parent())
+        entering.emplace_back(t->gameObject());
     d.pointerEnter = Ref<GameObject>(over);
-    for (const Ref<GameObject>& go : leaving) Execute<IPointerExitHandler>(go.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
-    for (const Ref<GameObject>& go : entering) Execute<IPointerEnterHandler>(go.get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+    for (const Ref<GameObject>& go : leaving)
+        Execute<IPointerExitHandler>(go.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+    for (const Ref<GameObject>& go : entering)
+        Execute<IPointerEnterHandler>(go.get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
 }
 
 void EventSystem::MoveTo(Pointer& pointer, const Vector2& position) {
@@ -165,7 +167,8 @@ void EventSystem::PointerDown(const Vector2& position, PointerButton button, int
     p.pressed = true;
 
     GameObject* hit = d.pointerCurrentRaycast.gameObject.get();
-    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    GameObject* press =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!press) press = FindHandler<IPointerClickHandler>(hit);
     float now = Time::realtimeSinceStartup;
     if (press && press == p.lastPress.get() && now - d.clickTime < multiClickTime) {
@@ -179,10 +182,13 @@ void EventSystem::PointerDown(const Vector2& position, PointerButton button, int
 
     GameObject* drag = FindHandler<IDragHandler>(hit);
     d.pointerDrag = Ref<GameObject>(drag);
-    Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
-void EventSystem::PointerMove(const Vector2& position, int pointerId) { MoveTo(pointers_[pointerId], position); }
+void EventSystem::PointerMove(const Vector2& position, int pointerId) {
+    MoveTo(pointers_[pointerId], position);
+}
 
 void EventSystem::PointerUp(const Vector2& position, PointerButton button, int pointerId) {
     Pointer& p = pointers_[pointerId];
@@ -197,7 +203,8 @@ void EventSystem::PointerUp(const Vector2& position, PointerButton button, int p
     if (press && press == clickTarget && d.eligibleForClick) {
         Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
-    if (d.dragging) Execute<IEndDragHandler>(d.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    if (d.dragging)
+        Execute<IEndDragHandler>(d.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     p.lastPress = Ref<GameObject>(press);
     d.pointerPress.Reset();
     d.pointerDrag.Reset();
@@ -210,7 +217,8 @@ void EventSystem::Scroll(const Vector2& position, const Vector2& delta) {
     MoveTo(p, position);
     PointerEventData& d = p.data;
     d.scrollDelta = delta;
-    ExecuteHierarchy<IScrollHandler>(d.pointerCurrentRaycast.gameObject.get(), [&](IScrollHandler& h) { h.OnScroll(d); });
+    ExecuteHierarchy<IScrollHandler>(d.pointerCurrentRaycast.gameObject.get(),
+                                     [&](IScrollHandler& h) { h.OnScroll(d); });
     d.scrollDelta = Vector2::zero;
 }
 
@@ -222,13 +230,18 @@ void EventSystem::Click(const Vector2& position, PointerButton button) {
 void EventSystem::Drag(const Vector2& from, const Vector2& to, int steps) {
     if (steps < 1) steps = 1;
     PointerDown(from, PointerButton::Left, 0);
-    for (int i = 1; i <= steps; ++i) PointerMove(Vector2::LerpUnclamped(from, to, static_cast<float>(i) / steps), 0);
+    for (int i = 1; i <= steps; ++i)
+        PointerMove(Vector2::LerpUnclamped(from, to, static_cast<float>(i) / steps), 0);
     PointerUp(to, PointerButton::Left, 0);
 }
 
-GameObject* EventSystem::currentSelectedGameObject() const { return selected_.get(); }
+GameObject* EventSystem::currentSelectedGameObject() const {
+    return selected_.get();
+}
 
-void EventSystem::SetSelectedGameObject(GameObject* object) { selected_ = Ref<GameObject>(object); }
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    selected_ = Ref<GameObject>(object);
+}
 
 void EventSystem::BeginFrame() {
     // Screens move and change under a still pointer: hit-test again.

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return ComponentCast<RectTransform>(&transform());
+}
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = &transform(); t; t = t->parent()) {
@@ -18,11 +20,14 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-void Graphic::CrossFadeColor(const Color& target, float /*duration*/, bool /*ignoreTimeScale*/, bool useAlpha) {
+void Graphic::CrossFadeColor(const Color& target, float /*duration*/, bool /*ignoreTimeScale*/,
+                             bool useAlpha) {
     tint_ = useAlpha ? target : Color(target.r, target.g, target.b, tint_.a);
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float /*duration*/, bool /*ignoreTimeScale*/) { fadeAlpha_ = alpha; }
+void Graphic::CrossFadeAlpha(float alpha, float /*duration*/, bool /*ignoreTimeScale*/) {
+    fadeAlpha_ = alpha;
+}
 
 Color Graphic::drawColor() const {
     Color c = color * tint_;

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int a, int b) { return b <= 0 ? a : a / b + (a % b > 0 ? 1 : 0); }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? a : a / b + (a % b > 0 ? 1 : 0);
+}
 
 // How many cells of `cell` with `gap` between them fit in `space`; at least 1.
 int CellsThatFit(float space, float cell, float gap) {

@@ -17,8 +17,8 @@ bool HorizontalOrVerticalLayoutGroup::AppendLayoutInputs(LayoutFingerprint& out)
     return true;
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred,
-                                                    float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, float& min,
+                                                    float& preferred, float& flexible) const {
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     if (control) {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? amount : Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::isnan(amount) ? amount : Mathf::Clamp01(amount);
+}
 
 void Image::FillDrawItem(UiDrawItem& item) const {
     item.kind = UiDrawKind::Image;

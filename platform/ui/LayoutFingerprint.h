@@ -47,7 +47,8 @@ public:
     // Texts by content (a 64-bit FNV-1a hash) and length.
     void AddText(std::string_view text) {
         uint64_t hash = 14695981039346656037ull;
-        for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+        for (unsigned char c : text)
+            hash = (hash ^ c) * 1099511628211ull;
         AddInt(static_cast<int64_t>(hash));
         AddInt(static_cast<int64_t>(text.size()));
     }

@@ -7,18 +7,23 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return ComponentCast<RectTransform>(&transform());
+}
 
 void LayoutGroup::CollectChildren() {
     children_.clear();
     for (Transform* t : transform().children()) {
         auto* rt = ComponentCast<RectTransform>(t);
-        if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(rt->gameObject())) continue;
+        if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(rt->gameObject()))
+            continue;
         children_.push_back(rt);
     }
 }
 
-bool LayoutGroup::AppendLayoutInputs(LayoutFingerprint&) const { return false; }
+bool LayoutGroup::AppendLayoutInputs(LayoutFingerprint&) const {
+    return false;
+}
 
 void LayoutGroup::AppendBaseInputs(LayoutFingerprint& out) const {
     out.AddInt(padding.left);
@@ -49,7 +54,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     child.anchorMin[axis] = axis == 0 ? 0.0f : 1.0f;
     child.anchorMax[axis] = axis == 0 ? 0.0f : 1.0f;
     child.sizeDelta[axis] = size;
-    child.anchoredPosition[axis] = axis == 0 ? pos + size * child.pivot[axis] : -pos - size * (1.0f - child.pivot[axis]);
+    child.anchoredPosition[axis] =
+        axis == 0 ? pos + size * child.pivot[axis] : -pos - size * (1.0f - child.pivot[axis]);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {

@@ -2,8 +2,8 @@
 // Base of the layout groups: places the active children of its object (those without an ignoring
 // LayoutElement) inside its rectangle less the padding. Children are pinned to the top-left
 // corner (anchors (0, 1)) and given their size and place. Groups rebuild in the frame's layout pass
-// when anything their canvas lays out changed, and on LayoutRebuilder::ForceRebuildLayoutImmediate: first the sizes, from the deepest group up, then
-// the places, from the top down; widths first, then heights.
+// when anything their canvas lays out changed, and on LayoutRebuilder::ForceRebuildLayoutImmediate: first the
+// sizes, from the deepest group up, then the places, from the top down; widths first, then heights.
 
 #include "platform/core/Component.h"
 #include "platform/ui/LayoutFingerprint.h"

@@ -19,9 +19,12 @@ float Native(const GameObject& go, Kind kind, int axis) {
         auto* g = ComponentCast<LayoutGroup>(c.get());
         if (!g || !g->isActiveAndEnabled()) continue;
         switch (kind) {
-            case Kind::Min: return g->minSize(axis);
-            case Kind::Preferred: return g->preferredSize(axis);
-            case Kind::Flexible: return g->flexibleSize(axis);
+        case Kind::Min:
+            return g->minSize(axis);
+        case Kind::Preferred:
+            return g->preferredSize(axis);
+        case Kind::Flexible:
+            return g->flexibleSize(axis);
         }
     }
     for (const auto& c : go.components()) {
@@ -39,9 +42,15 @@ float Read(const RectTransform& rect, Kind kind, int axis) {
         if (!e || !e->isActiveAndEnabled()) continue;
         float v = -1.0f;
         switch (kind) {
-            case Kind::Min: v = axis == 0 ? e->minWidth : e->minHeight; break;
-            case Kind::Preferred: v = axis == 0 ? e->preferredWidth : e->preferredHeight; break;
-            case Kind::Flexible: v = axis == 0 ? e->flexibleWidth : e->flexibleHeight; break;
+        case Kind::Min:
+            v = axis == 0 ? e->minWidth : e->minHeight;
+            break;
+        case Kind::Preferred:
+            v = axis == 0 ? e->preferredWidth : e->preferredHeight;
+            break;
+        case Kind::Flexible:
+            v = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
+            break;
         }
         if (v >= 0.0f) return v;
     }
@@ -50,13 +59,17 @@ float Read(const RectTransform& rect, Kind kind, int axis) {
 
 } // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return Read(rect, Kind::Min, axis); }
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
+    return Read(rect, Kind::Min, axis);
+}
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     return Mathf::Max(GetMinSize(rect, axis), Read(rect, Kind::Preferred, axis));
 }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return Read(rect, Kind::Flexible, axis); }
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    return Read(rect, Kind::Flexible, axis);
+}
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {
     for (const auto& c : object.components()) {

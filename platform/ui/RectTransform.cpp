@@ -34,7 +34,9 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
     anchoredPosition += Vector2::Scale(offset, pivot);
 }
 
-RectTransform* RectTransform::parentRect() const { return ComponentCast<RectTransform>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    return ComponentCast<RectTransform>(parent());
+}
 
 Rect RectTransform::rect() const {
     Vector2 parentSize = Vector2::zero;
@@ -74,7 +76,8 @@ void RectTransform::SyncSelf() {
     if (!baseline_) {
         // Created in code and never woken: a position given through the Transform counts.
         baseline_ = true;
-        if (anchoredPosition == Vector2::zero && current != Vector2::zero && !driven) anchoredPosition = current - reference;
+        if (anchoredPosition == Vector2::zero && current != Vector2::zero && !driven)
+            anchoredPosition = current - reference;
     } else if (!driven && anchoredPosition == lastAnchored_) {
         bool moved = current != lastLocal_;
         if (parent() != lastParent_) {
@@ -95,8 +98,10 @@ void RectTransform::SyncSelf() {
 
 void RectTransform::SyncPosition() {
     std::vector<RectTransform*> chain;
-    for (RectTransform* t = this; t; t = t->parentRect()) chain.push_back(t);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncSelf();
+    for (RectTransform* t = this; t; t = t->parentRect())
+        chain.push_back(t);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->SyncSelf();
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
@@ -111,7 +116,8 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) {
     SyncPosition();
     GetLocalCorners(corners);
     Matrix4x4 toWorld = localToWorldMatrix();
-    for (int i = 0; i < 4; ++i) corners[i] = toWorld.MultiplyPoint3x4(corners[i]);
+    for (int i = 0; i < 4; ++i)
+        corners[i] = toWorld.MultiplyPoint3x4(corners[i]);
 }
 
 Rect RectTransform::ScreenRect() {

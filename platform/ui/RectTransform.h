@@ -7,9 +7,9 @@
 // sits at the anchor reference point plus `anchoredPosition`. Moving the object through the
 // Transform (SetLocalPosition, SetPosition, SetParent keeping the world pose) is folded back into
 // `anchoredPosition` at the next sync; after a parent change the object keeps its place on screen
-// when the change kept its world position, else its anchoring. A sync happens on every corner or screen-rectangle query,
-// at every UI layout pass (each frame where anything of its canvas changed) and when the object wakes; at wake the fields win, so a
-// level's "position" entry does not place a RectTransform.
+// when the change kept its world position, else its anchoring. A sync happens on every corner or
+// screen-rectangle query, at every UI layout pass (each frame where anything of its canvas changed) and when
+// the object wakes; at wake the fields win, so a level's "position" entry does not place a RectTransform.
 //
 // On a screen-space canvas world units are screen pixels (origin bottom-left, y up).
 

@@ -8,12 +8,14 @@ namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -47,11 +49,13 @@ Tag ReadTag(std::string_view inside, float baseSize, Color& colour, float& size)
     if (name == "/i") return Tag::EndItalic;
     if (name == "/color") return Tag::EndColour;
     if (name == "/size") return Tag::EndSize;
-    if (!inside.empty() && inside.front() == '#') return Color::TryParseHtmlString(inside, colour) ? Tag::Colour : Tag::None;
+    if (!inside.empty() && inside.front() == '#')
+        return Color::TryParseHtmlString(inside, colour) ? Tag::Colour : Tag::None;
     if (name.rfind("color=", 0) == 0) {
         return Color::TryParseHtmlString(Unquote(inside.substr(6)), colour) ? Tag::Colour : Tag::None;
     }
-    if (name.rfind("size=", 0) == 0) return ParseSize(inside.substr(5), baseSize, size) ? Tag::Size : Tag::None;
+    if (name.rfind("size=", 0) == 0)
+        return ParseSize(inside.substr(5), baseSize, size) ? Tag::Size : Tag::None;
     return Tag::None;
 }
 
@@ -61,11 +65,15 @@ public:
 
     void Append(std::string_view text) {
         if (text.empty()) return;
-        TextRun style{{}, colours_.empty() ? base_.color : colours_.back(), bold_ > 0 || base_.bold,
-                      italic_ > 0 || base_.italic, sizes_.empty() ? base_.size : sizes_.back()};
+        TextRun style{{},
+                      colours_.empty() ? base_.color : colours_.back(),
+                      bold_ > 0 || base_.bold,
+                      italic_ > 0 || base_.italic,
+                      sizes_.empty() ? base_.size : sizes_.back()};
         if (!runs_.empty()) {
             TextRun& last = runs_.back();
-            if (last.color == style.color && last.bold == style.bold && last.italic == style.italic && last.size == style.size) {
+            if (last.color == style.color && last.bold == style.bold && last.italic == style.italic &&
+                last.size == style.size) {
                 last.text += text;
                 return;
             }
@@ -76,15 +84,32 @@ public:
 
     void Apply(Tag tag, const Color& colour, float size) {
         switch (tag) {
-            case Tag::Bold: ++bold_; break;
-            case Tag::EndBold: if (bold_ > 0) --bold_; break;
-            case Tag::Italic: ++italic_; break;
-            case Tag::EndItalic: if (italic_ > 0) --italic_; break;
-            case Tag::Colour: colours_.push_back(colour); break;
-            case Tag::EndColour: if (!colours_.empty()) colours_.pop_back(); break;
-            case Tag::Size: sizes_.push_back(size); break;
-            case Tag::EndSize: if (!sizes_.empty()) sizes_.pop_back(); break;
-            case Tag::None: break;
+        case Tag::Bold:
+            ++bold_;
+            break;
+        case Tag::EndBold:
+            if (bold_ > 0) --bold_;
+            break;
+        case Tag::Italic:
+            ++italic_;
+            break;
+        case Tag::EndItalic:
+            if (italic_ > 0) --italic_;
+            break;
+        case Tag::Colour:
+            colours_.push_back(colour);
+            break;
+        case Tag::EndColour:
+            if (!colours_.empty()) colours_.pop_back();
+            break;
+        case Tag::Size:
+            sizes_.push_back(size);
+            break;
+        case Tag::EndSize:
+            if (!sizes_.empty()) sizes_.pop_back();
+            break;
+        case Tag::None:
+            break;
         }
     }
 
@@ -134,7 +159,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base)
 
 std::string StripRichText(std::string_view text) {
     std::string out;
-    for (const TextRun& run : ParseRichText(text, TextStyle{})) out += run.text;
+    for (const TextRun& run : ParseRichText(text, TextStyle{}))
+        out += run.text;
     return out;
 }
 

@@ -39,7 +39,8 @@ bool ScrollRect::UpdateBounds() {
     auto measure = [space](RectTransform& rt) {
         Vector3 corners[4];
         rt.GetWorldCorners(corners);
-        Bounds b{Vector2(Mathf::Infinity, Mathf::Infinity), Vector2(Mathf::NegativeInfinity, Mathf::NegativeInfinity)};
+        Bounds b{Vector2(Mathf::Infinity, Mathf::Infinity),
+                 Vector2(Mathf::NegativeInfinity, Mathf::NegativeInfinity)};
         for (Vector3 p : corners) {
             if (space) p = space->InverseTransformPoint(p);
             b.min = Vector2::Min(b.min, Vector2(p.x, p.y));
@@ -69,8 +70,10 @@ Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
         if (!enabled[a]) continue;
         float toMin = view_.min[a] - (content_.min[a] + delta[a]);
         float toMax = view_.max[a] - (content_.max[a] + delta[a]);
-        if (toMin < -0.001f) offset[a] = toMin;
-        else if (toMax > 0.001f) offset[a] = toMax;
+        if (toMin < -0.001f)
+            offset[a] = toMin;
+        else if (toMax > 0.001f)
+            offset[a] = toMax;
     }
     return offset;
 }
@@ -94,7 +97,8 @@ float ScrollRect::GetNormalized(int axis) const {
 void ScrollRect::SetNormalized(float value, int axis) {
     RectTransform* c = content.get();
     if (std::isnan(value)) {
-        Debug::LogWarning("ScrollRect '" + gameObject().name() + "': refused a position that is not a number");
+        Debug::LogWarning("ScrollRect '" + gameObject().name() +
+                          "': refused a position that is not a number");
         return;
     }
     if (!c || !UpdateBounds()) return;
@@ -119,10 +123,18 @@ void ScrollRect::SetNormalizedPosition(const Vector2& value) {
     SetNormalized(value.y, 1);
 }
 
-float ScrollRect::horizontalNormalizedPosition() { return UpdateBounds() ? GetNormalized(0) : 0.0f; }
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalized(value, 0); }
-float ScrollRect::verticalNormalizedPosition() { return UpdateBounds() ? GetNormalized(1) : 0.0f; }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalized(value, 1); }
+float ScrollRect::horizontalNormalizedPosition() {
+    return UpdateBounds() ? GetNormalized(0) : 0.0f;
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    SetNormalized(value, 0);
+}
+float ScrollRect::verticalNormalizedPosition() {
+    return UpdateBounds() ? GetNormalized(1) : 0.0f;
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalized(value, 1);
+}
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
     if (eventData.button == PointerButton::Left) velocity_ = Vector2::zero;
@@ -136,7 +148,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!dragging_ || eventData.button != PointerButton::Left || !isActiveAndEnabled() || !UpdateBounds()) return;
+    if (!dragging_ || eventData.button != PointerButton::Left || !isActiveAndEnabled() || !UpdateBounds())
+        return;
     RectTransform* c = content.get();
     Vector2 position = contentStart_ + (ScreenToContentSpace(eventData.position) - pointerStart_);
     Vector2 offset = CalculateOffset(position - c->anchoredPosition);
@@ -182,8 +195,9 @@ void ScrollRect::LateUpdate() {
             for (int a = 0; a < 2; ++a) {
                 if (movementType == MovementType::Elastic && offset[a] != 0.0f) {
                     float speed = velocity_[a];
-                    position[a] = Mathf::SmoothDamp(c->anchoredPosition[a], c->anchoredPosition[a] + offset[a], speed,
-                                                    elasticity, Mathf::Infinity, dt);
+                    position[a] =
+                        Mathf::SmoothDamp(c->anchoredPosition[a], c->anchoredPosition[a] + offset[a], speed,
+                                          elasticity, Mathf::Infinity, dt);
                     if (Mathf::Abs(speed) < 1.0f) speed = 0.0f;
                     velocity_[a] = speed;
                 } else if (inertia) {
@@ -194,7 +208,8 @@ void ScrollRect::LateUpdate() {
                     velocity_[a] = 0.0f;
                 }
             }
-            if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);
+            if (movementType == MovementType::Clamped)
+                position += CalculateOffset(position - c->anchoredPosition);
             SetContentAnchoredPosition(position);
         }
         if (dragging_ && inertia && hasPrev_) {
@@ -202,7 +217,8 @@ void ScrollRect::LateUpdate() {
             velocity_ = Vector2::Lerp(velocity_, measured, dt * 10.0f);
         }
     }
-    bool moved = !hasPrev_ || !(view_ == prevView_) || !(content_ == prevContent_) || c->anchoredPosition != prevPosition_;
+    bool moved = !hasPrev_ || !(view_ == prevView_) || !(content_ == prevContent_) ||
+                 c->anchoredPosition != prevPosition_;
     prevView_ = view_;
     prevContent_ = content_;
     prevPosition_ = c->anchoredPosition;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -17,7 +19,9 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
     return SelectionState::Normal;
 }
 
-Image* Selectable::image() const { return targetGraphic.As<Image>().get(); }
+Image* Selectable::image() const {
+    return targetGraphic.As<Image>().get();
+}
 
 void Selectable::UpdateLook() {
     Graphic* graphic = targetGraphic.get();
@@ -26,21 +30,41 @@ void Selectable::UpdateLook() {
     if (transition == Transition::ColorTint) {
         Color tint = colors.normalColor;
         switch (state) {
-            case SelectionState::Normal: tint = colors.normalColor; break;
-            case SelectionState::Highlighted: tint = colors.highlightedColor; break;
-            case SelectionState::Pressed: tint = colors.pressedColor; break;
-            case SelectionState::Selected: tint = colors.selectedColor; break;
-            case SelectionState::Disabled: tint = colors.disabledColor; break;
+        case SelectionState::Normal:
+            tint = colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            tint = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            tint = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            tint = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            tint = colors.disabledColor;
+            break;
         }
         graphic->CrossFadeColor(tint * colors.colorMultiplier, colors.fadeDuration, true, true);
     } else if (transition == Transition::SpriteSwap) {
         if (Image* img = image()) {
             switch (state) {
-                case SelectionState::Normal: img->overrideSprite.clear(); break;
-                case SelectionState::Highlighted: img->overrideSprite = spriteState.highlightedSprite; break;
-                case SelectionState::Pressed: img->overrideSprite = spriteState.pressedSprite; break;
-                case SelectionState::Selected: img->overrideSprite = spriteState.selectedSprite; break;
-                case SelectionState::Disabled: img->overrideSprite = spriteState.disabledSprite; break;
+            case SelectionState::Normal:
+                img->overrideSprite.clear();
+                break;
+            case SelectionState::Highlighted:
+                img->overrideSprite = spriteState.highlightedSprite;
+                break;
+            case SelectionState::Pressed:
+                img->overrideSprite = spriteState.pressedSprite;
+                break;
+            case SelectionState::Selected:
+                img->overrideSprite = spriteState.selectedSprite;
+                break;
+            case SelectionState::Disabled:
+                img->overrideSprite = spriteState.disabledSprite;
+                break;
             }
         }
     }
@@ -56,14 +80,20 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
     pointerDown_ = false;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+}
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { CanvasUpdateSystem::Of().Register(*this); }
+void Selectable::OnEnable() {
+    CanvasUpdateSystem::Of().Register(*this);
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = false;

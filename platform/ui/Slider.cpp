@@ -21,7 +21,8 @@ float Slider::ClampValue(float input) const {
 namespace {
 bool Refused(const Slider& slider, float value, const char* what) {
     if (!std::isnan(value)) return false;
-    Debug::LogWarning("Slider '" + slider.gameObject().name() + "': refused a " + what + " that is not a number");
+    Debug::LogWarning("Slider '" + slider.gameObject().name() + "': refused a " + what +
+                      " that is not a number");
     return true;
 }
 } // namespace
@@ -61,7 +62,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(minValue_, maxValue_, value)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Mathf::Lerp(minValue_, maxValue_, value));
+}
 
 void Slider::UpdateVisuals() {
     float n = normalizedValue();
@@ -115,7 +118,9 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateDrag(eventData.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::Awake() {
     Selectable::Awake();

@@ -49,8 +49,12 @@ private:
     void UpdateVisuals();
     // Moves the value to where the pointer is along the slider.
     void UpdateDrag(const Vector2& screenPoint);
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
-    int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
+    int axis() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+    }
 
     float minValue_ = 0.0f;
     float maxValue_ = 1.0f;

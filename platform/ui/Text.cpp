@@ -47,7 +47,9 @@ void Text::SetMeasure(Measure measure) {
     ++MeasureVersion();
 }
 
-int Text::measureVersion() { return MeasureVersion(); }
+int Text::measureVersion() {
+    return MeasureVersion();
+}
 
 std::vector<TextRun> Text::Runs() const {
     TextStyle base;
@@ -60,9 +62,13 @@ std::vector<TextRun> Text::Runs() const {
     return {TextRun{text, base.color, base.bold, base.italic, base.size}};
 }
 
-std::string Text::PlainText() const { return richText ? StripRichText(text) : text; }
+std::string Text::PlainText() const {
+    return richText ? StripRichText(text) : text;
+}
 
-Vector2 Text::PreferredSize() const { return CurrentMeasure()(Runs(), fontSize, lineSpacing); }
+Vector2 Text::PreferredSize() const {
+    return CurrentMeasure()(Runs(), fontSize, lineSpacing);
+}
 
 void Text::FillDrawItem(UiDrawItem& item) const {
     item.kind = UiDrawKind::Text;

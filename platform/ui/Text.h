@@ -13,9 +13,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
 };
 
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
@@ -41,7 +47,8 @@ public:
     Vector2 PreferredSize() const;
     // Measures runs at a base font size; the desktop window installs its font metrics here. The
     // default estimate: half the size per character across, 1.2 times the size per line down.
-    using Measure = std::function<Vector2(const std::vector<TextRun>& runs, float fontSize, float lineSpacing)>;
+    using Measure =
+        std::function<Vector2(const std::vector<TextRun>& runs, float fontSize, float lineSpacing)>;
     static void SetMeasure(Measure measure);
     // Changes with every SetMeasure (sizes measured before may no longer hold).
     static int measureVersion();

@@ -11,7 +11,8 @@ void Toggle::Set(bool value, bool notify) {
     // The last one on in a group that must keep one stays on.
     if (grouped && !value && isOn_ && !g->allowSwitchOff) {
         bool otherOn = false;
-        for (Toggle* t : g->ActiveToggles()) otherOn = otherOn || t != this;
+        for (Toggle* t : g->ActiveToggles())
+            otherOn = otherOn || t != this;
         if (!otherOn) return;
     }
     if (isOn_ == value) return;

@@ -25,7 +25,8 @@ UiDrawList UiDrawList::Collect() {
         RectTransform& rt = *g.rectTransform();
         Vector3 corners[4];
         rt.GetWorldCorners(corners);
-        for (int i = 0; i < 4; ++i) item.corners[static_cast<size_t>(i)] = Vector2(corners[i].x, corners[i].y);
+        for (int i = 0; i < 4; ++i)
+            item.corners[static_cast<size_t>(i)] = Vector2(corners[i].x, corners[i].y);
         item.rect = rt.ScreenRect();
         item.color = Color(tinted.r, tinted.g, tinted.b, alpha);
         for (TextRun& run : item.runs) {

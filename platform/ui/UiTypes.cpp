@@ -28,29 +28,39 @@ void RegisterUiTypes() {
     TypeRegistry::Enum<RenderMode>("RenderMode",
                                    {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
     TypeRegistry::Enum<CanvasScaler::ScaleMode>(
-        "CanvasScaler.ScaleMode", {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}, {"ConstantPhysicalSize", 2}});
-    TypeRegistry::Enum<CanvasScaler::ScreenMatchMode>("CanvasScaler.ScreenMatchMode",
-                                                      {{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
-    TypeRegistry::Enum<Image::Type>("Image.Type", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
+        "CanvasScaler.ScaleMode",
+        {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}, {"ConstantPhysicalSize", 2}});
+    TypeRegistry::Enum<CanvasScaler::ScreenMatchMode>(
+        "CanvasScaler.ScreenMatchMode", {{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
+    TypeRegistry::Enum<Image::Type>("Image.Type",
+                                    {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
     TypeRegistry::Enum<Image::FillMethod>(
-        "Image.FillMethod", {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
-    TypeRegistry::Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2},
-                                                  {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
-                                                  {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}});
-    TypeRegistry::Enum<FontStyle>("FontStyle", {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}});
-    TypeRegistry::Enum<Selectable::Transition>("Selectable.Transition",
-                                               {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}, {"Animation", 3}});
-    TypeRegistry::Enum<Slider::Direction>("Slider.Direction",
-                                          {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
+        "Image.FillMethod",
+        {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
+    TypeRegistry::Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
+                                                  {"UpperCenter", 1},
+                                                  {"UpperRight", 2},
+                                                  {"MiddleLeft", 3},
+                                                  {"MiddleCenter", 4},
+                                                  {"MiddleRight", 5},
+                                                  {"LowerLeft", 6},
+                                                  {"LowerCenter", 7},
+                                                  {"LowerRight", 8}});
+    TypeRegistry::Enum<FontStyle>("FontStyle",
+                                  {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}});
+    TypeRegistry::Enum<Selectable::Transition>(
+        "Selectable.Transition", {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}, {"Animation", 3}});
+    TypeRegistry::Enum<Slider::Direction>(
+        "Slider.Direction", {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
     TypeRegistry::Enum<ScrollRect::MovementType>("ScrollRect.MovementType",
                                                  {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
-    TypeRegistry::Enum<GridLayoutGroup::Corner>("GridLayoutGroup.Corner",
-                                                {{"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}});
+    TypeRegistry::Enum<GridLayoutGroup::Corner>(
+        "GridLayoutGroup.Corner", {{"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}});
     TypeRegistry::Enum<GridLayoutGroup::Axis>("GridLayoutGroup.Axis", {{"Horizontal", 0}, {"Vertical", 1}});
-    TypeRegistry::Enum<GridLayoutGroup::Constraint>("GridLayoutGroup.Constraint",
-                                                    {{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
-    TypeRegistry::Enum<ContentSizeFitter::FitMode>("ContentSizeFitter.FitMode",
-                                                   {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
+    TypeRegistry::Enum<GridLayoutGroup::Constraint>(
+        "GridLayoutGroup.Constraint", {{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
+    TypeRegistry::Enum<ContentSizeFitter::FitMode>(
+        "ContentSizeFitter.FitMode", {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
     TypeRegistry::Record<RectOffset>("RectOffset")
         .Field("left", &RectOffset::left)
         .Field("right", &RectOffset::right)
@@ -111,7 +121,9 @@ void RegisterUiTypes() {
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("preserveAspect", &Image::preserveAspect)
         .Method("SetFillAmount", &Image::SetFillAmount);
-    TypeRegistry::Component<RawImage>("RawImage").Base<Graphic>("Graphic").Field("texture", &RawImage::texture);
+    TypeRegistry::Component<RawImage>("RawImage")
+        .Base<Graphic>("Graphic")
+        .Field("texture", &RawImage::texture);
     TypeRegistry::Component<Text>("Text")
         .Base<Graphic>("Graphic")
         .Field("text", &Text::text)
@@ -131,7 +143,9 @@ void RegisterUiTypes() {
         .Field("spriteState", &Selectable::spriteState)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Method("SetInteractable", &Selectable::SetInteractable);
-    TypeRegistry::Component<Button>("Button").Base<Selectable>("Selectable").Field("onClick", &Button::onClick);
+    TypeRegistry::Component<Button>("Button")
+        .Base<Selectable>("Selectable")
+        .Field("onClick", &Button::onClick);
     TypeRegistry::Component<ToggleGroup>("ToggleGroup")
         .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff)
         .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);

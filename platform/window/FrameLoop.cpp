@@ -21,8 +21,8 @@ int RunWindowed(Engine& engine, const RunDef& def) {
     int frames = 0;
     while (window.PumpEvents() && !engine.quitRequested()) {
         if (def.seconds >= 0.0f && !(Time::time < def.seconds)) break;
-        if (def.realSeconds >= 0.0f &&
-            static_cast<double>(SDL_GetPerformanceCounter() - opened) >= static_cast<double>(def.realSeconds) * frequency) {
+        if (def.realSeconds >= 0.0f && static_cast<double>(SDL_GetPerformanceCounter() - opened) >=
+                                           static_cast<double>(def.realSeconds) * frequency) {
             break;
         }
         if (def.frames >= 0 && frames >= def.frames) break;

@@ -258,7 +258,8 @@ void LevelView::Zoom(float lines) {
     zoom = std::clamp(from * std::pow(1.15f, lines), least, kMaxZoom);
 }
 
-Vector3 LevelView::ClampCentre(const Vector3& centre, const GroundRect& venue, float viewWidth, float viewDepth) {
+Vector3 LevelView::ClampCentre(const Vector3& centre, const GroundRect& venue, float viewWidth,
+                               float viewDepth) {
     auto axis = [](float c, float lo, float hi, float view) {
         if (view >= hi - lo) return (lo + hi) * 0.5f;
         return std::clamp(c, lo + view * 0.5f, hi - view * 0.5f);

@@ -34,14 +34,13 @@ class SpritePainter;
 class VirtualCamera;
 
 struct LevelViewStats {
-    int objects = 0;    // active objects looked at
-    int shapes = 0;     // shapes drawn (after culling)
-    int characters = 0; // agents drawn
-    int bodies = 0;     // flying bodies drawn
-    int sketched = 0;   // sketch items drawn
+    int objects = 0;        // active objects looked at
+    int shapes = 0;         // shapes drawn (after culling)
+    int characters = 0;     // agents drawn
+    int bodies = 0;         // flying bodies drawn
+    int sketched = 0;       // sketch items drawn
     float collectMs = 0.0f; // looking at the level and the game's sketch, before drawing
 };
-
 
 class LevelView {
 public:
@@ -73,7 +72,8 @@ public:
     void Zoom(float lines);
     // The centre moved so that the view (viewWidth x viewDepth metres) stays inside `venue` along
     // each axis where it is smaller than the venue, and centred on the venue where it is not.
-    static Vector3 ClampCentre(const Vector3& centre, const GroundRect& venue, float viewWidth, float viewDepth);
+    static Vector3 ClampCentre(const Vector3& centre, const GroundRect& venue, float viewWidth,
+                               float viewDepth);
 
     // Draws the current engine's world into `draw` over a window of `size` pixels. `mouse` is the
     // pointer in window pixels (top-left origin), or null when it is not over the level; the

@@ -14,7 +14,8 @@ namespace {
 
 ImU32 WithAlpha(ImU32 colour, float alpha) {
     const unsigned a = (colour >> IM_COL32_A_SHIFT) & 0xFF;
-    const unsigned scaled = static_cast<unsigned>(std::lround(static_cast<float>(a) * std::clamp(alpha, 0.0f, 1.0f)));
+    const unsigned scaled =
+        static_cast<unsigned>(std::lround(static_cast<float>(a) * std::clamp(alpha, 0.0f, 1.0f)));
     return (colour & ~IM_COL32_A_MASK) | (scaled << IM_COL32_A_SHIFT);
 }
 
@@ -22,20 +23,19 @@ Color Darker(const Color& c, float k) {
     return Color(c.r * k, c.g * k, c.b * k, c.a);
 }
 
-
-
 } // namespace
 
 bool SketchView::Visible(const ImVec2& lo, const ImVec2& hi) const {
     return hi.x >= 0.0f && hi.y >= 0.0f && lo.x <= size.x && lo.y <= size.y;
 }
 
-float SketchView::Label(ImDrawList& draw, const std::string& text, const ImVec2& centre, float px, ImU32 colour,
-                        float alpha) {
+float SketchView::Label(ImDrawList& draw, const std::string& text, const ImVec2& centre, float px,
+                        ImU32 colour, float alpha) {
     if (text.empty() || !font) return 0.0f;
     const ImVec2 extent = font->CalcTextSizeA(px, FLT_MAX, 0.0f, text.c_str());
     const ImVec2 at(std::round(centre.x - extent.x * 0.5f), std::round(centre.y - extent.y * 0.5f));
-    draw.AddRectFilled(ImVec2(at.x - 4.0f, at.y - 1.0f), ImVec2(at.x + extent.x + 4.0f, at.y + extent.y + 1.0f),
+    draw.AddRectFilled(ImVec2(at.x - 4.0f, at.y - 1.0f),
+                       ImVec2(at.x + extent.x + 4.0f, at.y + extent.y + 1.0f),
                        WithAlpha(IM_COL32(12, 14, 20, 190), alpha), 4.0f);
     draw.AddText(font, px, at, WithAlpha(colour, alpha), text.c_str());
     if (texts) texts->push_back(text);
@@ -50,14 +50,16 @@ void SketchView::DrawStation(ImDrawList& draw, const SketchStation& s, SpritePai
     ++drawn_;
     const float alpha = s.faint ? 0.35f : 1.0f;
     const float round = std::min(hw, hd) * 0.25f;
-    draw.AddRectFilled(lo, hi, WithAlpha(SpritePainter::ToU32(Darker(s.colour, 0.55f)), alpha * 0.92f), round);
+    draw.AddRectFilled(lo, hi, WithAlpha(SpritePainter::ToU32(Darker(s.colour, 0.55f)), alpha * 0.92f),
+                       round);
     draw.AddRect(lo, hi, WithAlpha(SpritePainter::ToU32(s.colour), alpha), round, 0, s.faint ? 1.0f : 2.0f);
     for (size_t i = 0; i < s.seats.size(); ++i) {
         const ImVec2 p = toWindow(s.seats[i]);
         const float r = std::max(0.3f * scale, 3.0f);
         const bool taken = i < s.seatTaken.size() && s.seatTaken[i];
         draw.AddRectFilled(ImVec2(p.x - r, p.y - r), ImVec2(p.x + r, p.y + r),
-                           WithAlpha(taken ? IM_COL32(200, 70, 80, 255) : IM_COL32(120, 40, 50, 255), alpha), r * 0.4f);
+                           WithAlpha(taken ? IM_COL32(200, 70, 80, 255) : IM_COL32(120, 40, 50, 255), alpha),
+                           r * 0.4f);
     }
     // The icon fills most of a small station; a hall keeps its seats in view and shows its icon
     // and label in its lower part, where the visitors walk in.
@@ -71,7 +73,8 @@ void SketchView::DrawStation(ImDrawList& draw, const SketchStation& s, SpritePai
     const float labelY = hall ? iconCentre.y + side * 0.5f + labelPx * 0.7f : hi.y + labelPx * 0.7f;
     const float h = Label(draw, s.label, ImVec2(c.x, labelY), labelPx, IM_COL32(245, 245, 245, 255), alpha);
     if (!s.note.empty())
-        Label(draw, s.note, ImVec2(c.x, labelY + h + 2.0f), labelPx * 0.85f, IM_COL32(255, 224, 130, 255), alpha);
+        Label(draw, s.note, ImVec2(c.x, labelY + h + 2.0f), labelPx * 0.85f, IM_COL32(255, 224, 130, 255),
+              alpha);
 }
 
 void SketchView::DrawZone(ImDrawList& draw, const SketchZone& z, SpritePainter& sprites) {
@@ -101,7 +104,9 @@ void SketchView::DrawZone(ImDrawList& draw, const SketchZone& z, SpritePainter& 
     }
     // The price shows locked or not (a player plans ahead); a locked zone adds its lock and greys.
     const float px = std::clamp(scale * 0.6f, 12.0f, 20.0f);
-    if (z.locked) sprites.Draw(draw, kLockedZoneSprite, ImVec2(c.x - px * 0.6f, lo.y + 2.0f), ImVec2(c.x + px * 0.6f, lo.y + 2.0f + px * 1.2f));
+    if (z.locked)
+        sprites.Draw(draw, kLockedZoneSprite, ImVec2(c.x - px * 0.6f, lo.y + 2.0f),
+                     ImVec2(c.x + px * 0.6f, lo.y + 2.0f + px * 1.2f));
     const float icon = px * 1.1f;
     const ImVec2 extent = font ? font->CalcTextSizeA(px, FLT_MAX, 0.0f, z.price.c_str()) : ImVec2(0, 0);
     const float total = icon + 3.0f + extent.x;
@@ -126,7 +131,8 @@ void SketchView::DrawPile(ImDrawList& draw, const SketchPile& p, SpritePainter& 
     // A stack seen slightly from the side: each piece a little higher.
     for (int i = 0; i < shown; ++i) {
         const float y = c.y - static_cast<float>(i) * side * 0.22f;
-        sprites.Draw(draw, p.icon, ImVec2(c.x - side * 0.5f, y - side * 0.5f), ImVec2(c.x + side * 0.5f, y + side * 0.5f));
+        sprites.Draw(draw, p.icon, ImVec2(c.x - side * 0.5f, y - side * 0.5f),
+                     ImVec2(c.x + side * 0.5f, y + side * 0.5f));
     }
     if (!p.amount.empty())
         Label(draw, p.amount, ImVec2(c.x, c.y - static_cast<float>(shown) * side * 0.22f - side * 0.7f),

@@ -20,7 +20,7 @@ public:
     std::function<ImVec2(const Vector3&)> toWindow;
     float scale = 24.0f;
     ImVec2 size{0.0f, 0.0f};
-    ImFont* font = nullptr;                   // labels
+    ImFont* font = nullptr;                    // labels
     std::vector<std::string>* texts = nullptr; // labels drawn, when collecting them
 
     // Zones and stations: what stands on the floor, under the characters.

@@ -85,7 +85,8 @@ Mix_Chunk* SoundPlayer::ChunkFor(const AudioClip* clip) {
     } else {
         chunk = Mix_LoadWAV(file->c_str());
         if (!chunk && warned_.insert(name).second)
-            Debug::LogWarning("Window: clip '" + name + "': cannot play '" + *file + "' (" + Mix_GetError() + ")");
+            Debug::LogWarning("Window: clip '" + name + "': cannot play '" + *file + "' (" + Mix_GetError() +
+                              ")");
     }
     chunks_.emplace(name, chunk);
     return chunk;
@@ -106,8 +107,10 @@ void SoundPlayer::Follow(AudioSource& source, Track& track) {
     const bool playing = source.isPlaying() && source.isActiveAndEnabled();
     const AudioClip* clip = source.clip.get();
     const float volume = source.effectiveVolume();
-    const bool restarted = playing && (!track.wasPlaying || clip != track.clip || source.time() + 1e-4f < track.lastTime);
-    const bool ours = track.channel >= 0 && Mix_Playing(track.channel) && Mix_GetChunk(track.channel) == ChunkFor(track.clip);
+    const bool restarted =
+        playing && (!track.wasPlaying || clip != track.clip || source.time() + 1e-4f < track.lastTime);
+    const bool ours = track.channel >= 0 && Mix_Playing(track.channel) &&
+                      Mix_GetChunk(track.channel) == ChunkFor(track.clip);
     if ((restarted || !playing) && ours) Mix_HaltChannel(track.channel);
     if (restarted) {
         track.channel = Start(clip, source.loop, volume);

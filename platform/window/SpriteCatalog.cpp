@@ -43,8 +43,7 @@ bool SpriteCatalog::LoadStyleSheet(const std::string& path, std::string& error) 
             size_t end = dot + 4;
             while (end < text.size() && IsNameChar(text[end]))
                 ++end;
-            if (text.compare(end, 7, ":before") == 0)
-                pending.push_back(text.substr(dot + 4, end - dot - 4));
+            if (text.compare(end, 7, ":before") == 0) pending.push_back(text.substr(dot + 4, end - dot - 4));
             at = end;
             continue;
         }
@@ -104,7 +103,8 @@ bool SpriteCatalog::LoadSprites(const std::string& path, std::string& error, std
         }
         SpriteEntry entry;
         if (def.contains("color")) {
-            if (!def["color"].is_string() || !Color::TryParseHtmlString(def["color"].get<std::string>(), entry.colour)) {
+            if (!def["color"].is_string() ||
+                !Color::TryParseHtmlString(def["color"].get<std::string>(), entry.colour)) {
                 complain(name, "\"color\" is not a colour text like \"#22C55E\"");
                 continue;
             }

@@ -25,7 +25,8 @@ struct SpriteEntry {
 class SpriteCatalog {
 public:
     static constexpr const char* kDefaultStyleSheet = "/usr/share/fonts-fork-awesome/css/fork-awesome.css";
-    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/fork-awesome/forkawesome-webfont.ttf";
+    static constexpr const char* kDefaultFont =
+        "/usr/share/fonts/truetype/fork-awesome/forkawesome-webfont.ttf";
 
     // Reads the glyph names of the icon font's style sheet. Returns false with `error` set when the
     // file cannot be read or names no glyph.

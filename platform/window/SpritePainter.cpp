@@ -29,7 +29,8 @@ SpritePainter::Kind SpritePainter::Resolve(const std::string& name, const Sprite
         return found->glyph != 0 ? Kind::Glyph : Kind::Swatch;
     }
     if (warned_.insert(name).second)
-        Debug::LogWarning("Window: sprite '" + name + "' has no picture and no entry in sprites.json; drawn as '" +
+        Debug::LogWarning("Window: sprite '" + name +
+                          "' has no picture and no entry in sprites.json; drawn as '" +
                           SpriteCatalog::Initials(name) + "'");
     return Kind::Missing;
 }
@@ -39,7 +40,8 @@ void SpritePainter::DrawGlyph(ImDrawList& draw, uint32_t glyph, const ImVec2& ce
     if (!font_ || size < 1.0f) return;
     const std::string text = SpriteCatalog::Utf8(glyph);
     const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
-    draw.AddText(font_, size, ImVec2(std::round(centre.x - extent.x * 0.5f), std::round(centre.y - extent.y * 0.5f)),
+    draw.AddText(font_, size,
+                 ImVec2(std::round(centre.x - extent.x * 0.5f), std::round(centre.y - extent.y * 0.5f)),
                  colour, text.c_str());
 }
 
@@ -68,16 +70,17 @@ void SpritePainter::Draw(ImDrawList& draw, const std::string& name, const ImVec2
     const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
     switch (Resolve(name, &picture, &entry)) {
     case Kind::Picture: {
-        const float aspect =
-            picture->height > 0 ? static_cast<float>(picture->width) / static_cast<float>(picture->height) : 1.0f;
+        const float aspect = picture->height > 0
+                                 ? static_cast<float>(picture->width) / static_cast<float>(picture->height)
+                                 : 1.0f;
         float w = max.x - min.x, h = max.y - min.y;
         if (w / std::max(h, 1e-3f) > aspect)
             w = h * aspect;
         else
             h = w / std::max(aspect, 1e-3f);
         draw.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(picture->texture)),
-                      ImVec2(c.x - w * 0.5f, c.y - h * 0.5f), ImVec2(c.x + w * 0.5f, c.y + h * 0.5f), ImVec2(0, 0),
-                      ImVec2(1, 1), ToU32(tint));
+                      ImVec2(c.x - w * 0.5f, c.y - h * 0.5f), ImVec2(c.x + w * 0.5f, c.y + h * 0.5f),
+                      ImVec2(0, 0), ImVec2(1, 1), ToU32(tint));
         return;
     }
     case Kind::Glyph:

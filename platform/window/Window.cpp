@@ -207,7 +207,8 @@ bool Window::Open(const WindowDef& def) {
     // names concerned draw as initials.
     std::string problem;
     if (!m.catalog.LoadStyleSheet(def.iconStyleSheet, problem)) Debug::LogWarning("Window: " + problem);
-    const std::string spriteFile = def.spriteFile.empty() ? Files::DataPath() + "/sprites.json" : def.spriteFile;
+    const std::string spriteFile =
+        def.spriteFile.empty() ? Files::DataPath() + "/sprites.json" : def.spriteFile;
     std::string problems;
     if (!m.catalog.LoadSprites(spriteFile, problem, &problems)) Debug::LogWarning("Window: " + problem);
     if (!problems.empty()) Debug::LogWarning("Window: " + problems.substr(0, problems.size() - 1));
@@ -259,11 +260,13 @@ bool Window::Open(const WindowDef& def) {
     m.level.labelFont = fonts.bold ? fonts.bold : fonts.regular;
 
     if (def.sound) {
-        const std::string soundFile = def.soundFile.empty() ? Files::DataPath() + "/sounds.json" : def.soundFile;
+        const std::string soundFile =
+            def.soundFile.empty() ? Files::DataPath() + "/sounds.json" : def.soundFile;
         std::string soundProblems;
         if (!m.soundBank.Load(soundFile, Files::DataPath(), problem, &soundProblems))
             Debug::LogWarning("Window: " + problem);
-        if (!soundProblems.empty()) Debug::LogWarning("Window: " + soundProblems.substr(0, soundProblems.size() - 1));
+        if (!soundProblems.empty())
+            Debug::LogWarning("Window: " + soundProblems.substr(0, soundProblems.size() - 1));
         m.sound.Open(m.soundBank);
     }
 
@@ -441,8 +444,8 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
         const ImVec2 at((size.x - ts.x) * 0.5f, (size.y - ts.y) * 0.5f);
         front.AddRectFilled(ImVec2(at.x - 16, at.y - 12), ImVec2(at.x + ts.x + 16, at.y + ts.y + 12),
                             IM_COL32(60, 16, 16, 235), 6.0f);
-        front.AddText(ImGui::GetFont(), ImGui::GetFontSize(), at, IM_COL32(255, 235, 235, 255), m.notice.c_str(),
-                      nullptr, wrap);
+        front.AddText(ImGui::GetFont(), ImGui::GetFontSize(), at, IM_COL32(255, 235, 235, 255),
+                      m.notice.c_str(), nullptr, wrap);
     }
     if (hoverLevel && !m.level.hoveredText().empty()) {
         const std::string& tip = m.level.hoveredText();

@@ -14,12 +14,12 @@
 // badge. With `sound` on, the level's audio sources play through the sound device.
 //
 // Keys: WASD / arrows (Input axes and the virtual joystick), F1 engine overlay, F2 colliders,
-// triggers and object names, Escape pause (Time::timeScale 0 / 1). Mouse: a press on a screen element goes to the
-// UI event system, a press and drag anywhere else drives the joystick, the wheel zooms.
-// Focus loss and minimising reach the engine as SendApplicationFocus(false) / SendApplicationPause(
-// true) and back; closing the window runs Engine::Quit (which flushes the preference store).
-// While it is open the window sets Screen::width / height to its size and installs its font
-// metrics for Text::PreferredSize; Close puts both back. One window can be open at a time.
+// triggers and object names, Escape pause (Time::timeScale 0 / 1). Mouse: a press on a screen element goes to
+// the UI event system, a press and drag anywhere else drives the joystick, the wheel zooms. Focus loss and
+// minimising reach the engine as SendApplicationFocus(false) / SendApplicationPause( true) and back; closing
+// the window runs Engine::Quit (which flushes the preference store). While it is open the window sets
+// Screen::width / height to its size and installs its font metrics for Text::PreferredSize; Close puts both
+// back. One window can be open at a time.
 
 #include <cstdint>
 #include <functional>
@@ -60,13 +60,13 @@ struct WindowDef {
 
 // What the last frame cost and showed.
 struct WindowStats {
-    float frameMs = 0.0f; // real time between the starts of the last two frames drawn
-    float drawMs = 0.0f;  // building and showing the last frame (level, screens, swap)
-    int objects = 0;      // active level objects looked at
-    int shapes = 0;       // level shapes drawn
-    int characters = 0;   // agents drawn
-    int uiItems = 0;      // screen items drawn
-    int sketched = 0;     // stations, zones, piles and marks of the game's sketch drawn
+    float frameMs = 0.0f;   // real time between the starts of the last two frames drawn
+    float drawMs = 0.0f;    // building and showing the last frame (level, screens, swap)
+    int objects = 0;        // active level objects looked at
+    int shapes = 0;         // level shapes drawn
+    int characters = 0;     // agents drawn
+    int uiItems = 0;        // screen items drawn
+    int sketched = 0;       // stations, zones, piles and marks of the game's sketch drawn
     float collectMs = 0.0f; // the level view's look at the level and the sketch
     int soundsStarted = 0;  // clips started since the window opened (0 without sound)
 };

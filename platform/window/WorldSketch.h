@@ -23,15 +23,15 @@ struct GroundRect {
 };
 
 struct SketchStation {
-    Vector3 centre;             // world, on the floor
-    float width = 2.0f;         // metres along x
-    float depth = 2.0f;         // metres along z
-    std::string icon;           // sprite name
-    std::string label;          // translated, short
-    std::string note;           // a second, smaller line ("2/3"); may be empty
+    Vector3 centre;     // world, on the floor
+    float width = 2.0f; // metres along x
+    float depth = 2.0f; // metres along z
+    std::string icon;   // sprite name
+    std::string label;  // translated, short
+    std::string note;   // a second, smaller line ("2/3"); may be empty
     Color colour{0.35f, 0.45f, 0.6f, 1.0f};
-    bool faint = false;         // not there yet: what an unbuilt zone opens
-    std::vector<Vector3> seats; // world points of seats (halls)
+    bool faint = false;          // not there yet: what an unbuilt zone opens
+    std::vector<Vector3> seats;  // world points of seats (halls)
     std::vector<bool> seatTaken; // same length as seats
 };
 

@@ -55,7 +55,8 @@ public:
         std::vector<char*> argv;
         std::string exe = CINEMA_EXE;
         argv.push_back(exe.data());
-        for (std::string& a : args) argv.push_back(a.data());
+        for (std::string& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         ::execv(exe.c_str(), argv.data());
         ::_exit(122);
@@ -86,7 +87,9 @@ public:
             ::waitpid(pid_, &status, 0);
         }
         done_ = true;
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+        outcome.status = WIFEXITED(status)     ? WEXITSTATUS(status)
+                         : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                               : -1;
         outcome.out = ReadFile(dir_ / "stdout");
         outcome.err = ReadFile(dir_ / "stderr");
         return outcome;
@@ -102,7 +105,8 @@ class CinemaProcess : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("cinema-process-" + std::to_string(::getpid()) + "-" + info->name());
+        root_ =
+            fs::temp_directory_path() / ("cinema-process-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(root_);
         save_ = root_ / "save";
         fs::create_directories(save_);
@@ -140,7 +144,8 @@ protected:
         size_t start = 0;
         while (start < text.size()) {
             const size_t end = text.find('\n', start);
-            const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            const std::string line =
+                text.substr(start, end == std::string::npos ? std::string::npos : end - start);
             if (line.rfind(prefix, 0) == 0) found = line;
             if (end == std::string::npos) break;
             start = end + 1;
@@ -162,7 +167,8 @@ TEST_F(CinemaProcess, TwoBotRunsWithOneSeedPrintTheSameLines) {
     EXPECT_EQ(first.out, second.out) << "every summary line";
     EXPECT_EQ(first.err, second.err) << "every log line";
     EXPECT_NE(first.out.find("t=180 "), std::string::npos) << first.out;
-    EXPECT_NE(LastLine(first.out, "level=").find(" seed=1"), std::string::npos) << "the default seed is printed";
+    EXPECT_NE(LastLine(first.out, "level=").find(" seed=1"), std::string::npos)
+        << "the default seed is printed";
 
     fs::remove_all(save_);
     const Outcome seeded = Run("seeded", {"--headless", "--bot", "--seconds", "3", "--seed", "4000000000"});
@@ -176,13 +182,16 @@ struct StopCase {
     int status;
 };
 
-void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StopSignals : public CinemaProcess, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopSignals, EndTheRunAsAQuitDoes) {
     Process run(root_ / "run", Args({"--headless", "--seconds", "100000"}));
-    ASSERT_TRUE(Process::WaitFor([&] { return run.Err().find("Session started.") != std::string::npos; }, 60.0));
+    ASSERT_TRUE(
+        Process::WaitFor([&] { return run.Err().find("Session started.") != std::string::npos; }, 60.0));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     run.Signal(GetParam().signal);
     const Outcome outcome = run.Wait(60.0);
@@ -216,7 +225,8 @@ TEST_F(CinemaProcess, ASecondCopyOnTheSaveFolderRefusesAndAStaleLockDoesNot) {
 TEST_F(CinemaProcess, AReadOnlySaveFolderIsPlayedFromAndLeftAsItWas) {
     const Outcome played = Run("played", {"--headless", "--bot", "--seconds", "60"});
     ASSERT_EQ(played.status, 0) << played.err;
-    const std::string tasks = LastLine(played.out, "t=60 ").substr(LastLine(played.out, "t=60 ").find(" tasks="));
+    const std::string tasks =
+        LastLine(played.out, "t=60 ").substr(LastLine(played.out, "t=60 ").find(" tasks="));
     const std::string store = ReadFile(save_ / "prefs.db");
     for (const auto& entry : fs::directory_iterator(save_)) {
         fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -226,7 +236,8 @@ TEST_F(CinemaProcess, AReadOnlySaveFolderIsPlayedFromAndLeftAsItWas) {
 
     const Outcome again = Run("again", {"--headless", "--bot", "--seconds", "2"}, true);
     EXPECT_EQ(again.status, 0) << again.err;
-    EXPECT_NE(again.out.find("save: memory only (the save folder is read-only; its save was read); progress will not be saved\n"),
+    EXPECT_NE(again.out.find("save: memory only (the save folder is read-only; its save was read); progress "
+                             "will not be saved\n"),
               std::string::npos)
         << again.out;
     const std::string last = LastLine(again.out, "t=2 ");
@@ -242,13 +253,16 @@ struct StartCase {
     const char* error; // a fragment of the load error
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedStarts : public CinemaProcess, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(FailedStarts, EndHeadlessRunsWithStatusOneAfterTheError) {
     const StartCase& c = GetParam();
-    std::vector<std::string> args = {"--headless", "--seconds", "120", "--data", std::string(CINEMA_APP_TEST_DATA) + "/" + c.data};
+    std::vector<std::string> args = {"--headless", "--seconds", "120", "--data",
+                                     std::string(CINEMA_APP_TEST_DATA) + "/" + c.data};
     if (c.bot) args.push_back("--bot");
     const Outcome outcome = Run("run", args);
     EXPECT_EQ(outcome.status, 1) << outcome.err;
@@ -257,7 +271,9 @@ TEST_P(FailedStarts, EndHeadlessRunsWithStatusOneAfterTheError) {
     EXPECT_NE(outcome.err.find(c.error, error), std::string::npos) << outcome.err;
     EXPECT_NE(outcome.err.find("cinema: the game cannot start: ", error), std::string::npos) << outcome.err;
     EXPECT_EQ(outcome.out.find("t="), std::string::npos) << "no summary of a game that did not start";
-    EXPECT_LT(std::stof(LastLine(outcome.out, "level=").substr(LastLine(outcome.out, "level=").find("game_seconds=") + 13)), 5.0f)
+    EXPECT_LT(std::stof(LastLine(outcome.out, "level=")
+                            .substr(LastLine(outcome.out, "level=").find("game_seconds=") + 13)),
+              5.0f)
         << "the run ended at the failure";
 }
 
@@ -277,11 +293,14 @@ TEST_F(CinemaProcess, WithoutADisplayNoDeviceIsAskedAndTheLogHasNoTags) {
     const Outcome outcome = Run("run", {"--seconds", "2"});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.err.find("XDG_RUNTIME_DIR"), std::string::npos) << outcome.err;
-    EXPECT_NE(outcome.err.find("cinema: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); running headless"),
-              std::string::npos)
+    EXPECT_NE(
+        outcome.err.find("cinema: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); running headless"),
+        std::string::npos)
         << outcome.err;
-    EXPECT_NE(outcome.err.find("store items found in scene:"), std::string::npos) << "a line written with colour tags";
-    EXPECT_EQ(outcome.err.find("<color="), std::string::npos) << "standard error is a file here, not a terminal";
+    EXPECT_NE(outcome.err.find("store items found in scene:"), std::string::npos)
+        << "a line written with colour tags";
+    EXPECT_EQ(outcome.err.find("<color="), std::string::npos)
+        << "standard error is a file here, not a terminal";
 }
 
 TEST(CinemaOptions, SeedIsAWholeNumberAndFixedByDefault) {

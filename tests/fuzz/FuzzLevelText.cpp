@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Setup();
     engine::LoadedObjects loaded;
     std::string error;
-    if (!engine::LevelLoader::BuildFromText(fuzz::Text(data, size), "fuzz.json", loaded, error) && error.empty()) {
+    if (!engine::LevelLoader::BuildFromText(fuzz::Text(data, size), "fuzz.json", loaded, error) &&
+        error.empty()) {
         __builtin_trap(); // a refusal always says why
     }
     return 0;

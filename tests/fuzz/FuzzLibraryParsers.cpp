@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Setup();
     using namespace TessalyUtilities;
     const std::string_view text = fuzz::Text(data, size);
-    const FormatArg args[] = {FormatArg(42), FormatArg(-3.5), FormatArg(std::string("hall")), FormatArg(uint64_t{7}),
-                              FormatArg()};
+    const FormatArg args[] = {FormatArg(42), FormatArg(-3.5), FormatArg(std::string("hall")),
+                              FormatArg(uint64_t{7}), FormatArg()};
     std::string out;
     CompositeFormat::TryFormat(text, args, 5, out);
     for (const auto& number : {NumberFormat::Number::Of(int32_t{-12345}), NumberFormat::Number::Of(1e300),

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input = fuzz::Text(data, size);
     const size_t newline = input.find('\n');
     const std::string_view pattern = input.substr(0, newline);
-    const std::string_view text = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    const std::string_view text =
+        newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
     (void)CoreUtils::IsSubstringOf(pattern, text, RegexOptions::None);
     (void)CoreUtils::IsSubstringOf(pattern, text, RegexOptions::IgnoreCase);
     (void)CoreUtils::AreSubstringsOf(pattern, text);

@@ -12,11 +12,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Setup();
     namespace fs = std::filesystem;
-    static const fs::path dir = fs::temp_directory_path() / ("cinema-fuzz-prefs-" + std::to_string(::getpid()));
+    static const fs::path dir =
+        fs::temp_directory_path() / ("cinema-fuzz-prefs-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path file = dir / "prefs.db";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::PlayerPrefs::Open(file.string());
     for (const std::string& key : engine::PlayerPrefs::Keys()) {
         (void)engine::PlayerPrefs::GetInt(key);

@@ -32,7 +32,8 @@ std::map<std::string, SourceClass> ReadClasses() {
     const std::filesystem::path root = CINEMA_SOURCE_DIR;
     for (const char* folder : {"game", "tools"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-            if (entry.path().extension() != ".h" || entry.path().string().find("/tools/inspector/") != std::string::npos)
+            if (entry.path().extension() != ".h" ||
+                entry.path().string().find("/tools/inspector/") != std::string::npos)
                 continue;
             std::ifstream in(entry.path());
             std::string line;
@@ -51,7 +52,8 @@ std::map<std::string, SourceClass> ReadClasses() {
                 for (std::string base; std::getline(bases, base, ',');) {
                     std::stringstream words(base);
                     std::string word, last;
-                    while (words >> word) last = word;
+                    while (words >> word)
+                        last = word;
                     c.bases.push_back(last.substr(0, last.find('<')));
                 }
             }
@@ -97,7 +99,8 @@ TEST(GameTypes, EveryComponentAndAssetClassOfTheGameIsRegistered) {
     RegisterGameTypes();
     const auto placeable = PlaceableClasses(ReadClasses());
     ASSERT_GT(placeable.size(), 100u) << "the header walk found too few classes to be trusted";
-    for (const auto& [name, file] : placeable) EXPECT_TRUE(Registered(name)) << name << " (" << file << ") is not registered";
+    for (const auto& [name, file] : placeable)
+        EXPECT_TRUE(Registered(name)) << name << " (" << file << ") is not registered";
 }
 
 TEST(GameTypes, EveryRegisteredComponentCanBeMadeByName) {
@@ -106,7 +109,8 @@ TEST(GameTypes, EveryRegisteredComponentCanBeMadeByName) {
     for (const engine::TypeInfo* info : engine::TypeRegistry::All()) {
         if (info->category != engine::TypeCategory::Component || !info->createComponent) continue;
         std::string error;
-        EXPECT_NE(engine::TypeRegistry::CreateComponent(info->name, error), nullptr) << info->name << ": " << error;
+        EXPECT_NE(engine::TypeRegistry::CreateComponent(info->name, error), nullptr)
+            << info->name << ": " << error;
     }
 }
 

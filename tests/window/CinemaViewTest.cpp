@@ -8,13 +8,13 @@
 #include "game/ui/CinemaSketch.h"
 #include "game/ui/Locale.h"
 #include "game/ui/LocalizeBase.h"
+#include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/core/Find.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/ui/Text.h"
-#include "platform/window/WorldSketch.h"
 #include "platform/window/Window.h"
+#include "platform/window/WorldSketch.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -79,12 +79,14 @@ TEST_F(CinemaView, StationLabelsAndZonePricesReadInTwoLanguages) {
         std::vector<std::string> stations; // one label per station kind
     };
     const Case languages[] = {
-        {"English", Language::English,
-         {"Ticket desk", "Popcorn bar", "Popcorn machine", "Reel storage", "Projector", "Cinema hall", "Trash bin",
-          "Dumpster", "Exit", "Spill"}},
-        {"German", Language::German,
-         {"Ticketschalter", "Popcornbar", "Popcornmaschine", "Filmrollenlager", "Projektor", "Kinosaal", "Mülleimer",
-          "Müllcontainer", "Ausgang", "Verschüttet"}},
+        {"English",
+         Language::English,
+         {"Ticket desk", "Popcorn bar", "Popcorn machine", "Reel storage", "Projector", "Cinema hall",
+          "Trash bin", "Dumpster", "Exit", "Spill"}},
+        {"German",
+         Language::German,
+         {"Ticketschalter", "Popcornbar", "Popcornmaschine", "Filmrollenlager", "Projektor", "Kinosaal",
+          "Mülleimer", "Müllcontainer", "Ausgang", "Verschüttet"}},
     };
     for (const Case& language : languages) {
         LocalizeBase::SetCurrentLanguage(language.language);
@@ -99,7 +101,8 @@ TEST_F(CinemaView, StationLabelsAndZonePricesReadInTwoLanguages) {
             if (zone->isBuildingBuilt || zone->curLevel >= 0) continue;
             ++zones;
             const engine::Text* price = zone->priceUI.get();
-            const std::string shown = price && !price->text.empty() ? price->text : std::to_string(zone->curPrice);
+            const std::string shown =
+                price && !price->text.empty() ? price->text : std::to_string(zone->curPrice);
             EXPECT_TRUE(Drawn(shown)) << zone->gameObject().name() << " price " << shown;
         }
         EXPECT_GE(zones, 3);
@@ -118,7 +121,8 @@ TEST_F(CinemaView, TheTaskPanelShowsTheTaskTextInTwoLanguages) {
         const engine::Text* taskText = tasks ? tasks->taskDescription.get() : nullptr;
         if (!taskText) GTEST_SKIP() << "the cinema's task panel has no text label yet";
         ASSERT_FALSE(taskText->text.empty()) << Locale::CurrentLanguage();
-        EXPECT_TRUE(Drawn(taskText->text)) << Locale::CurrentLanguage() << ": task text '" << taskText->text << "'";
+        EXPECT_TRUE(Drawn(taskText->text))
+            << Locale::CurrentLanguage() << ": task text '" << taskText->text << "'";
         taskTexts.push_back(taskText->text);
     }
     EXPECT_NE(taskTexts[0], taskTexts[1]) << "the task text is not translated";
@@ -158,7 +162,8 @@ TEST_F(CinemaView, ObjectNamesShowOnlyWithTheColliderOverlay) {
     EXPECT_EQ(window_.hoveredText(), "");
     EXPECT_FALSE(Drawn(name));
     for (const std::string& text : window_.drawnTexts())
-        for (const char* kind : {"Zone_", " (trigger)", " (collider)", " (sprite)", " (mesh)", " (character)"})
+        for (const char* kind :
+             {"Zone_", " (trigger)", " (collider)", " (sprite)", " (mesh)", " (character)"})
             EXPECT_EQ(text.find(kind), std::string::npos) << text;
 }
 

@@ -6,9 +6,9 @@
 #include "platform/core/Debug.h"
 #include "platform/services/Files.h"
 #include "platform/services/Json.h"
-#include "platform/window/WorldSketch.h"
 #include "platform/window/SoundBank.h"
 #include "platform/window/SpriteCatalog.h"
+#include "platform/window/WorldSketch.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +56,15 @@ void GatherSprites(const nlohmann::json& node, std::set<std::string>& out) {
         std::string lower = key;
         for (char& ch : lower)
             ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        const bool named = lower.find("sprite") != std::string::npos || lower.find("icon") != std::string::npos;
-        if (named && value.is_string() && !value.get<std::string>().empty()) out.insert(value.get<std::string>());
+        const bool named =
+            lower.find("sprite") != std::string::npos || lower.find("icon") != std::string::npos;
+        if (named && value.is_string() && !value.get<std::string>().empty())
+            out.insert(value.get<std::string>());
         if (named && value.is_array())
             for (const auto& v : value)
                 if (v.is_string() && !v.get<std::string>().empty()) out.insert(v.get<std::string>());
-        if (key == "itemType" && value.is_string()) out.insert(CinemaSketch::ItemSprite(value.get<std::string>()));
+        if (key == "itemType" && value.is_string())
+            out.insert(CinemaSketch::ItemSprite(value.get<std::string>()));
         GatherSprites(value, out);
     }
 }
@@ -76,7 +79,8 @@ TEST(ShippedSprites, EverySpriteNameResolvesToAGlyphOfTheInstalledIconFont) {
     std::set<std::string> names;
     for (const fs::path& file : ShippedJson())
         GatherSprites(Read(file), names);
-    for (auto activity : {engine::SketchActivity::Waiting, engine::SketchActivity::Walking, engine::SketchActivity::Sitting})
+    for (auto activity :
+         {engine::SketchActivity::Waiting, engine::SketchActivity::Walking, engine::SketchActivity::Sitting})
         names.insert(engine::ActivitySprite(activity));
     names.insert(engine::kLockedZoneSprite);
     names.erase("");
@@ -101,7 +105,8 @@ TEST(ShippedSounds, EveryClipTheCinemasPlayMapsToASoundFileThatExists) {
     }
     int cinemas = 0;
     for (const fs::path& file : ShippedJson()) {
-        if (file.parent_path().filename() != "levels" || file.stem().string().rfind("Level_", 0) != 0) continue;
+        if (file.parent_path().filename() != "levels" || file.stem().string().rfind("Level_", 0) != 0)
+            continue;
         ++cinemas;
         int managers = 0;
         const nlohmann::json level = Read(file);
@@ -113,7 +118,8 @@ TEST(ShippedSounds, EveryClipTheCinemasPlayMapsToASoundFileThatExists) {
                     for (const auto& [field, value] : fields.items())
                         if (value.is_array())
                             for (const auto& ref : value)
-                                if (ref.is_object() && ref.contains("$asset")) clips.insert(ref["$asset"].get<std::string>());
+                                if (ref.is_object() && ref.contains("$asset"))
+                                    clips.insert(ref["$asset"].get<std::string>());
                 }
         EXPECT_EQ(managers, 1) << file.filename() << " needs one SoundManager";
     }
@@ -136,9 +142,10 @@ std::string WriteTemp(const std::string& name, const std::string& text) {
 }
 
 TEST(SpriteCatalog, ReadsGlyphNamesFromTheStyleSheetAndSkipsBadEntriesByName) {
-    const std::string css = WriteTemp("icons.css", ".fa-film:before {\n  content: \"\\f008\";\n}\n"
-                                                   ".fa-remove:before,\n.fa-times:before {\n  content: \"\\f00d\";\n}\n"
-                                                   ".fa-spin {\n  animation: spin 2s;\n}\n");
+    const std::string css =
+        WriteTemp("icons.css", ".fa-film:before {\n  content: \"\\f008\";\n}\n"
+                               ".fa-remove:before,\n.fa-times:before {\n  content: \"\\f00d\";\n}\n"
+                               ".fa-spin {\n  animation: spin 2s;\n}\n");
     engine::SpriteCatalog catalog;
     std::string error, problems;
     ASSERT_TRUE(catalog.LoadStyleSheet(css, error)) << error;
@@ -171,8 +178,9 @@ TEST(SpriteCatalog, InitialsStandForTheWordsOfAName) {
         const char* name;
         const char* initials;
     };
-    const Case cases[] = {{"cash_green", "CG"},  {"popcornMachine", "PM"}, {"reel", "R"},
-                          {"item_FilmReel", "IF"}, {"__", "?"},            {"3d-glasses", "3G"}};
+    const Case cases[] = {{"cash_green", "CG"}, {"popcornMachine", "PM"},
+                          {"reel", "R"},        {"item_FilmReel", "IF"},
+                          {"__", "?"},          {"3d-glasses", "3G"}};
     for (const Case& c : cases)
         EXPECT_EQ(engine::SpriteCatalog::Initials(c.name), c.initials) << c.name;
 }

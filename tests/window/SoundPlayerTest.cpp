@@ -2,6 +2,7 @@
 // driver, so tests make no noise), unknown clips play nothing and warn once, and a window opened
 // without sound leaves the audio device alone.
 
+#include "platform/window/SoundPlayer.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "platform/present/AudioSource.h"
 #include "platform/services/Files.h"
 #include "platform/window/SoundBank.h"
-#include "platform/window/SoundPlayer.h"
 #include "platform/window/Window.h"
 #include "tests/platform/support/ScopedEnv.h"
 

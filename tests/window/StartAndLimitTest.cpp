@@ -45,8 +45,8 @@ TEST_F(WindowTest, AGameThatCannotStartShowsWhyAndExitsWithOne) {
     std::filesystem::remove(shot);
     const std::string data = std::string(CINEMA_WINDOW_TEST_DATA) + "/../../app/data/boot-broken";
     std::string output;
-    const int status = RunCinema("--data '" + data + "' --seconds 1 --screenshot '" + shot + "' --save-dir '" + dir +
-                                     "/save'",
+    const int status = RunCinema("--data '" + data + "' --seconds 1 --screenshot '" + shot +
+                                     "' --save-dir '" + dir + "/save'",
                                  output);
     EXPECT_EQ(status, 1) << output;
     EXPECT_NE(output.find("Level load failed"), std::string::npos) << output;

@@ -31,11 +31,17 @@ constexpr float kBlockedPenalty = 1000.0f;
 // Game seconds a bot waits at a counter whose next area stays full before it looks elsewhere.
 constexpr float kBlockedLeaveSeconds = 3.0f;
 
-uint64_t Key(engine::Handle h) { return (static_cast<uint64_t>(h.generation) << 32) | h.index; }
+uint64_t Key(engine::Handle h) {
+    return (static_cast<uint64_t>(h.generation) << 32) | h.index;
+}
 
-engine::GameObject* ObjectOf(engine::Handle h) { return dynamic_cast<engine::GameObject*>(engine::Object::Resolve(h)); }
+engine::GameObject* ObjectOf(engine::Handle h) {
+    return dynamic_cast<engine::GameObject*>(engine::Object::Resolve(h));
+}
 
-bool Usable(const engine::GameObject* go) { return go && go->activeInHierarchy() && !go->destroyRequested(); }
+bool Usable(const engine::GameObject* go) {
+    return go && go->activeInHierarchy() && !go->destroyRequested();
+}
 
 float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
     const float dx = a.x - b.x;
@@ -65,9 +71,13 @@ bool ReceiverOpen(const ItemReceiver& r) {
 }
 
 // A point that runs low: limited, below capacity.
-bool ReceiverLow(const ItemReceiver& r) { return ReceiverOpen(r) && !r.unlimited && r.curAmount < r.maxAmount; }
+bool ReceiverLow(const ItemReceiver& r) {
+    return ReceiverOpen(r) && !r.unlimited && r.curAmount < r.maxAmount;
+}
 
-bool GiverReady(const ItemGiver& g) { return g.isActiveAndEnabled() && g.itemType != ItemType::none && g.IsItemReady(); }
+bool GiverReady(const ItemGiver& g) {
+    return g.isActiveAndEnabled() && g.itemType != ItemType::none && g.IsItemReady();
+}
 
 } // namespace
 
@@ -84,15 +94,24 @@ BotPlayer::~BotPlayer() {
 
 const char* BotPlayer::JobName(Job job) {
     switch (job) {
-    case Job::None: return "none";
-    case Job::Deliver: return "deliver";
-    case Job::Fetch: return "fetch";
-    case Job::ThrowAway: return "throw-away";
-    case Job::Build: return "build";
-    case Job::Task: return "task";
-    case Job::Collect: return "collect";
-    case Job::Clean: return "clean";
-    case Job::Serve: return "serve";
+    case Job::None:
+        return "none";
+    case Job::Deliver:
+        return "deliver";
+    case Job::Fetch:
+        return "fetch";
+    case Job::ThrowAway:
+        return "throw-away";
+    case Job::Build:
+        return "build";
+    case Job::Task:
+        return "task";
+    case Job::Collect:
+        return "collect";
+    case Job::Clean:
+        return "clean";
+    case Job::Serve:
+        return "serve";
     }
     return "none";
 }
@@ -127,12 +146,14 @@ void BotPlayer::Scan(float now) {
 }
 
 void BotPlayer::ListenForServes() {
-    std::erase_if(listeners_, [](const ServeListener& l) { return engine::Object::Resolve(l.queue) == nullptr; });
+    std::erase_if(listeners_,
+                  [](const ServeListener& l) { return engine::Object::Resolve(l.queue) == nullptr; });
     for (const auto& ref : world_.queues()) {
         QueueController* queue = ref.get();
         if (!queue) continue;
         const engine::Handle h = queue->handle();
-        const bool known = std::any_of(listeners_.begin(), listeners_.end(), [h](const ServeListener& l) { return l.queue == h; });
+        const bool known = std::any_of(listeners_.begin(), listeners_.end(),
+                                       [h](const ServeListener& l) { return l.queue == h; });
         if (known) continue;
         listeners_.push_back({h, queue->OnWorkSuccessful.AddListener([this] { ++served_; })});
     }
@@ -223,7 +244,8 @@ bool BotPlayer::ChooseDelivery(float now) {
         if (receiver && Start(Job::Deliver, receiver->gameObject(), now)) return true;
         // Kept for a point of that kind that is full now.
         for (const auto& ref : world_.receivers()) {
-            if (const ItemReceiver* r = ref.get(); r && r->itemType == kind && r->isActiveAndEnabled()) return false;
+            if (const ItemReceiver* r = ref.get(); r && r->itemType == kind && r->isActiveAndEnabled())
+                return false;
         }
     }
     // Trash, and goods no point of the level takes, go into a trash point.
@@ -259,17 +281,22 @@ bool BotPlayer::ChooseTask(float now) {
     for (const BotCounter& counter : world_.counters()) {
         const QueueController* queue = counter.queue.get();
         if (!queue || FlatDistance(marker, counter.workSpot) > kOnStation) continue;
-        if (!queue->isActiveAndEnabled() || !queue->purchased || Dropped(queue->gameObject().handle(), now)) return false;
+        if (!queue->isActiveAndEnabled() || !queue->purchased || Dropped(queue->gameObject().handle(), now))
+            return false;
         if (!Start(Job::Serve, queue->gameObject(), now)) return false;
         goal_.spot = counter.workSpot;
         return true;
     }
     for (const auto& ref : world_.receivers()) {
         // Goods are fetched for it (and handed over there) by the carrying jobs.
-        if (const ItemReceiver* r = ref.get(); r && FlatDistance(marker, r->transform().position()) <= kOnStation) return false;
+        if (const ItemReceiver* r = ref.get();
+            r && FlatDistance(marker, r->transform().position()) <= kOnStation)
+            return false;
     }
     for (const auto& ref : world_.zones()) {
-        if (const BuildingZone* z = ref.get(); z && FlatDistance(marker, z->transform().position()) <= kOnStation) return false;
+        if (const BuildingZone* z = ref.get();
+            z && FlatDistance(marker, z->transform().position()) <= kOnStation)
+            return false;
     }
     return Start(Job::Task, task->gameObject(), now, 0, task->taskNumber);
 }
@@ -300,9 +327,11 @@ bool BotPlayer::ChooseFetch(float now) {
     for (const auto& ref : world_.receivers()) {
         const ItemReceiver* receiver = ref.get();
         if (!receiver || !ReceiverLow(*receiver) || Dropped(receiver->gameObject().handle(), now)) continue;
-        ItemGiver* giver = Nearest(world_.givers(), receiver->transform().position(), [&](const ItemGiver& g) {
-            return g.itemType == receiver->itemType && GiverReady(g) && !Dropped(g.gameObject().handle(), now);
-        });
+        ItemGiver* giver =
+            Nearest(world_.givers(), receiver->transform().position(), [&](const ItemGiver& g) {
+                return g.itemType == receiver->itemType && GiverReady(g) &&
+                       !Dropped(g.gameObject().handle(), now);
+            });
         if (!giver) continue;
         const float d = FlatDistance(at, giver->transform().position());
         if (d < bestDistance) {
@@ -378,7 +407,8 @@ bool BotPlayer::Done(float now) const {
     if (!Usable(station)) return true;
     const Interactions* carrier = world_.carrier();
     switch (goal_.job) {
-    case Job::None: return true;
+    case Job::None:
+        return true;
     case Job::Deliver: {
         const ItemReceiver* r = station->GetComponent<ItemReceiver>();
         return !carrier->isCarrying() || !r || !ReceiverOpen(*r) || r->itemType != carrier->GetCarryType();
@@ -391,7 +421,8 @@ bool BotPlayer::Done(float now) const {
         const int carried = static_cast<int>(carrier->carryStack.size());
         return !carrier->CanTake() || carried >= goal_.wanted;
     }
-    case Job::ThrowAway: return !carrier->isCarrying();
+    case Job::ThrowAway:
+        return !carrier->isCarrying();
     case Job::Build: {
         const BuildingZone* zone = station->GetComponent<BuildingZone>();
         if (!zone || !BotWorld::ZoneBuyable(*zone)) return true;

@@ -7,8 +7,8 @@
 // and release on the screen.
 //
 // Call Tick once before every engine frame. It never calls game code to act; all it writes is the
-// virtual joystick and, for menus, a tap through the screens' pointer input. It listens to the counters' served notice to count visitors
-// served, and removes those listeners when destroyed.
+// virtual joystick and, for menus, a tap through the screens' pointer input. It listens to the counters'
+// served notice to count visitors served, and removes those listeners when destroyed.
 
 #include "tools/bot/BotSteering.h"
 #include "tools/bot/BotWorld.h"

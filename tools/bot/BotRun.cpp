@@ -8,7 +8,8 @@ namespace bot {
 
 std::string BotSummary::Line() const {
     return "t=" + std::to_string(t) + " cash=" + std::to_string(cash) + " stars=" + std::to_string(stars) +
-           " tasks=" + std::to_string(tasks) + " zones=" + std::to_string(zones) + " served=" + std::to_string(served);
+           " tasks=" + std::to_string(tasks) + " zones=" + std::to_string(zones) +
+           " served=" + std::to_string(served);
 }
 
 BotSummary Summarize(const BotPlayer& bot, int32_t t) {

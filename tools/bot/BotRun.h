@@ -16,8 +16,8 @@ namespace bot {
 
 // What one summary line shows.
 struct BotSummary {
-    int32_t t = 0;      // game seconds
-    int32_t cash = 0;   // the level's cash balance
+    int32_t t = 0;    // game seconds
+    int32_t cash = 0; // the level's cash balance
     int32_t stars = 0;
     int32_t tasks = 0;  // tasks done in this cinema
     int32_t zones = 0;  // building zones built

@@ -31,14 +31,17 @@ float Cross(const engine::Vector3& o, const engine::Vector3& a, const engine::Ve
 }
 
 // Distance on the floor plane between the segments pq and ab (0 when they cross).
-float SegmentSegment(const engine::Vector3& p, const engine::Vector3& q, const engine::Vector3& a, const engine::Vector3& b) {
+float SegmentSegment(const engine::Vector3& p, const engine::Vector3& q, const engine::Vector3& a,
+                     const engine::Vector3& b) {
     const float d1 = Cross(p, q, a), d2 = Cross(p, q, b), d3 = Cross(a, b, p), d4 = Cross(a, b, q);
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0.0f;
     return engine::Mathf::Min(engine::Mathf::Min(PointSegment(a, p, q), PointSegment(b, p, q)),
                               engine::Mathf::Min(PointSegment(p, a, b), PointSegment(q, a, b)));
 }
 
-engine::Vector3 Flat(const engine::Vector3& v) { return engine::Vector3(v.x, 0.0f, v.z); }
+engine::Vector3 Flat(const engine::Vector3& v) {
+    return engine::Vector3(v.x, 0.0f, v.z);
+}
 
 } // namespace
 
@@ -53,7 +56,8 @@ std::vector<engine::Vector3> BotSteering::RouteAround(const std::vector<engine::
             const engine::Vector3 p = out.back();
             const BotLine* hit = nullptr;
             for (const BotLine& line : lines) {
-                if (PointSegment(p, line.a, line.b) < margin || PointSegment(q, line.a, line.b) < margin) continue;
+                if (PointSegment(p, line.a, line.b) < margin || PointSegment(q, line.a, line.b) < margin)
+                    continue;
                 if (SegmentSegment(p, q, line.a, line.b) < margin) {
                     hit = &line;
                     break;
@@ -114,8 +118,8 @@ engine::Vector2 BotSteering::StickFor(const engine::Vector3& direction, const en
     return stick.normalized();
 }
 
-void BotSteering::Plan(const PlayerController& player, const engine::Vector3& from, const engine::Vector3& target,
-                       float now) {
+void BotSteering::Plan(const PlayerController& player, const engine::Vector3& from,
+                       const engine::Vector3& target, float now) {
     engine::NavMeshPath path;
     corners_.clear();
     corner_ = 0;
@@ -127,7 +131,8 @@ void BotSteering::Plan(const PlayerController& player, const engine::Vector3& fr
         corners_.push_back(target);
     }
     if (!lines_.empty()) {
-        std::vector<engine::Vector3> legs(corners_.begin() + static_cast<std::ptrdiff_t>(corner_), corners_.end());
+        std::vector<engine::Vector3> legs(corners_.begin() + static_cast<std::ptrdiff_t>(corner_),
+                                          corners_.end());
         legs.insert(legs.begin(), from);
         const int mask = player.walkableMask;
         corners_ = RouteAround(legs, lines_, def_.lineMargin, [mask](engine::Vector3& point) {
@@ -149,12 +154,14 @@ bool BotSteering::WalkTo(PlayerController& player, const engine::Vector3& target
         Stop();
         return true;
     }
-    if (!planned_ || FlatDistance(target, target_) > def_.arriveRadius || now - plannedAt_ > def_.replanSeconds) {
+    if (!planned_ || FlatDistance(target, target_) > def_.arriveRadius ||
+        now - plannedAt_ > def_.replanSeconds) {
         Plan(player, pos, target, now);
         progressAt_ = pos;
         progressTime_ = now;
     }
-    while (corner_ + 1 < corners_.size() && FlatDistance(pos, corners_[corner_]) < def_.cornerRadius) ++corner_;
+    while (corner_ + 1 < corners_.size() && FlatDistance(pos, corners_[corner_]) < def_.cornerRadius)
+        ++corner_;
     const engine::Vector3 aim = corners_[corner_];
     // A target just off the mesh: the path's end is as near as the player can get.
     if (corner_ + 1 == corners_.size() && FlatDistance(pos, aim) < def_.arriveRadius) {
@@ -176,7 +183,9 @@ bool BotSteering::WalkTo(PlayerController& player, const engine::Vector3& target
     return false;
 }
 
-void BotSteering::Stop() { engine::VirtualJoystick::Release(); }
+void BotSteering::Stop() {
+    engine::VirtualJoystick::Release();
+}
 
 void BotSteering::Reset() {
     planned_ = false;

@@ -60,7 +60,8 @@ public:
                                                     const std::function<bool(engine::Vector3&)>& onMesh);
 
 private:
-    void Plan(const PlayerController& player, const engine::Vector3& from, const engine::Vector3& target, float now);
+    void Plan(const PlayerController& player, const engine::Vector3& from, const engine::Vector3& target,
+              float now);
 
     BotSteeringDef def_;
     std::vector<BotLine> lines_;

@@ -27,10 +27,10 @@ namespace bot {
 
 namespace {
 
-template <class T>
-void Collect(std::vector<engine::Ref<T>>& out, bool includeInactive = false) {
+template <class T> void Collect(std::vector<engine::Ref<T>>& out, bool includeInactive = false) {
     out.clear();
-    for (T* found : engine::FindObjectsOfType<T>(includeInactive)) out.emplace_back(found);
+    for (T* found : engine::FindObjectsOfType<T>(includeInactive))
+        out.emplace_back(found);
 }
 
 bool EndsWith(std::string_view text, std::string_view tail) {
@@ -38,8 +38,7 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 }
 
 // Zones grow field by field; read what the zone offers and take the plain price rule otherwise.
-template <class Z>
-bool BuiltOf(const Z& zone) {
+template <class Z> bool BuiltOf(const Z& zone) {
     if constexpr (requires { zone.isBuildingBuilt; }) {
         return zone.isBuildingBuilt;
     } else {
@@ -47,8 +46,7 @@ bool BuiltOf(const Z& zone) {
     }
 }
 
-template <class Z>
-bool OpenOf(const Z& zone) {
+template <class Z> bool OpenOf(const Z& zone) {
     bool open = true;
     if constexpr (requires { zone.isLocked; }) open = open && !zone.isLocked;
     if constexpr (requires { zone.allowedToPurchase; }) open = open && zone.allowedToPurchase;
@@ -64,7 +62,8 @@ void BotWorld::Scan() {
     Collect(receivers_);
     // A rewinder takes reels away on its own and nothing waits on it: feeding it would starve the
     // projectors, so a player leaves it alone.
-    std::erase_if(receivers_, [](const engine::Ref<ItemReceiver>& r) { return r && r->GetComponent<Rewinder>(); });
+    std::erase_if(receivers_,
+                  [](const engine::Ref<ItemReceiver>& r) { return r && r->GetComponent<Rewinder>(); });
     Collect(trashPoints_);
     Collect(cashPiles_);
     Collect(zones_, true);
@@ -91,7 +90,8 @@ void BotWorld::ScanCounters() {
         // The pad whose entry starts the player's work at this counter.
         for (size_t i = 0; i < pads.size() && !found; ++i) {
             for (const auto& call : pads[i]->OnTriggerEnterEvent.persistentCalls()) {
-                const bool ours = call.target == queue->handle() || call.target == queue->gameObject().handle();
+                const bool ours =
+                    call.target == queue->handle() || call.target == queue->gameObject().handle();
                 if (ours && EndsWith(call.description, ".PlayerStartWork")) {
                     counter.workSpot = StandSpot(pads[i]->gameObject());
                     found = true;
@@ -103,7 +103,9 @@ void BotWorld::ScanCounters() {
     }
 }
 
-PlayerController* BotWorld::player() const { return player_.get(); }
+PlayerController* BotWorld::player() const {
+    return player_.get();
+}
 
 Interactions* BotWorld::carrier() const {
     PlayerController* p = player_.get();
@@ -155,14 +157,18 @@ BotBalances BotWorld::balances() const {
     return b;
 }
 
-bool BotWorld::ZoneBuilt(const BuildingZone& zone) { return BuiltOf(zone); }
-
-bool BotWorld::ZoneBuyable(const BuildingZone& zone) {
-    return zone.gameObject().activeInHierarchy() && zone.isActiveAndEnabled() && !BuiltOf(zone) && OpenOf(zone) &&
-           zone.curPrice > 0;
+bool BotWorld::ZoneBuilt(const BuildingZone& zone) {
+    return BuiltOf(zone);
 }
 
-int32_t BotWorld::ZoneRemainingPrice(const BuildingZone& zone) { return zone.curPrice; }
+bool BotWorld::ZoneBuyable(const BuildingZone& zone) {
+    return zone.gameObject().activeInHierarchy() && zone.isActiveAndEnabled() && !BuiltOf(zone) &&
+           OpenOf(zone) && zone.curPrice > 0;
+}
+
+int32_t BotWorld::ZoneRemainingPrice(const BuildingZone& zone) {
+    return zone.curPrice;
+}
 
 engine::Vector3 BotWorld::StandSpot(const engine::GameObject& object) {
     engine::Vector3 spot = object.transform().position();

@@ -20,11 +20,13 @@ using engine::PlayerPrefs;
 using zonetest::ZoneWorld;
 
 std::string Zones() {
-    return zonetest::Zone("Hall", 400, zonetest::ScreenStage()) + zonetest::Zone("Bar", 300) + zonetest::Looks() +
-           zonetest::Menu();
+    return zonetest::Zone("Hall", 400, zonetest::ScreenStage()) + zonetest::Zone("Bar", 300) +
+           zonetest::Looks() + zonetest::Menu();
 }
 
-engine::GameObject* Look(int i) { return zonetest::FindNamed("Look" + std::to_string(i)); }
+engine::GameObject* Look(int i) {
+    return zonetest::FindNamed("Look" + std::to_string(i));
+}
 
 TEST(ZoneSave, EveryZoneWritesItsKeysAndFlushes) {
     ZoneWorld zones(Zones());

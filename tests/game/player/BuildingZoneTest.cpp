@@ -9,9 +9,9 @@
 #include "game/state/SaveLoadSystem.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Text.h"
 #include "platform/level/AssetDatabase.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Text.h"
 #include "tests/game/player/ZoneFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,15 +30,16 @@ struct ChunkCase {
     const char* label;
     int32_t price;
     int32_t wallet;
-    int frames;                    // frames standing on the pad
-    std::vector<int32_t> chunks;   // expected chunk sizes, in order (runs as count x size)
+    int frames;                  // frames standing on the pad
+    std::vector<int32_t> chunks; // expected chunk sizes, in order (runs as count x size)
     int32_t priceLeft;
     int32_t walletLeft;
 };
 
 std::vector<int32_t> Runs(std::initializer_list<std::pair<int, int32_t>> runs) {
     std::vector<int32_t> out;
-    for (const auto& [count, size] : runs) out.insert(out.end(), static_cast<size_t>(count), size);
+    for (const auto& [count, size] : runs)
+        out.insert(out.end(), static_cast<size_t>(count), size);
     return out;
 }
 
@@ -64,12 +65,12 @@ TEST_P(ZoneChunks, DrainsOneChunkPerFrameUntilPaidOrDry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prices, ZoneChunks,
-    ::testing::Values(
-        ChunkCase{"Price2500", 2500, 100000, 60, Runs({{15, 100}, {10, 50}, {25, 20}}), 0, 97500},
-        ChunkCase{"Price12000With70", 12000, 70, 20, {50, 20}, 11930, 0},
-        ChunkCase{"Price15", 15, 1000, 10, {10, 1, 1, 1, 1, 1}, 0, 985},
-        ChunkCase{"Price10001StartsAt500", 10001, 600, 1, {500}, 9501, 100},
-        ChunkCase{"Price10000StartsAt200", 10000, 600, 1, {200}, 9800, 400}),
+    ::testing::Values(ChunkCase{"Price2500", 2500, 100000, 60, Runs({{15, 100}, {10, 50}, {25, 20}}), 0,
+                                97500},
+                      ChunkCase{"Price12000With70", 12000, 70, 20, {50, 20}, 11930, 0},
+                      ChunkCase{"Price15", 15, 1000, 10, {10, 1, 1, 1, 1, 1}, 0, 985},
+                      ChunkCase{"Price10001StartsAt500", 10001, 600, 1, {500}, 9501, 100},
+                      ChunkCase{"Price10000StartsAt200", 10000, 600, 1, {200}, 9800, 400}),
     [](const ::testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.label); });
 
 TEST(ZonePaying, PaidZoneBuildsInFrameAfterLastChunkAndReportsWholeSpending) {
@@ -97,7 +98,8 @@ TEST(ZonePaying, DryPlayerReportsOnceAndOpensOfferOnce) {
     zones.Enter();
     ZoneWorld::SetCash(300);
     int opened = 0;
-    BuildingZone::OnShowFinishOffer.AddListener([&](BuildingZone*, bool status, int32_t, int32_t) { opened += status; });
+    BuildingZone::OnShowFinishOffer.AddListener(
+        [&](BuildingZone*, bool status, int32_t, int32_t) { opened += status; });
     BuildingZone& bar = zones.Zone("Bar");
     bar._SetPlayerInside(true);
     zones.Frames(120); // 300 paid in 3 frames, then dry for the rest
@@ -134,7 +136,8 @@ TEST(ZonePaying, LeavingReportsStayAndClosesOffers) {
     ZoneWorld::SetCash(5000);
     std::vector<bool> offer;
     int gemsClosed = 0;
-    BuildingZone::OnShowFinishOffer.AddListener([&](BuildingZone*, bool status, int32_t, int32_t) { offer.push_back(status); });
+    BuildingZone::OnShowFinishOffer.AddListener(
+        [&](BuildingZone*, bool status, int32_t, int32_t) { offer.push_back(status); });
     BuildingZone::OnHideGemsOpening.AddListener([&] { ++gemsClosed; });
     BuildingZone& bar = zones.Zone("Bar");
     bar._SetPlayerInside(true);
@@ -153,8 +156,10 @@ TEST(ZonePaying, LeavingReportsStayAndClosesOffers) {
 
 TEST(ZoneBuild, PurchaseCountsTaskGrantsCreditsAndItemsAndCountsDailyQuests) {
     // Hall is the zone of task t1; the chain starts at t0, so make t1 current by finishing t0.
-    ZoneWorld zones(zonetest::Zone("Hall", 500, R"(, "dominCredsAmount": 4, "_eventItemAmount": 3, "myTask": {"$ref": "t1"})"));
-    gametest::GameWorld::LoadAsset(R"({"type": "GC_Data", "name": "Event", "fields": {"eventName": "AlienAttack"}})");
+    ZoneWorld zones(zonetest::Zone(
+        "Hall", 500, R"(, "dominCredsAmount": 4, "_eventItemAmount": 3, "myTask": {"$ref": "t1"})"));
+    gametest::GameWorld::LoadAsset(
+        R"({"type": "GC_Data", "name": "Event", "fields": {"eventName": "AlienAttack"}})");
     zones.Enter();
     TaskUIManager::instance->allTasks[0]->CheckIfDone(1);
     zones.Seconds(3.0f);
@@ -232,7 +237,9 @@ TEST(ZoneLock, ZoneOfLaterTaskOpensWhenItsTaskStarts) {
 }
 
 TEST(ZoneLock, LockedGemsZoneAsksForGemsOpeningOnEntry) {
-    ZoneWorld zones(zonetest::Zone("Hall", 500, R"(, "isLocked": true, "allowedToPurchaseWithGems": true, "gemsPrice": 20, "myTask": {"$ref": "t1"})"));
+    ZoneWorld zones(zonetest::Zone(
+        "Hall", 500,
+        R"(, "isLocked": true, "allowedToPurchaseWithGems": true, "gemsPrice": 20, "myTask": {"$ref": "t1"})"));
     zones.Enter();
     BuildingZone* offered = nullptr;
     BuildingZone::OnShowGemsOpening.AddListener([&](BuildingZone* zone) { offered = zone; });
@@ -269,8 +276,10 @@ TEST(ZoneTemplate, ShippedPadShowsPriceAndItsBuiltObjectAppears) {
 // ---- stages and variations that are not there ----
 
 TEST(ZoneStages, MissingStageOrVariationLogsAndChangesNothing) {
-    ZoneWorld zones(zonetest::Zone("Bar", 500) +
-                    zonetest::Zone("Hall", 500, R"(, "UpgradeObjects": [{"variations": [{"variationData": {"$asset": "Var0"}}]}])"));
+    ZoneWorld zones(
+        zonetest::Zone("Bar", 500) +
+        zonetest::Zone("Hall", 500,
+                       R"(, "UpgradeObjects": [{"variations": [{"variationData": {"$asset": "Var0"}}]}])"));
     zones.Enter();
     BuildingZone& bar = zones.Zone("Bar");
     BuildingZone& hall = zones.Zone("Hall");
@@ -308,10 +317,11 @@ std::vector<std::string> InterstitialsShown(const ZoneWorld& zones) {
 // A new room and the screen and premiere choices ask for an interstitial; loading, the premium
 // screen (third) and the premiere's second variation do not.
 TEST(ZoneBuild, NewRoomAndChosenVariationsAskForInterstitials) {
-    ZoneWorld zones(zonetest::Zone("Hall", 500, zonetest::ScreenStage()) + zonetest::Looks() +
-                    zonetest::Zone("Premiere", 500, R"(, "UpgradeObjects": [{"premierVariations": [{}, {}]}])") +
-                    zonetest::Zone("Loaded", 500) +
-                    R"(, {"id": "inter", "name": "Interstitials", "components": [{"type": "InterstitialAdvManager"}]})");
+    ZoneWorld zones(
+        zonetest::Zone("Hall", 500, zonetest::ScreenStage()) + zonetest::Looks() +
+        zonetest::Zone("Premiere", 500, R"(, "UpgradeObjects": [{"premierVariations": [{}, {}]}])") +
+        zonetest::Zone("Loaded", 500) +
+        R"(, {"id": "inter", "name": "Interstitials", "components": [{"type": "InterstitialAdvManager"}]})");
     zones.Enter();
     zones.world.kit->ClearCalls();
     using Shown = std::vector<std::string>;

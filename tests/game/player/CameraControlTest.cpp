@@ -31,7 +31,8 @@ TEST(CameraControl, PlayerJoinsTheTargetsOnceAndTheRigFollowsIt) {
     CameraControl& rig = world.rig();
     ASSERT_EQ(rig.cameraTargets.size(), 1u);
     EXPECT_EQ(First(rig), world.player().myTransform.get());
-    EXPECT_EQ(world.player().myCamera.get(), rig.brainCamera.get()) << "the stick is read from the rig's camera";
+    EXPECT_EQ(world.player().myCamera.get(), rig.brainCamera.get())
+        << "the stick is read from the rig's camera";
     EXPECT_FLOAT_EQ(rig.smoothTime, rig.hardSmoothTime);
 }
 
@@ -65,7 +66,8 @@ TEST(CameraControl, ShowGlidesToTheTargetStaysThenReturnsWithTheHardBlend) {
     world.RunSeconds(0.3f);
     EXPECT_FLOAT_EQ(rig.smoothTime, 0.01f);
     world.RunSeconds(0.5f);
-    EXPECT_TRUE(engine::Approximately(rig.transform().position(), Flat(player->position()), 0.01f)) << "back over the player";
+    EXPECT_TRUE(engine::Approximately(rig.transform().position(), Flat(player->position()), 0.01f))
+        << "back over the player";
 }
 
 TEST(CameraControl, TargetWithinTwoUnitsIsSkipped) {
@@ -139,9 +141,11 @@ TEST(CameraFocus, FocusesOncePerStoredKeyUnlessCreative) {
         SCOPED_TRACE(c.name);
         PlayerWorld world;
         if (c.stored) engine::PlayerPrefs::SetInt("focus_hall", 1);
-        world.Load(std::string(R"({"objects": [{"id": "focus", "name": "HallFocus", "transform": {"position": [-7, 0, -7]},
+        world.Load(
+            std::string(
+                R"({"objects": [{"id": "focus", "name": "HallFocus", "transform": {"position": [-7, 0, -7]},
             "components": [{"type": "CameraFocus", "fields": {"key": "focus_hall", "showTime": 1, "smoothTime": 0.2, "isCreative": )") +
-                   (c.creative ? "true" : "false") + "}}]}]}");
+            (c.creative ? "true" : "false") + "}}]}]}");
         CameraControl& rig = world.rig();
         engine::Transform* player = world.player().myTransform.get();
         engine::Transform* focus = &world.Object("focus").transform();
@@ -160,7 +164,8 @@ TEST(CameraFocus, FocusesOncePerStoredKeyUnlessCreative) {
 }
 
 TEST(CameraFocus, FocusWhileTheRigShowsSomethingElseIsDroppedButFocusAnywayIsNot) {
-    PlayerWorld world(std::string(kMarks) + R"(, {"id": "focus", "name": "HallFocus", "transform": {"position": [-7, 0, -7]},
+    PlayerWorld world(std::string(kMarks) +
+                      R"(, {"id": "focus", "name": "HallFocus", "transform": {"position": [-7, 0, -7]},
         "components": [{"type": "CameraFocus", "fields": {"key": "k", "notOnStart": true, "showTime": 1}}]})");
     CameraControl& rig = world.rig();
     CameraFocus& focus = world.Get<CameraFocus>("focus");
@@ -189,13 +194,15 @@ TEST(CameraFocus, IsTargetingHoldsTheCameraPastTheShowTime) {
 }
 
 TEST(CameraFollow, KeepsItsOffsetAndReturnsToTheFirstTargetAfterFocusTime) {
-    PlayerWorld world(std::string(kMarks) + R"(, {"id": "cam", "name": "MapCamera", "transform": {"position": [0, 10, -5]},
+    PlayerWorld world(std::string(kMarks) +
+                      R"(, {"id": "cam", "name": "MapCamera", "transform": {"position": [0, 10, -5]},
         "components": [{"type": "CameraFollow", "fields": {"target": {"$ref": "near"}, "smoothSpeed": 0.5}}]})");
     CameraFollow& follow = world.Get<CameraFollow>("cam");
     EXPECT_EQ(follow.offset, Vector3(-1.5f, 10, -5));
     follow.SetTarget3sec(&world.Object("far").transform());
     world.engine.Step();
-    EXPECT_TRUE(engine::Approximately(follow.transform().position(), {(0 + 6.5f) * 0.5f, 10, (-5 + 3) * 0.5f}))
+    EXPECT_TRUE(
+        engine::Approximately(follow.transform().position(), {(0 + 6.5f) * 0.5f, 10, (-5 + 3) * 0.5f}))
         << "half the way in one frame";
     world.RunSeconds(1.0f);
     EXPECT_TRUE(engine::Approximately(follow.transform().position(), {6.5f, 10, 3}, 1e-3f));

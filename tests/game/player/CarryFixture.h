@@ -56,7 +56,8 @@ inline constexpr const char* kStations = R"(,
 
 class CarryWorld : private CarryRegistration, public playertest::PlayerWorld {
 public:
-    explicit CarryWorld(const std::string& extraObjects = "") : PlayerWorld(kStations + extraObjects), kit(InstallKit()) {
+    explicit CarryWorld(const std::string& extraObjects = "")
+        : PlayerWorld(kStations + extraObjects), kit(InstallKit()) {
         engine::InputInjector::ClearAxes();
     }
     ~CarryWorld() {
@@ -70,11 +71,12 @@ public:
 
     // Puts the player on a station's pad (or anywhere) at once.
     void StandAt(const std::string& id) { StandAt(Object(id).transform().position()); }
-    void StandAt(const engine::Vector3& point) { player().transform().SetPosition(engine::Vector3(point.x, 0, point.z)); }
+    void StandAt(const engine::Vector3& point) {
+        player().transform().SetPosition(engine::Vector3(point.x, 0, point.z));
+    }
 
     // Runs frames until `pred` holds (at most `seconds`); returns whether it did.
-    template <class Pred>
-    bool RunUntil(Pred pred, float seconds) {
+    template <class Pred> bool RunUntil(Pred pred, float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds / 0.02f + 0.5f); ++frame) {
             if (pred()) return true;
             engine.Step();

@@ -20,7 +20,9 @@ struct Recorder {
     std::vector<int> counts;
     int carryOn = 0, carryOff = 0;
 
-    void Watch(ItemGiver& giver) { giver.OnTake.AddListener([this] { takes.push_back(Time::time); }); }
+    void Watch(ItemGiver& giver) {
+        giver.OnTake.AddListener([this] { takes.push_back(Time::time); });
+    }
     void Watch(Interactions& carrier) {
         carrier.OnCarryStackChange.AddListener([this](int n) { counts.push_back(n); });
         carrier.OnCarry.AddListener([this](bool on) { ++(on ? carryOn : carryOff); });
@@ -143,7 +145,8 @@ TEST(Carrying, MovingStaffCarrierTakesNothingUntilItStops) {
     EXPECT_TRUE(world.Get<StaffAI>("staff").IsMoving());
     EXPECT_EQ(store.curAmount, 10);
     ASSERT_TRUE(carrier.itemGiver == &store);
-    ASSERT_TRUE(world.RunUntil([&] { return carrier.carryStack.size() == 2; }, 1.2f)) << "standing still it takes";
+    ASSERT_TRUE(world.RunUntil([&] { return carrier.carryStack.size() == 2; }, 1.2f))
+        << "standing still it takes";
     EXPECT_EQ(store.curAmount, 8);
 }
 
@@ -276,12 +279,23 @@ TEST(Carrying, ThrowsItemsAwayAtTheTrashPointAndReportsThem) {
 
 TEST(Carrying, ItemNamesIdentifyTheirKind) {
     const std::pair<const char*, ItemType> known[] = {
-        {"Reel", ItemType::FilmReel},         {"Poster", ItemType::Poster},         {"Glasses", ItemType::Glasses},
-        {"Photo", ItemType::Photos},          {"Champagne", ItemType::Champagne},   {"Coffee", ItemType::Coffee},
-        {"Popcorn", ItemType::Popcorn},       {"Towel", ItemType::Towel},           {"Coconut", ItemType::CoconutCoctail},
-        {"TrashPiece", ItemType::Trash},      {"CoffeePack", ItemType::CoffeePack}, {"FruitPack", ItemType::FruitPack},
-        {"BeerBarrel", ItemType::BeerBarrel}, {"AmmoBox", ItemType::AmmoBox},       {"Vinyl", ItemType::Vinyl},
-        {"ChocoBox", ItemType::ChocoBox},     {"Cartridge", ItemType::Cartridge},
+        {"Reel", ItemType::FilmReel},
+        {"Poster", ItemType::Poster},
+        {"Glasses", ItemType::Glasses},
+        {"Photo", ItemType::Photos},
+        {"Champagne", ItemType::Champagne},
+        {"Coffee", ItemType::Coffee},
+        {"Popcorn", ItemType::Popcorn},
+        {"Towel", ItemType::Towel},
+        {"Coconut", ItemType::CoconutCoctail},
+        {"TrashPiece", ItemType::Trash},
+        {"CoffeePack", ItemType::CoffeePack},
+        {"FruitPack", ItemType::FruitPack},
+        {"BeerBarrel", ItemType::BeerBarrel},
+        {"AmmoBox", ItemType::AmmoBox},
+        {"Vinyl", ItemType::Vinyl},
+        {"ChocoBox", ItemType::ChocoBox},
+        {"Cartridge", ItemType::Cartridge},
     };
     engine::LogCapture log;
     for (const auto& [name, kind] : known) {
@@ -301,7 +315,8 @@ TEST(Carrying, ItemNamesIdentifyTheirKind) {
 TEST(Carrying, AGiverWithAnUnknownItemNameLogsAndLeavesTheCarrierEmpty) {
     std::string error;
     ASSERT_TRUE(engine::TemplateLibrary::AddFromText(
-        "Item_Mystery", R"({"objects": [{"id": "item", "name": "Mystery"}]})", error)) << error;
+        "Item_Mystery", R"({"objects": [{"id": "item", "name": "Mystery"}]})", error))
+        << error;
     CarryWorld world(R"(,
       {"id": "mystery", "name": "MysteryStore", "template": "ItemGiver", "transform": {"position": [2, 0, -6]},
        "overrides": [{"type": "ItemGiver", "fields": {"itemType": "Poster", "itemPrefab": {"$template": "Item_Mystery"}}}]})");
@@ -390,7 +405,8 @@ TEST(Carrying, LeavingAStationAfterAnExchangeAsksForAnInterstitial) {
     world.engine.RunFrames(1);
     const auto shown = [&world] {
         std::vector<std::string> out;
-        for (const auto& call : world.kit->CallsOf(engine::KitCallKind::ShowInterstitial)) out.push_back(call.name);
+        for (const auto& call : world.kit->CallsOf(engine::KitCallKind::ShowInterstitial))
+            out.push_back(call.name);
         return out;
     };
     FillUpWithReels(world);

@@ -47,7 +47,8 @@ protected:
         engine::Debug::SetEcho(true);
     }
     void RunSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine.Step(kFrame);
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i)
+            engine.Step(kFrame);
     }
 
     static constexpr float kFrame = 0.05f;
@@ -82,8 +83,9 @@ TEST_F(CashGeneratorPay, PaysTheRoundedRewardPlusBonusScaledByMood) {
         {1.25f, 10, 5, Emotions::upset, 25}, // the mood scales reward and bonus together: 17 * 1.5
     };
     for (const RewardCase& c : cases) {
-        SCOPED_TRACE("x" + std::to_string(c.multiplier) + " reward " + std::to_string(c.reward) + " bonus " + std::to_string(c.bonus) +
-                     " mood " + (c.mood ? std::to_string(static_cast<int>(*c.mood)) : "plain"));
+        SCOPED_TRACE("x" + std::to_string(c.multiplier) + " reward " + std::to_string(c.reward) + " bonus " +
+                     std::to_string(c.bonus) + " mood " +
+                     (c.mood ? std::to_string(static_cast<int>(*c.mood)) : "plain"));
         stack->ClearCash();
         generator->multiplier = c.multiplier;
         generator->reward = c.reward;

@@ -51,8 +51,8 @@ public:
         engine::Debug::SetEcho(false);
         std::string error;
         EXPECT_TRUE(engine::TemplateLibrary::AddFromText("Test_Flyer", kFlyer, error)) << error;
-        EXPECT_TRUE(engine::LevelLoader::LoadAdditive(std::string("{\"objects\": [") + kPool + extra + "]}", "flight fixture",
-                                                      error, &ids))
+        EXPECT_TRUE(engine::LevelLoader::LoadAdditive(std::string("{\"objects\": [") + kPool + extra + "]}",
+                                                      "flight fixture", error, &ids))
             << error;
         engine.Step();
     }
@@ -71,11 +71,11 @@ public:
 
 TEST(ProjectilePool, GoodsMapToTheirFlyingVisual) {
     const std::pair<int, ProjectileType> cases[] = {
-        {0, ProjectileType::None},        {1, ProjectileType::Reels},       {2, ProjectileType::None},
-        {3, ProjectileType::Poster},      {4, ProjectileType::Glasses},     {8, ProjectileType::Popcorn},
-        {10, ProjectileType::Coconut},    {11, ProjectileType::None},       {13, ProjectileType::Trash},
-        {15, ProjectileType::None},       {18, ProjectileType::BeerBarrel}, {21, ProjectileType::ChocoBox},
-        {22, ProjectileType::Cartridge},  {23, ProjectileType::None},       {-1, ProjectileType::None},
+        {0, ProjectileType::None},       {1, ProjectileType::Reels},       {2, ProjectileType::None},
+        {3, ProjectileType::Poster},     {4, ProjectileType::Glasses},     {8, ProjectileType::Popcorn},
+        {10, ProjectileType::Coconut},   {11, ProjectileType::None},       {13, ProjectileType::Trash},
+        {15, ProjectileType::None},      {18, ProjectileType::BeerBarrel}, {21, ProjectileType::ChocoBox},
+        {22, ProjectileType::Cartridge}, {23, ProjectileType::None},       {-1, ProjectileType::None},
     };
     for (const auto& [goods, visual] : cases) {
         EXPECT_EQ(ProjectilePool::GetProjectileType(static_cast<ItemType>(goods)), visual) << goods;
@@ -120,7 +120,8 @@ TEST(Projectile, RisesThenHomesAndReturnsDeathTimeAfterHomingBegan) {
     EXPECT_NEAR(risen.x, 0.0f, 1e-4f);
     EXPECT_NEAR(risen.z, 0.0f, 1e-4f) << "only up while rising";
 
-    while (copy->gameObject().activeSelf() && Time::time - launched < 3.0f) world.engine.Step();
+    while (copy->gameObject().activeSelf() && Time::time - launched < 3.0f)
+        world.engine.Step();
     EXPECT_NEAR(Time::time - launched, 1.5f, 0.05f) << "0.5 s rise + 1 s life";
     EXPECT_GT(copy->transform().position().z, 0.5f) << "it was homing";
     EXPECT_LT(copy->transform().position().z, 39.0f) << "and returned short of its target";
@@ -138,11 +139,13 @@ TEST(Projectile, RisesForItsFullTimeOnEveryUseEvenAfterACutShortFlight) {
 
     // Take the same copy again: the queue hands out the oldest first.
     Projectile* again = nullptr;
-    for (int i = 0; i < 2 && again != copy; ++i) again = ProjectilePool::Fly(ProjectileType::Reels, Vector3::zero, &far);
+    for (int i = 0; i < 2 && again != copy; ++i)
+        again = ProjectilePool::Fly(ProjectileType::Reels, Vector3::zero, &far);
     ASSERT_EQ(again, copy);
     EXPECT_FLOAT_EQ(copy->targetTime, 0.5f);
     const float launched = Time::time;
-    while (copy->gameObject().activeSelf() && Time::time - launched < 3.0f) world.engine.Step();
+    while (copy->gameObject().activeSelf() && Time::time - launched < 3.0f)
+        world.engine.Step();
     EXPECT_NEAR(Time::time - launched, 1.5f, 0.05f);
 }
 
@@ -151,13 +154,14 @@ TEST(Projectile, SpinsAboutTheAxisOfItsKind) {
         ProjectileType type;
         const char* axis; // "up", "right" or "none"
     };
-    const Case cases[] = {{ProjectileType::Reels, "up"},    {ProjectileType::Cash, "up"},
+    const Case cases[] = {{ProjectileType::Reels, "up"},     {ProjectileType::Cash, "up"},
                           {ProjectileType::Coffee, "right"}, {ProjectileType::Ticket, "right"},
                           {ProjectileType::Towel, "none"},   {ProjectileType::Coffee2, "none"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         FlightWorld world;
-        Projectile* copy = ProjectilePool::Fly(ProjectileType::Reels, Vector3::zero, &world.Object("far").transform());
+        Projectile* copy =
+            ProjectilePool::Fly(ProjectileType::Reels, Vector3::zero, &world.Object("far").transform());
         ASSERT_NE(copy, nullptr);
         copy->projectileType = c.type;
         copy->transform().SetRotation(engine::Quaternion::Euler(30, 0, 45)); // own axes away from the world's

@@ -190,7 +190,8 @@ TEST(StationView, ShowsCountOverCapacityAndSurvivesACapacityOfZero) {
         float fill;
         const char* label;
     };
-    const Case cases[] = {{3, 4, 0.75f, "3/4"}, {0, 0, 0.0f, "0/0"}, {2, 0, 0.0f, "2/0"}, {6, 5, 1.2f, "6/5"}};
+    const Case cases[] = {
+        {3, 4, 0.75f, "3/4"}, {0, 0, 0.0f, "0/0"}, {2, 0, 0.0f, "2/0"}, {6, 5, 1.2f, "6/5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         StationWorld world;
@@ -221,7 +222,8 @@ TEST(ItemReceiver, FillsUpShowsItsStockAndHidesItsPadAfterTheDelay) {
     log.Watch(receiver.OnReceive, "OnReceive");
     auto shown = [&] {
         int n = 0;
-        for (const char* slot : {"slot1", "slot2", "slot3"}) n += world.Object(slot).activeSelf() ? 1 : 0;
+        for (const char* slot : {"slot1", "slot2", "slot3"})
+            n += world.Object(slot).activeSelf() ? 1 : 0;
         return n;
     };
     // Receives 2 s apart, so that each delayed view has run out before the next receive (a hide
@@ -232,8 +234,8 @@ TEST(ItemReceiver, FillsUpShowsItsStockAndHidesItsPadAfterTheDelay) {
     EXPECT_TRUE(receiver.TryReceive(staff));
     world.RunSeconds(2.0f);
     EXPECT_TRUE(receiver.TryReceive(*world.player));
-    EXPECT_EQ(log.names, (std::vector<std::string>{"OnReceiveFromPlayer", "OnReceive", "OnReceive", "OnFullLoaded",
-                                                   "OnReceiveFromPlayer", "OnReceive"}));
+    EXPECT_EQ(log.names, (std::vector<std::string>{"OnReceiveFromPlayer", "OnReceive", "OnReceive",
+                                                   "OnFullLoaded", "OnReceiveFromPlayer", "OnReceive"}));
     EXPECT_EQ(receiver.curAmount, 3);
     EXPECT_EQ(receiver.itemAmount, 3);
     EXPECT_TRUE(receiver.IsFull());
@@ -415,7 +417,8 @@ TEST(CleaningZone, CleansAfterItsDurationScaledBySpeedThenHides) {
         EXPECT_FLOAT_EQ(world.Get<engine::Image>("spotFill").fillAmount(), 0.0f);
         EXPECT_TRUE(world.Get<TaskScript>("spotTask").isDone);
         EXPECT_FALSE(world.Object("spot").activeSelf());
-        EXPECT_NEAR(engine::Time::time - start - cleanedAt, 1.0f, 0.03f) << "hidden delayInHide after cleaning";
+        EXPECT_NEAR(engine::Time::time - start - cleanedAt, 1.0f, 0.03f)
+            << "hidden delayInHide after cleaning";
 
         spot.cleaningTimer = 0.0f;
         spot.Cleaning(speed);

@@ -5,8 +5,8 @@
 #include "game/player/NavmeshPathDraw.h"
 #include "game/player/PlayerAnimator.h"
 #include "platform/input/InputInjector.h"
-#include "platform/level/AssetDatabase.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/level/AssetDatabase.h"
 #include "platform/present/LineRenderer.h"
 #include "platform/present/Material.h"
 #include "platform/services/Random.h"
@@ -20,20 +20,25 @@ using playertest::PlayerWorld;
 
 namespace {
 
-engine::Transform& Body(PlayerController& player) { return *player.body; }
+engine::Transform& Body(PlayerController& player) {
+    return *player.body;
+}
 
 // Heading of the body in degrees about Y, in [0, 360).
-float BodyYaw(PlayerController& player) { return Body(player).rotation().eulerAngles().y; }
+float BodyYaw(PlayerController& player) {
+    return Body(player).rotation().eulerAngles().y;
+}
 
 // A guide-line corner over `ground`: same x and z, the offset above the mesh (whose heights are
 // exact to its 0.05 voxel height).
 ::testing::AssertionResult OnFloorBelow(const Vector3& corner, const Vector3& ground) {
     const float lift = corner.y - ground.y;
-    if (engine::Mathf::Abs(corner.x - ground.x) < 0.05f && engine::Mathf::Abs(corner.z - ground.z) < 0.05f && lift > 0.04f &&
-        lift < 0.11f) {
+    if (engine::Mathf::Abs(corner.x - ground.x) < 0.05f && engine::Mathf::Abs(corner.z - ground.z) < 0.05f &&
+        lift > 0.04f && lift < 0.11f) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "corner (" << corner.x << ", " << corner.y << ", " << corner.z << ")";
+    return ::testing::AssertionFailure()
+           << "corner (" << corner.x << ", " << corner.y << ", " << corner.z << ")";
 }
 
 } // namespace
@@ -46,7 +51,11 @@ TEST(PlayerMovement, EveryInputSourceWalksAtTheSetSpeed) {
     };
     const Case cases[] = {
         {"injected axis", [] { InputInjector::SetAxis("Vertical", 1.0f); }, 4.1f},
-        {"joystick", [] { engine::VirtualJoystick::SetInput({0.0f, 1.0f}); }, 4.1f},
+        {"joystick",
+         [] {
+             engine::VirtualJoystick::SetInput({0.0f, 1.0f});
+         },
+         4.1f},
         {"key W", [] { InputInjector::PressKey(engine::KeyCode::W); }, 4.1f},
         {"faster stats", [] { InputInjector::SetAxis("Vertical", 1.0f); }, 6.0f},
     };
@@ -67,7 +76,8 @@ TEST(PlayerMovement, EveryInputSourceWalksAtTheSetSpeed) {
         EXPECT_TRUE(world.player().isValid);
         EXPECT_NEAR(BodyYaw(world.player()), 0.0f, 1e-3f);
         const Vector3 rig = world.rig().transform().position();
-        EXPECT_NEAR(rig.z, world.playerPos().z, 0.25f) << "the camera rig follows (a step and its smoothing behind)";
+        EXPECT_NEAR(rig.z, world.playerPos().z, 0.25f)
+            << "the camera rig follows (a step and its smoothing behind)";
         EXPECT_NEAR(rig.y, 0.0f, 1e-4f);
     }
 }
@@ -134,7 +144,8 @@ TEST(PlayerMovement, WalkableMaskLeavesOutOnlyTheStaffAreaAndSurvivesAMissingAre
         {31, 0x7FFFFFFF},
         {35, ~8}, // taken modulo 32
     };
-    for (const Case& c : cases) EXPECT_EQ(PlayerController::MaskWithout(c.area), c.mask) << "area " << c.area;
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayerController::MaskWithout(c.area), c.mask) << "area " << c.area;
 
     PlayerWorld world;
     EXPECT_EQ(world.player().walkableMask, ~(1 << engine::NavMesh::GetAreaFromName("NonPlayerWalkable")));
@@ -157,16 +168,21 @@ TEST(PlayerMovement, BodyTurnsAtItsRateAndReversesIn180OverTheRate) {
     world.player().bodyRotSpeed = 90.0f; // a reversal takes 2 s
     InputInjector::SetAxis("Vertical", -1.0f);
     world.RunSeconds(1.0f);
-    EXPECT_NEAR(engine::Quaternion::Angle(Body(world.player()).rotation(), engine::Quaternion::identity), 90.0f, 0.5f);
+    EXPECT_NEAR(engine::Quaternion::Angle(Body(world.player()).rotation(), engine::Quaternion::identity),
+                90.0f, 0.5f);
     EXPECT_NEAR(world.playerPos().z, -4.1f, 0.01f) << "walking does not wait for the turn";
     world.RunSeconds(1.0f);
-    EXPECT_NEAR(engine::Quaternion::Angle(Body(world.player()).rotation(), engine::Quaternion::Euler(0, 180, 0)), 0.0f, 0.5f);
-    EXPECT_TRUE(engine::Approximately(world.player().goProCamAxis->rotation(), Body(world.player()).rotation()))
+    EXPECT_NEAR(
+        engine::Quaternion::Angle(Body(world.player()).rotation(), engine::Quaternion::Euler(0, 180, 0)),
+        0.0f, 0.5f);
+    EXPECT_TRUE(
+        engine::Approximately(world.player().goProCamAxis->rotation(), Body(world.player()).rotation()))
         << "the close-up pivot copies the body";
 }
 
 TEST(PlayerMovement, LockStopsWalkingAndTurningButNotTheMeasuredSpeed) {
-    PlayerWorld world(R"(, {"id": "current", "name": "CurrentTask"}, {"id": "extended", "name": "Extended", "active": false},
+    PlayerWorld world(
+        R"(, {"id": "current", "name": "CurrentTask"}, {"id": "extended", "name": "Extended", "active": false},
       {"id": "tasks", "name": "Tasks", "components": [{"type": "TaskUIManager", "fields": {
          "currentTaskHolder": {"$ref": "current"}, "extendedTuroialTextHolder": {"$ref": "extended"}}}]})");
     PlayerController& player = world.player();
@@ -190,7 +206,8 @@ TEST(PlayerMovement, LockStopsWalkingAndTurningButNotTheMeasuredSpeed) {
     player.EnableMove();
     EXPECT_FALSE(player.myCollider->isTrigger);
     EXPECT_TRUE(player.myAgent->enabled());
-    EXPECT_TRUE(world.Object("extended").activeSelf()) << "unlocking leaves the task bar panels to the tutorial";
+    EXPECT_TRUE(world.Object("extended").activeSelf())
+        << "unlocking leaves the task bar panels to the tutorial";
     world.RunSeconds(0.5f);
     EXPECT_NEAR(world.playerPos().x, start.x + 0.1f + 4.1f * 0.5f, 0.01f);
 }
@@ -285,21 +302,25 @@ TEST(PlayerMovement, AnimatorMirrorsTheCarryStateWhileEnabled) {
 TEST(PlayerMovement, ShippedTemplatesRunWithoutComplaints) {
     engine::RegisterPlatformTypes();
     engine::LogCapture log;
-    ASSERT_NE(nullptr, engine::AssetDatabase::LoadFromText(R"({"type": "Material", "name": "material/path_mat", "fields": {"color": "#FFD54AFF"}})",
-                                        "test asset"));
+    ASSERT_NE(nullptr,
+              engine::AssetDatabase::LoadFromText(
+                  R"({"type": "Material", "name": "material/path_mat", "fields": {"color": "#FFD54AFF"}})",
+                  "test asset"));
     {
         PlayerWorld world(R"(, {"id": "goal", "name": "Goal", "transform": {"position": [-6, 0, 7]}})");
         InputInjector::SetAxis("Horizontal", -1.0f);
         world.RunSeconds(1.0f);
         world.player().ActivateTutorialPath(&world.Object("goal").transform());
         world.RunSeconds(1.0f);
-        const engine::Material* material = world.player().playerTutorialPath->navmeshDraw->lr->sharedMaterial();
+        const engine::Material* material =
+            world.player().playerTutorialPath->navmeshDraw->lr->sharedMaterial();
         ASSERT_NE(material, nullptr);
         // The line's texture scroll gives it its own copy of the loaded material.
         EXPECT_EQ(material->name(), "material/path_mat (Instance)");
         world.player().DeactivateTutorialPath();
         world.engine.Step();
     }
-    for (const engine::LogEntry& entry : log.Entries()) ADD_FAILURE() << entry.text;
+    for (const engine::LogEntry& entry : log.Entries())
+        ADD_FAILURE() << entry.text;
     engine::AssetDatabase::Clear();
 }

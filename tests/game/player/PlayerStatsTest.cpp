@@ -18,7 +18,8 @@ using playertest::PlayerWorld;
 
 namespace {
 
-constexpr const char* kGenerator = R"(, {"id": "gen", "name": "Counter", "components": [{"type": "CashGenerator"}]})";
+constexpr const char* kGenerator =
+    R"(, {"id": "gen", "name": "Counter", "components": [{"type": "CashGenerator"}]})";
 
 struct Stats {
     PlayerStats& stats;
@@ -40,36 +41,80 @@ struct BoostCase {
     std::vector<Moment> script;
 };
 
-Moment Do(float at, std::function<void(PlayerStats&)> act) { return {at, std::move(act), {}, {}, {}}; }
-Moment Carry(float at, int value) { return {at, nullptr, value, {}, {}}; }
-Moment Move(float at, float value) { return {at, nullptr, {}, value, {}}; }
-Moment Generator(float at, float value) { return {at, nullptr, {}, {}, value}; }
+Moment Do(float at, std::function<void(PlayerStats&)> act) {
+    return {at, std::move(act), {}, {}, {}};
+}
+Moment Carry(float at, int value) {
+    return {at, nullptr, value, {}, {}};
+}
+Moment Move(float at, float value) {
+    return {at, nullptr, {}, value, {}};
+}
+Moment Generator(float at, float value) {
+    return {at, nullptr, {}, {}, value};
+}
 
 } // namespace
 
 TEST(PlayerStats, BoostsChangeTheEffectiveValueAndRevertToTheStoredOne) {
     const BoostCase cases[] = {
         {"capacity 3 x1.5 is 4 (half to even)",
-         {Do(0, [](PlayerStats& s) { s.SetCapacity(3); s.BoostCapacity(1.5f, 60); }), Carry(1, 4), Carry(59, 4), Carry(61, 3)}},
+         {Do(0,
+             [](PlayerStats& s) {
+                 s.SetCapacity(3);
+                 s.BoostCapacity(1.5f, 60);
+             }),
+          Carry(1, 4), Carry(59, 4), Carry(61, 3)}},
         {"capacity 5 x1.5 is 8 (half to even)",
-         {Do(0, [](PlayerStats& s) { s.SetCapacity(5); s.BoostCapacity(1.5f, 60); }), Carry(1, 8)}},
+         {Do(0,
+             [](PlayerStats& s) {
+                 s.SetCapacity(5);
+                 s.BoostCapacity(1.5f, 60);
+             }),
+          Carry(1, 8)}},
         {"SetCapacity during a doubling boost is doubled, then plain",
-         {Do(0, [](PlayerStats& s) { s.SetCapacity(3); s.BoostCapacity(2, 30); }), Do(10, [](PlayerStats& s) { s.SetCapacity(4); }),
-          Carry(11, 8), Carry(31, 4)}},
+         {Do(0,
+             [](PlayerStats& s) {
+                 s.SetCapacity(3);
+                 s.BoostCapacity(2, 30);
+             }),
+          Do(10, [](PlayerStats& s) { s.SetCapacity(4); }), Carry(11, 8), Carry(31, 4)}},
         {"an amount boost is replaced by SetCapacity and reverted to the stored value",
-         {Do(0, [](PlayerStats& s) { s.SetCapacity(3); s.BoostCapacityAmount(6, 30); }), Carry(1, 9),
-          Do(10, [](PlayerStats& s) { s.SetCapacity(4); }), Carry(11, 4), Carry(31, 4)}},
+         {Do(0,
+             [](PlayerStats& s) {
+                 s.SetCapacity(3);
+                 s.BoostCapacityAmount(6, 30);
+             }),
+          Carry(1, 9), Do(10, [](PlayerStats& s) { s.SetCapacity(4); }), Carry(11, 4), Carry(31, 4)}},
         {"two speed boosts 30 s apart end 60 s after the first",
-         {Do(0, [](PlayerStats& s) { s.SetSpeed(4); s.BoostSpeed(2, 60); }), Move(29, 8),
-          Do(30, [](PlayerStats& s) { s.BoostSpeed(2, 60); }), Move(59, 8), Move(61, 4), Move(91, 4)}},
+         {Do(0,
+             [](PlayerStats& s) {
+                 s.SetSpeed(4);
+                 s.BoostSpeed(2, 60);
+             }),
+          Move(29, 8), Do(30, [](PlayerStats& s) { s.BoostSpeed(2, 60); }), Move(59, 8), Move(61, 4),
+          Move(91, 4)}},
         {"SetSpeed during a speed boost takes the factor",
-         {Do(0, [](PlayerStats& s) { s.SetSpeed(4); s.BoostSpeed(1.5f, 20); }), Do(5, [](PlayerStats& s) { s.SetSpeed(5); }),
-          Move(6, 7.5f), Move(21, 5)}},
+         {Do(0,
+             [](PlayerStats& s) {
+                 s.SetSpeed(4);
+                 s.BoostSpeed(1.5f, 20);
+             }),
+          Do(5, [](PlayerStats& s) { s.SetSpeed(5); }), Move(6, 7.5f), Move(21, 5)}},
         {"a profit boost leaves the stored multiplier",
-         {Do(0, [](PlayerStats& s) { s.SetProfitMultiplier(1.5f); s.BoostProfit(3, 20); }), Generator(1, 3), Generator(21, 1.5f)}},
+         {Do(0,
+             [](PlayerStats& s) {
+                 s.SetProfitMultiplier(1.5f);
+                 s.BoostProfit(3, 20);
+             }),
+          Generator(1, 3), Generator(21, 1.5f)}},
         {"AddToProfit ends a profit boost early",
-         {Do(0, [](PlayerStats& s) { s.SetProfitMultiplier(1); s.BoostProfit(3, 20); }), Do(5, [](PlayerStats& s) { s.AddToProfit(0.5f); }),
-          Generator(6, 1.5f), Generator(21, 1.5f)}},
+         {Do(0,
+             [](PlayerStats& s) {
+                 s.SetProfitMultiplier(1);
+                 s.BoostProfit(3, 20);
+             }),
+          Do(5, [](PlayerStats& s) { s.AddToProfit(0.5f); }), Generator(6, 1.5f), Generator(21, 1.5f)}},
     };
     for (const BoostCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +125,8 @@ TEST(PlayerStats, BoostsChangeTheEffectiveValueAndRevertToTheStoredOne) {
         const Stats view{stats};
         const float begin = Time::time;
         for (const Moment& m : c.script) {
-            while (Time::time - begin < m.at - 1e-3f) world.engine.Step(0.1f);
+            while (Time::time - begin < m.at - 1e-3f)
+                world.engine.Step(0.1f);
             SCOPED_TRACE("at " + std::to_string(m.at) + " s");
             if (m.act) m.act(stats);
             if (m.carry) {
@@ -115,7 +161,8 @@ namespace {
 
 // The save cycle's cinema level with the player's venue, a counter and a level-data speed of 3.3.
 std::string CinemaWithPlayer() {
-    return gametest::GameWorld::CinemaLevel(std::string(PlayerWorld::kFloor).insert(0, ", ") + kGenerator + R"(,
+    return gametest::GameWorld::CinemaLevel(std::string(PlayerWorld::kFloor).insert(0, ", ") + kGenerator +
+                                            R"(,
       {"id": "rig", "template": "PlayerCamera"},
       {"id": "player", "template": "Player", "overrides": [
          {"type": "PlayerController", "fields": {"moveSpeed": 3.3}},
@@ -131,7 +178,8 @@ struct Pushed {
 Pushed PushedNow() {
     PlayerController& player = *PlayerController::instance;
     CashGenerator* generator = engine::FindObjectOfType<CashGenerator>();
-    return {player.moveSpeed, player.GetComponent<Interactions>()->maxCarryCapacity, generator ? generator->multiplier : -1.0f};
+    return {player.moveSpeed, player.GetComponent<Interactions>()->maxCarryCapacity,
+            generator ? generator->multiplier : -1.0f};
 }
 
 } // namespace
@@ -158,10 +206,12 @@ TEST(PlayerStats, StoredPerCinemaUnderTheRebuildSuffixAndPushedOnLoad) {
     stats->BoostSpeed(2, 100);
     stats->BoostCapacity(2, 100);
     SaveLoadSystem::instance->TrySave();
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("PlayerStats__SpeedRebuild_Level1_2", 0), 5.5f) << "boosts are not saved";
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("PlayerStats__SpeedRebuild_Level1_2", 0), 5.5f)
+        << "boosts are not saved";
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerStats__CapacityRebuild_Level1_2", 0), 6);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("PlayerStats__ProfitRebuild_Level1_2", 0), 1.5f);
-    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerStats__Speed")) << "the cinema before its rebuild keeps its own keys";
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerStats__Speed"))
+        << "the cinema before its rebuild keeps its own keys";
 
     world.EnterLevel("Level_1");
     stats = PlayerController::instance->playerStats.get();
@@ -200,7 +250,10 @@ TEST(PlayerStats, PartlyStoredOrUnusableValuesFallBackToTheDefaults) {
     EXPECT_FLOAT_EQ(stats.GetCurrentProfit(), 1.5f);
     EXPECT_FLOAT_EQ(stats.GetSpeed(), 4.1f);
     EXPECT_EQ(stats.GetCurrentCapacity(), 3);
-    EXPECT_EQ(log.Count("PlayerStats: stored PlayerStats__SpeedLevel_2 = -2.000000 is not usable; the default is used"), 1);
+    EXPECT_EQ(
+        log.Count(
+            "PlayerStats: stored PlayerStats__SpeedLevel_2 = -2.000000 is not usable; the default is used"),
+        1);
     const Pushed pushed = PushedNow();
     EXPECT_FLOAT_EQ(pushed.moveSpeed, 4.1f) << "one stored key pushes all three";
     EXPECT_EQ(pushed.carry, 3);
@@ -221,8 +274,11 @@ TEST(PlayerUpgrade, StationsAddTheirStepToTheirStat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        PlayerWorld world(std::string(R"(, {"id": "station", "name": "Upgrade", "components": [{"type": "PlayerUpgrade", "fields": {
-            "upgradeType": ")") + c.type + R"(", "speedToAdd": 0.5, "capacityToAdd": 2, "profitstoAdd": 1, "levelNumber": 4,
+        PlayerWorld world(
+            std::string(
+                R"(, {"id": "station", "name": "Upgrade", "components": [{"type": "PlayerUpgrade", "fields": {
+            "upgradeType": ")") +
+            c.type + R"(", "speedToAdd": 0.5, "capacityToAdd": 2, "profitstoAdd": 1, "levelNumber": 4,
             "levelTextActive": {"$ref": "label"}}}]},
           {"id": "label", "name": "Label", "components": [{"type": "Text"}]})");
         world.Get<PlayerUpgrade>("station").UpgradeValue();
@@ -230,6 +286,7 @@ TEST(PlayerUpgrade, StationsAddTheirStepToTheirStat) {
         EXPECT_FLOAT_EQ(stats.GetSpeed(), c.speed);
         EXPECT_EQ(stats.GetCurrentCapacity(), c.capacity);
         EXPECT_FLOAT_EQ(stats.GetCurrentProfit(), c.profit);
-        EXPECT_EQ(world.Get<engine::Text>("label").text, "no key 4") << "translated text 81 (no table loaded), a blank, the level";
+        EXPECT_EQ(world.Get<engine::Text>("label").text, "no key 4")
+            << "translated text 81 (no table loaded), a blank, the level";
     }
 }

@@ -97,7 +97,8 @@ TEST(TriggerPlayer, TurnsTheStillPlayerTowardsItsTargetOnly) {
         EXPECT_EQ(counts.stay, 7);
         const Vector3 facing = player.body->forward();
         if (c.turns) {
-            EXPECT_TRUE(engine::Approximately(facing, Vector3::left, 1e-3f)) << "faces the point at x = -5, body height";
+            EXPECT_TRUE(engine::Approximately(facing, Vector3::left, 1e-3f))
+                << "faces the point at x = -5, body height";
             EXPECT_TRUE(engine::Approximately(player.goProCamAxis->rotation(), player.body->rotation()));
         } else {
             EXPECT_TRUE(engine::Approximately(facing, Vector3::forward, 1e-4f));

@@ -9,14 +9,14 @@
 #include "game/player/BuildingZone.h"
 #include "game/player/PlayerController.h"
 #include "game/state/EconomicManager.h"
+#include "game/state/ProgressManager.h"
 #include "game/state/TaskScript.h"
 #include "game/state/TaskUIManager.h"
 #include "game/ui/BuildingVariationUI.h"
 #include "game/ui/GUIManager.h"
-#include "game/state/ProgressManager.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/state/EconomyFixture.h"
 #include "tests/game/state/GameFixture.h"
 
@@ -36,9 +36,12 @@ inline engine::GameObject* FindNamed(const std::string& name) {
 }
 
 // One zone object. `fields` is JSON text of extra fields (start it with a comma).
-inline std::string Zone(const std::string& id, int price, const std::string& fields = "", const std::string& extra = "") {
-    return R"(, {"id": ")" + id + R"(", "name": ")" + id + R"(", "components": [{"type": "BuildingZone", "fields": {
-        "totalPrice": )" + std::to_string(price) + R"(, "transactionSource": "Screen1")" + fields + "}}]}" + extra;
+inline std::string Zone(const std::string& id, int price, const std::string& fields = "",
+                        const std::string& extra = "") {
+    return R"(, {"id": ")" + id + R"(", "name": ")" + id +
+           R"(", "components": [{"type": "BuildingZone", "fields": {
+        "totalPrice": )" +
+           std::to_string(price) + R"(, "transactionSource": "Screen1")" + fields + "}}]}" + extra;
 }
 
 // Three screen variations of one stage, each with its own shown object, disabling the others.
@@ -56,23 +59,31 @@ inline std::string Looks() {
 
 inline std::string Card(int i) {
     const std::string n = std::to_string(i);
-    return R"({"icon": {"$ref": "card)" + n + R"("}, "cashBonus": {"$ref": "card)" + n + R"("}, "selector": {"$ref": "sel)" + n +
-           R"("}, "tutorialHand": {"$ref": "hand)" + n + R"("}, "gemsButton": {"$ref": "gems)" + n + R"("}})";
+    return R"({"icon": {"$ref": "card)" + n + R"("}, "cashBonus": {"$ref": "card)" + n +
+           R"("}, "selector": {"$ref": "sel)" + n + R"("}, "tutorialHand": {"$ref": "hand)" + n +
+           R"("}, "gemsButton": {"$ref": "gems)" + n + R"("}})";
 }
 
 // The menu with three cards; card 2's gems button charges and then picks the premium screen.
 inline std::string Menu() {
-    std::string objects = R"(, {"id": "panel", "name": "Panel", "active": false, "components": [{"type": "CanvasGroup"}]})";
+    std::string objects =
+        R"(, {"id": "panel", "name": "Panel", "active": false, "components": [{"type": "CanvasGroup"}]})";
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        objects += R"(, {"id": "card)" + n + R"(", "name": "Card)" + n + R"(", "parent": "panel", "components": [{"type": "Image"}, {"type": "Text"}]},
-          {"id": "sel)" + n + R"(", "name": "Sel)" + n + R"(", "parent": "card)" + n + R"(", "active": false},
-          {"id": "hand)" + n + R"(", "name": "Hand)" + n + R"(", "parent": "card)" + n + R"(", "active": false},
-          {"id": "gems)" + n + R"(", "name": "Gems)" + n + R"(", "parent": "card)" + n + R"(", "components": [{"type": "HardCurrencyButton"}]})";
+        objects += R"(, {"id": "card)" + n + R"(", "name": "Card)" + n +
+                   R"(", "parent": "panel", "components": [{"type": "Image"}, {"type": "Text"}]},
+          {"id": "sel)" +
+                   n + R"(", "name": "Sel)" + n + R"(", "parent": "card)" + n + R"(", "active": false},
+          {"id": "hand)" +
+                   n + R"(", "name": "Hand)" + n + R"(", "parent": "card)" + n + R"(", "active": false},
+          {"id": "gems)" +
+                   n + R"(", "name": "Gems)" + n + R"(", "parent": "card)" + n +
+                   R"(", "components": [{"type": "HardCurrencyButton"}]})";
     }
     objects += R"(, {"id": "menu", "name": "Menu", "components": [{"type": "BuildingVariationUI", "fields": {
         "buildingPanel": {"$ref": "panel"}, "screenPanelCanvasGroup": {"$ref": "panel"},
-        "previews": [)" + Card(0) + ", " + Card(1) + ", " + Card(2) + "]}}]}";
+        "previews": [)" +
+               Card(0) + ", " + Card(1) + ", " + Card(2) + "]}}]}";
     return objects;
 }
 
@@ -82,9 +93,12 @@ public:
     explicit ZoneWorld(const std::string& zones) {
         economytest::ResetWalletStatics();
         economytest::LoadShippedCurrencies();
-        gametest::GameWorld::LoadAsset(R"({"type": "VariationData", "name": "Var0", "fields": {"icon": "v0", "cashBonus": 5, "starBonus": 1}})");
-        gametest::GameWorld::LoadAsset(R"({"type": "VariationData", "name": "Var1", "fields": {"icon": "v1", "cashBonus": 7, "starBonus": 2}})");
-        gametest::GameWorld::LoadAsset(R"({"type": "VariationData", "name": "Var2", "fields": {"icon": "v2", "cashBonus": 9, "starBonus": 3, "crystalsPrice": 12}})");
+        gametest::GameWorld::LoadAsset(
+            R"({"type": "VariationData", "name": "Var0", "fields": {"icon": "v0", "cashBonus": 5, "starBonus": 1}})");
+        gametest::GameWorld::LoadAsset(
+            R"({"type": "VariationData", "name": "Var1", "fields": {"icon": "v1", "cashBonus": 7, "starBonus": 2}})");
+        gametest::GameWorld::LoadAsset(
+            R"({"type": "VariationData", "name": "Var2", "fields": {"icon": "v2", "cashBonus": 9, "starBonus": 3, "crystalsPrice": 12}})");
         ProgressManager::starsAmount = 0;
         ProgressManager::playerLevel = 1;
         BuildingZone::OnShowFinishOffer.RemoveAllListeners();
@@ -125,8 +139,8 @@ public:
           {"id": "t0", "name": "t0", "parent": "holder", "active": false, "components": [{"type": "TaskScript", "fields": {
              "taskReward": 1, "amountToCompleteTask": 1, "taskString": "t0"}}]},
           {"id": "t1", "name": "t1", "parent": "holder", "active": false, "components": [{"type": "TaskScript", "fields": {
-             "taskReward": 2, "amountToCompleteTask": 1, "taskString": "t1")" + HallWiring(zones) + R"(}}]})" +
-               economytest::CurrencyManagerObject() + zones + "]}";
+             "taskReward": 2, "amountToCompleteTask": 1, "taskString": "t1")" +
+               HallWiring(zones) + R"(}}]})" + economytest::CurrencyManagerObject() + zones + "]}";
     }
 
     void Enter() {
@@ -141,7 +155,8 @@ public:
         }
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.engine.Step(1 / 60.f);
+        for (int i = 0; i < n; ++i)
+            world.engine.Step(1 / 60.f);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 

@@ -23,7 +23,8 @@ namespace {
 
 int32_t CashOnPiles() {
     int32_t sum = 0;
-    for (const CashStack* pile : engine::FindObjectsOfType<CashStack>(true)) sum += pile->cashAmount;
+    for (const CashStack* pile : engine::FindObjectsOfType<CashStack>(true))
+        sum += pile->cashAmount;
     return sum;
 }
 
@@ -38,14 +39,16 @@ TEST(BotEarnings, EveryCashCreditWasPaidByAVisitorAndCountsForDailyQuests) {
     std::vector<std::pair<QueueController*, engine::ListenerId>> listeners;
     for (QueueController* queue : engine::FindObjectsOfType<QueueController>(true)) {
         listeners.emplace_back(queue, queue->OnWorkSuccessful.AddListener([queue, &paidByVenue] {
-            const CashGenerator* generator = queue->cashTargetPos ? queue->cashTargetPos->GetComponent<CashGenerator>() : nullptr;
+            const CashGenerator* generator =
+                queue->cashTargetPos ? queue->cashTargetPos->GetComponent<CashGenerator>() : nullptr;
             if (generator) paidByVenue += generator->CalculateReward();
         }));
     }
     int32_t credited = 0;
-    const engine::ListenerId id = EconomicManager::OnCurrencyAdded.AddListener([&credited](int amount, CurrencyType type, bool) {
-        if (EconomicManager::IsCashCurrency(type)) credited += amount;
-    });
+    const engine::ListenerId id =
+        EconomicManager::OnCurrencyAdded.AddListener([&credited](int amount, CurrencyType type, bool) {
+            if (EconomicManager::IsCashCurrency(type)) credited += amount;
+        });
     const int32_t onPilesBefore = CashOnPiles();
     ASSERT_TRUE(DailyEventTracker::instance) << "the level drops what daily quests count";
     const int countedBefore = DailyEventTracker::instance->CountedAmount(DailyTaskType::PickupMoneyAmount);
@@ -55,14 +58,17 @@ TEST(BotEarnings, EveryCashCreditWasPaidByAVisitorAndCountsForDailyQuests) {
     const bot::BotRunResult run = bot::RunBot(game.engine, def);
 
     EconomicManager::OnCurrencyAdded.RemoveListener(id);
-    for (auto& [queue, listener] : listeners) queue->OnWorkSuccessful.RemoveListener(listener);
+    for (auto& [queue, listener] : listeners)
+        queue->OnWorkSuccessful.RemoveListener(listener);
 
     EXPECT_GT(run.last.served, 0);
     EXPECT_GT(credited, 0) << "the bot collected nothing the venue paid";
     // A payment still on its way to the pile at the end was counted but not collected.
-    EXPECT_LE(credited, onPilesBefore + paidByVenue - CashOnPiles()) << "cash reached the wallet that no visitor paid";
+    EXPECT_LE(credited, onPilesBefore + paidByVenue - CashOnPiles())
+        << "cash reached the wallet that no visitor paid";
     ASSERT_TRUE(DailyEventTracker::instance);
-    EXPECT_EQ(DailyEventTracker::instance->CountedAmount(DailyTaskType::PickupMoneyAmount) - countedBefore, credited);
+    EXPECT_EQ(DailyEventTracker::instance->CountedAmount(DailyTaskType::PickupMoneyAmount) - countedBefore,
+              credited);
 }
 
 } // namespace

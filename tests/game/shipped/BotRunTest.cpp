@@ -44,12 +44,16 @@ bot::BotRunResult Play(ShippedGame& game, float seconds, std::vector<bot::BotSum
 // Whether some counter of the level hands a served visitor on (wired in the level or by code).
 bool LevelServesAtCounters() {
     for (QueueController* queue : engine::FindObjectsOfType<QueueController>()) {
-        if (queue->queueTransfer || !queue->OnWork.persistentCalls().empty() || queue->OnWork.listenerCount() > 0) return true;
+        if (queue->queueTransfer || !queue->OnWork.persistentCalls().empty() ||
+            queue->OnWork.listenerCount() > 0)
+            return true;
     }
     return false;
 }
 
-int ZoneCount() { return static_cast<int>(engine::FindObjectsOfType<BuildingZone>(true).size()); }
+int ZoneCount() {
+    return static_cast<int>(engine::FindObjectsOfType<BuildingZone>(true).size());
+}
 
 // What a player expects to find again after a restart.
 struct Saved {
@@ -86,24 +90,28 @@ TEST(BotRun, FinishesTasksWithTheStickAloneAndReportsEachMinute) {
     EXPECT_GT(run.last.tasks, tasksBefore);
     EXPECT_EQ(run.last.tasks, TaskUIManager::instance->currentTaskNumber());
     // One line per whole game minute passed, then one for the part minute at the end.
-    const int minutes = engine::Mathf::FloorToInt(engine::Time::time / 60.0f) -
-                        engine::Mathf::FloorToInt(start / 60.0f);
+    const int minutes =
+        engine::Mathf::FloorToInt(engine::Time::time / 60.0f) - engine::Mathf::FloorToInt(start / 60.0f);
     ASSERT_EQ(static_cast<int>(reports.size()), minutes + (run.last.t % 60 != 0 ? 1 : 0));
-    for (size_t i = 0; i + 1 < reports.size(); ++i) EXPECT_EQ(reports[i].t % 60, 0) << reports[i].Line();
+    for (size_t i = 0; i + 1 < reports.size(); ++i)
+        EXPECT_EQ(reports[i].t % 60, 0) << reports[i].Line();
     EXPECT_EQ(reports.back().Line(), run.last.Line());
-    for (const auto& e : log.Entries()) EXPECT_NE(e.type, engine::LogType::Error) << e.text;
+    for (const auto& e : log.Entries())
+        EXPECT_NE(e.type, engine::LogType::Error) << e.text;
 }
 
 TEST(BotRun, ServesVisitorsAndEarnsCash) {
     ClearSave("bot-serve");
     ShippedGame game("bot-serve");
     game.EnterFirstCinema();
-    ASSERT_TRUE(LevelServesAtCounters()) << "Level_1's counters hand no served visitor on: no queueTransfer and "
-                                            "no OnWork wiring";
+    ASSERT_TRUE(LevelServesAtCounters())
+        << "Level_1's counters hand no served visitor on: no queueTransfer and "
+           "no OnWork wiring";
     int32_t earned = 0;
-    const engine::ListenerId id = EconomicManager::OnCurrencyAdded.AddListener([&earned](int amount, CurrencyType type, bool) {
-        if (EconomicManager::IsCashCurrency(type)) earned += amount;
-    });
+    const engine::ListenerId id =
+        EconomicManager::OnCurrencyAdded.AddListener([&earned](int amount, CurrencyType type, bool) {
+            if (EconomicManager::IsCashCurrency(type)) earned += amount;
+        });
     const bot::BotRunResult run = Play(game, 180.0f);
     EconomicManager::OnCurrencyAdded.RemoveListener(id);
     // A line keeps moving only while nobody pushes its visitors off their slots: the bot walks
@@ -131,19 +139,25 @@ TEST(BotRun, PaysOffAZoneItCanAffordAndLeavesADearerOneAlone) {
     ShippedGame game("bot-zone");
     game.EnterFirstCinema();
     const auto pad = [](const std::string& id, float x, int price) {
-        return R"({"id": ")" + id + R"(", "name": ")" + id + R"(", "transform": {"position": [)" + std::to_string(x) +
+        return R"({"id": ")" + id + R"(", "name": ")" + id + R"(", "transform": {"position": [)" +
+               std::to_string(x) +
                R"(, 0, 9]}, "components": [
             {"type": "BoxCollider", "fields": {"isTrigger": true, "center": [0, 0.5, 0], "size": [2, 1, 2]}},
-            {"type": "BuildingZone", "fields": {"totalPrice": )" + std::to_string(price) + R"(, "isShowGemsOffer": false}},
+            {"type": "BuildingZone", "fields": {"totalPrice": )" +
+               std::to_string(price) + R"(, "isShowGemsOffer": false}},
             {"type": "TriggerPlayer", "fields": {
-              "OnTriggerEnterEvent": [{"target": ")" + id + R"(", "component": "BuildingZone", "method": "_SetPlayerInside", "arg": true}],
-              "OnTriggerExitEvent": [{"target": ")" + id + R"(", "component": "BuildingZone", "method": "_SetPlayerInside", "arg": false}]}}]})";
+              "OnTriggerEnterEvent": [{"target": ")" +
+               id + R"(", "component": "BuildingZone", "method": "_SetPlayerInside", "arg": true}],
+              "OnTriggerExitEvent": [{"target": ")" +
+               id + R"(", "component": "BuildingZone", "method": "_SetPlayerInside", "arg": false}]}}]})";
     };
     // Only the two fixture pads are for sale here: the level's own zones wait.
-    for (BuildingZone* own : engine::FindObjectsOfType<BuildingZone>(true)) own->allowedToPurchase = false;
+    for (BuildingZone* own : engine::FindObjectsOfType<BuildingZone>(true))
+        own->allowedToPurchase = false;
     std::string error;
-    ASSERT_TRUE(engine::LevelLoader::LoadAdditive(
-        R"({"objects": [)" + pad("BotZoneCheap", 2.0f, 40) + ", " + pad("BotZoneDear", 6.0f, 5000) + "]}", "fixture", error))
+    ASSERT_TRUE(engine::LevelLoader::LoadAdditive(R"({"objects": [)" + pad("BotZoneCheap", 2.0f, 40) + ", " +
+                                                      pad("BotZoneDear", 6.0f, 5000) + "]}",
+                                                  "fixture", error))
         << error;
     game.engine.Step();
     const auto zone = [](const std::string& name) -> BuildingZone* {
@@ -155,16 +169,18 @@ TEST(BotRun, PaysOffAZoneItCanAffordAndLeavesADearerOneAlone) {
     ASSERT_NE(zone("BotZoneCheap"), nullptr);
     EconomicManager::AddCash(40 - EconomicManager::GetCashAmount());
     int32_t credited = 0;
-    const engine::ListenerId id = EconomicManager::OnCurrencyAdded.AddListener([&credited](int amount, CurrencyType type, bool) {
-        if (EconomicManager::IsCashCurrency(type)) credited += amount;
-    });
+    const engine::ListenerId id =
+        EconomicManager::OnCurrencyAdded.AddListener([&credited](int amount, CurrencyType type, bool) {
+            if (EconomicManager::IsCashCurrency(type)) credited += amount;
+        });
     const int32_t before = EconomicManager::GetCashAmount();
     const bot::BotRunResult run = Play(game, 60.0f);
     EconomicManager::OnCurrencyAdded.RemoveListener(id);
 
     EXPECT_TRUE(bot::BotWorld::ZoneBuilt(*zone("BotZoneCheap")));
     EXPECT_FALSE(bot::BotWorld::ZoneBuilt(*zone("BotZoneDear")));
-    EXPECT_EQ(zone("BotZoneDear")->curPrice, zone("BotZoneDear")->finalPrice) << "paid into a zone it could not finish";
+    EXPECT_EQ(zone("BotZoneDear")->curPrice, zone("BotZoneDear")->finalPrice)
+        << "paid into a zone it could not finish";
     EXPECT_EQ(run.last.zones, 1);
     EXPECT_EQ(EconomicManager::GetCashAmount(), before + credited - 40);
 }
@@ -175,8 +191,12 @@ TEST(BotRun, TapsTheFirstCardOfTheUpgradeMenuAfterBuilding) {
     ClearSave("bot-menu");
     ShippedGame game("bot-menu");
     game.EnterFirstCinema();
-    engine::AssetDatabase::LoadFromText(R"({"type": "VariationData", "name": "BotVar0", "fields": {"icon": "v0", "cashBonus": 5, "starBonus": 1}})", "test asset");
-    engine::AssetDatabase::LoadFromText(R"({"type": "VariationData", "name": "BotVar1", "fields": {"icon": "v1", "cashBonus": 7, "starBonus": 2}})", "test asset");
+    engine::AssetDatabase::LoadFromText(
+        R"({"type": "VariationData", "name": "BotVar0", "fields": {"icon": "v0", "cashBonus": 5, "starBonus": 1}})",
+        "test asset");
+    engine::AssetDatabase::LoadFromText(
+        R"({"type": "VariationData", "name": "BotVar1", "fields": {"icon": "v1", "cashBonus": 7, "starBonus": 2}})",
+        "test asset");
     std::string error;
     ASSERT_TRUE(engine::LevelLoader::LoadAdditive(R"({"objects": [
       {"id": "look0", "name": "BotLook0", "active": false}, {"id": "look1", "name": "BotLook1", "active": false},
@@ -259,7 +279,8 @@ TEST(BotRun, PlayingOnAfterEachRestartNeverSetsTheChainBack) {
         const Saved played = TakeSaved();
         EXPECT_GE(played.task, loaded.task);
         // A level-up spends stars: the player's progress is the level, then the stars within it.
-        EXPECT_GE(std::make_pair(played.playerLevel, played.stars), std::make_pair(loaded.playerLevel, loaded.stars));
+        EXPECT_GE(std::make_pair(played.playerLevel, played.stars),
+                  std::make_pair(loaded.playerLevel, loaded.stars));
         EXPECT_GE(engine::PlayerPrefs::GetInt("EnabledCinema_2", 0), nextOpen ? 1 : 0);
         nextOpen = engine::PlayerPrefs::GetInt("EnabledCinema_2", 0) == 1;
         last = played;
@@ -279,11 +300,13 @@ TEST(BotSteering, StickWalksAlongTheWantedDirectionUnderAnyCamera) {
             const engine::Vector2 stick = bot::BotSteering::StickFor(d, forward, right);
             const engine::Vector3 walk = forward * stick.y + right * stick.x;
             EXPECT_NEAR(stick.magnitude(), 1.0f, 1e-4f) << "yaw " << yaw;
-            EXPECT_NEAR(engine::Vector3::Dot(walk.normalized(), d.normalized()), 1.0f, 1e-4f) << "yaw " << yaw;
+            EXPECT_NEAR(engine::Vector3::Dot(walk.normalized(), d.normalized()), 1.0f, 1e-4f)
+                << "yaw " << yaw;
         }
     }
     // No camera axes yet (before the first physics step): the world axes.
-    const engine::Vector2 stick = bot::BotSteering::StickFor({0, 0, 2}, engine::Vector3::zero, engine::Vector3::zero);
+    const engine::Vector2 stick =
+        bot::BotSteering::StickFor({0, 0, 2}, engine::Vector3::zero, engine::Vector3::zero);
     EXPECT_NEAR(stick.x, 0.0f, 1e-6f);
     EXPECT_NEAR(stick.y, 1.0f, 1e-6f);
 }
@@ -297,7 +320,8 @@ TEST(BotSteering, RoutesGoAroundWaitingLinesNotThroughThem) {
         for (size_t i = 1; i < route.size(); ++i) {
             // Sample the leg: no point of it comes closer than the margin to the line's segment.
             for (int s = 0; s <= 20; ++s) {
-                const engine::Vector3 p = engine::Vector3::Lerp(route[i - 1], route[i], static_cast<float>(s) / 20.0f);
+                const engine::Vector3 p =
+                    engine::Vector3::Lerp(route[i - 1], route[i], static_cast<float>(s) / 20.0f);
                 const float z = engine::Mathf::Clamp(p.z, 0.0f, 4.0f);
                 const float d = engine::Mathf::Sqrt(p.x * p.x + (p.z - z) * (p.z - z));
                 if (d < margin - 1e-3f) return false;
@@ -317,7 +341,8 @@ TEST(BotSteering, RoutesGoAroundWaitingLinesNotThroughThem) {
         {"joining the head", {-3, 0, 6}, {0, 0, 4.3f}, 2},
     };
     for (const Case& c : cases) {
-        const std::vector<engine::Vector3> route = bot::BotSteering::RouteAround({c.from, c.to}, {line}, margin, anywhere);
+        const std::vector<engine::Vector3> route =
+            bot::BotSteering::RouteAround({c.from, c.to}, {line}, margin, anywhere);
         EXPECT_EQ(route.size(), c.points) << c.what;
         EXPECT_EQ(route.front(), c.from) << c.what;
         EXPECT_EQ(route.back(), c.to) << c.what;
@@ -329,7 +354,8 @@ TEST(BotSteering, RoutesGoAroundWaitingLinesNotThroughThem) {
     const auto tail = bot::BotSteering::RouteAround({{-3, 0, 0.5f}, {3, 0, 0.5f}}, {line}, margin, anywhere);
     EXPECT_LT(tail[1].z, 0.0f);
     // One visitor: a step to the side.
-    const auto one = bot::BotSteering::RouteAround({{-3, 0, 2}, {3, 0, 2}}, {{{0, 0, 2}, {0, 0, 2}}}, margin, anywhere);
+    const auto one =
+        bot::BotSteering::RouteAround({{-3, 0, 2}, {3, 0, 2}}, {{{0, 0, 2}, {0, 0, 2}}}, margin, anywhere);
     ASSERT_EQ(one.size(), 3u);
     EXPECT_GE(engine::Mathf::Abs(one[1].z - 2.0f), margin);
     // No walkable way round: the plain leg stays (the line is pushed rather than the bot stuck).

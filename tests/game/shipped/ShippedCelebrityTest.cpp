@@ -54,7 +54,8 @@ TEST(ShippedCelebrity, BuyingTheAreaBringsACelebrityFromTheCatalogueAfterTheFirs
     ASSERT_TRUE(game.engine.RunUntil([&] { return controller->IsCelebritySpawned(); }, 91 * 60));
     engine::GameObject& celebrity = *controller->celebrityCurrent;
     EXPECT_EQ(celebrity.name(), "Celebrity");
-    const engine::Vector3 at = celebrity.transform().position(), start = controller->celebrityStartPosition->position();
+    const engine::Vector3 at = celebrity.transform().position(),
+                          start = controller->celebrityStartPosition->position();
     EXPECT_NEAR(at.x, start.x, 0.5f);
     EXPECT_NEAR(at.z, start.z, 0.5f);
     const auto* id = celebrity.GetComponent<CelebrityID>();

@@ -25,7 +25,8 @@ namespace shippedtest {
 class ShippedGame {
 public:
     explicit ShippedGame(const std::string& saveName = "run") {
-        save = std::filesystem::temp_directory_path() / ("cinema-shipped-" + std::to_string(::getpid())) / saveName;
+        save = std::filesystem::temp_directory_path() / ("cinema-shipped-" + std::to_string(::getpid())) /
+               saveName;
         std::filesystem::create_directories(save);
         engine::Debug::SetEcho(false);
         engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));

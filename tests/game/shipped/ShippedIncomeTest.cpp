@@ -42,7 +42,10 @@ bool Click(const std::string& name) {
 
 class ShippedIncome : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Clock::SetFixed(*engine::DateTime::FromParts(2024, 5, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc)); }
+    void SetUp() override {
+        engine::Clock::SetFixed(
+            *engine::DateTime::FromParts(2024, 5, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+    }
     void TearDown() override { engine::Clock::UseSystem(); }
 };
 
@@ -53,7 +56,8 @@ TEST_F(ShippedIncome, StoredTimerFortyFiveMinutesOldOffersThePopUpAndTheFreeClai
     engine::Clock::Advance(45 * 60.0);
     game.EnterFirstCinema();
     game.engine.RunRealSeconds(2.0f); // past the loading screen
-    for (const auto& e : log.Entries()) EXPECT_NE(e.type, engine::LogType::Error) << e.text;
+    for (const auto& e : log.Entries())
+        EXPECT_NE(e.type, engine::LogType::Error) << e.text;
     ASSERT_TRUE(OfflineIncomeScript::instance);
     OfflineIncomeScript& offline = *OfflineIncomeScript::instance;
     ASSERT_TRUE(offline.popUp->IsOpen()) << "offered at the start";

@@ -3,17 +3,17 @@
 #include "game/state/CurrencyDataManager.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/SceneData.h"
-#include "platform/level/AssetDatabase.h"
 #include "game/state/TaskScript.h"
 #include "game/state/TaskUIManager.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/Locale.h"
+#include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Text.h"
-#include "platform/core/Find.h"
+#include "platform/level/AssetDatabase.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using shippedtest::ShippedGame;
 

@@ -44,7 +44,8 @@ void Enter(ShippedGame& game, const std::string& level) {
     game.EnterFirstCinema();
     if (level != "Level_1") {
         engine::SceneManager::LoadScene(level);
-        game.engine.RunUntil([&level] { return engine::SceneManager::GetActiveScene().name == level; }, 60 * 4);
+        game.engine.RunUntil([&level] { return engine::SceneManager::GetActiveScene().name == level; },
+                             60 * 4);
     }
     game.engine.RunRealSeconds(2.0f);
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name, level);
@@ -102,7 +103,8 @@ TEST_P(LevelEnd, ShowsTheNextCinemaAndTheTriggerAnswersThePlayer) {
 
 // Priorities: Level_1 first, then Level_3 (80), then Level_2 (50).
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelEnd,
-                         ::testing::Values(EndCase{"Level_1", "Preview_Level_3"}, EndCase{"Level_3", "Preview_Level_2"},
+                         ::testing::Values(EndCase{"Level_1", "Preview_Level_3"},
+                                           EndCase{"Level_3", "Preview_Level_2"},
                                            EndCase{"Level_2", nullptr}));
 
 TEST(ShippedHall, TheShowTimerPopsUpWithTheShowsLengthWhileAShowRuns) {
@@ -140,7 +142,8 @@ TEST(ShippedRewinder, TakesTheReelsThePlayerBringsOneByOne) {
     ASSERT_NE(rewinder, nullptr);
     ItemReceiver* receiver = rewinder->itemReceiver.get();
     ASSERT_NE(receiver, nullptr);
-    Interactions* hands = PlayerController::instance ? PlayerController::instance->GetComponent<Interactions>() : nullptr;
+    Interactions* hands =
+        PlayerController::instance ? PlayerController::instance->GetComponent<Interactions>() : nullptr;
     ASSERT_NE(hands, nullptr);
 
     StandAt(game, FindAny("ReelStorage")->transform().position());
@@ -246,7 +249,8 @@ TEST(ShippedBanner, TheBannerShowsOnceTheKitHasAdverts) {
     ShippedGame game("banner");
     game.EnterFirstCinema();
     game.engine.RunUntil([] { return engine::PublisherKit::Instance().IsBannerShown(); }, 60 * 15);
-    EXPECT_TRUE(engine::PublisherKit::Instance().IsBannerShown()) << "the shipped level never asked for its banner";
+    EXPECT_TRUE(engine::PublisherKit::Instance().IsBannerShown())
+        << "the shipped level never asked for its banner";
 }
 
 } // namespace

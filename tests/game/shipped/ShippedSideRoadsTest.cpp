@@ -39,8 +39,10 @@ TEST(ShippedSideRoads, Level1HasItsSideRoadsWired) {
     ASSERT_NE(CoffeeController::instance.get(), nullptr);
     EXPECT_FALSE(CoffeeController::instance->CheckFreeSeats()) << "not bought yet";
     ASSERT_NE(CoffeeQueueManager::instance.get(), nullptr);
-    EXPECT_FALSE(CoffeeQueueManager::instance->CheckFreeSlotInQueues()) << "newcomers still go to the ticket desks";
-    EXPECT_NE(static_cast<PhotoboothsController*>(CoffeeController::instance.get()), PhotoboothsController::instance.get());
+    EXPECT_FALSE(CoffeeQueueManager::instance->CheckFreeSlotInQueues())
+        << "newcomers still go to the ticket desks";
+    EXPECT_NE(static_cast<PhotoboothsController*>(CoffeeController::instance.get()),
+              PhotoboothsController::instance.get());
 }
 
 TEST(ShippedSideRoads, EveryCinemaHasItsMoodManagerSliderAndPopUp) {

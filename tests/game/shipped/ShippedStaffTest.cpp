@@ -7,8 +7,8 @@
 #include "game/player/ItemGiver.h"
 #include "game/player/ItemReceiver.h"
 #include "game/player/PlayerController.h"
-#include "game/state/EconomicManager.h"
 #include "game/state/CashStack.h"
+#include "game/state/EconomicManager.h"
 #include "game/venue/CinemaHallController.h"
 #include "game/venue/IAPStaffUpgrades.h"
 #include "game/venue/Projector.h"
@@ -36,9 +36,12 @@ struct Hire {
     const char* label;
 };
 constexpr Hire kHires[] = {
-    {"Zone_HireProjectionist", "Hire a projectionist"}, {"Zone_HireGlassesKeeper", "Hire a glasses keeper"},
-    {"Zone_HirePopcornCourier", "Hire a popcorn courier"}, {"Zone_HireCashier", "Hire a cashier"},
-    {"Zone_HireCleaner", "Hire a cleaner"},            {"Zone_HireCashCollector", "Hire a cash collector"},
+    {"Zone_HireProjectionist", "Hire a projectionist"},
+    {"Zone_HireGlassesKeeper", "Hire a glasses keeper"},
+    {"Zone_HirePopcornCourier", "Hire a popcorn courier"},
+    {"Zone_HireCashier", "Hire a cashier"},
+    {"Zone_HireCleaner", "Hire a cleaner"},
+    {"Zone_HireCashCollector", "Hire a cash collector"},
     {"Zone_HireBarCashier", "Hire a bar cashier"},
 };
 
@@ -58,10 +61,11 @@ TEST(ShippedStaff, HiredStaffKeepTheVenueRunningWhileThePlayerStandsAside) {
     ShippedGame game;
     game.EnterFirstCinema();
     Named("Zone_PopcornBar").GetComponent<BuildingZone>()->Build(false);
-    for (const Hire& hire : kHires) Named(hire.zone).GetComponent<BuildingZone>()->Build(false);
+    for (const Hire& hire : kHires)
+        Named(hire.zone).GetComponent<BuildingZone>()->Build(false);
     game.engine.RunFrames(60); // a built zone raises its notice a moment later
-    for (const char* staff : {"Projectionist", "GlassesKeeper", "PopcornCourier", "Cashier", "Cleaner", "CashCollector",
-                              "BarCashier"})
+    for (const char* staff : {"Projectionist", "GlassesKeeper", "PopcornCourier", "Cashier", "Cleaner",
+                              "CashCollector", "BarCashier"})
         EXPECT_TRUE(Named(staff).activeInHierarchy()) << staff;
     PlayerController::instance->transform().SetPosition(engine::Vector3(-12, 0, -8));
     // A glasses screen: its shows need glasses too, which only the glasses keeper brings.
@@ -81,7 +85,8 @@ TEST(ShippedStaff, HiredStaffKeepTheVenueRunningWhileThePlayerStandsAside) {
     EXPECT_GE(shows, 2) << "the projectionist keeps the projector loaded";
     EXPECT_GT(bar.itemAmount, 0) << "the courier stocks the popcorn bar";
     EXPECT_GT(bin.itemAmount, 0) << "the cleaner empties the hall's bin";
-    EXPECT_GT(EconomicManager::cashAmount(), cashBefore) << "the cashier serves and the collector brings the cash in";
+    EXPECT_GT(EconomicManager::cashAmount(), cashBefore)
+        << "the cashier serves and the collector brings the cash in";
     EXPECT_GT(glasses.itemAmount, 0) << "the glasses keeper supplies the glasses screen";
     for (const char* staff : {"Projectionist", "GlassesKeeper", "PopcornCourier", "Cleaner", "CashCollector"})
         EXPECT_TRUE(Named(staff).activeInHierarchy()) << staff << " is still at work";

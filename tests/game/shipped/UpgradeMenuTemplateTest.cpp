@@ -47,14 +47,21 @@ std::string ScreenObjects() {
         "objectsToDisable": [%OFF%], "actionTypes": ["ProjectorUpgrade"]})";
     auto make = [&variation](const std::string& name, const std::string& off) {
         std::string v = variation;
-        for (size_t at; (at = v.find("%N%")) != std::string::npos;) v.replace(at, 3, name);
+        for (size_t at; (at = v.find("%N%")) != std::string::npos;)
+            v.replace(at, 3, name);
         v.replace(v.find("%OFF%"), 5, off);
         return v;
     };
     const std::string stage =
-        make("Classic", R"({"$ref": "hall1ScreenPlain"}, {"$ref": "hall1ScreenWide"}, {"$ref": "hall1ScreenPremium"})") + ", " +
-        make("Wide", R"({"$ref": "hall1ScreenPlain"}, {"$ref": "hall1ScreenClassic"}, {"$ref": "hall1ScreenPremium"})") + ", " +
-        make("Premium", R"({"$ref": "hall1ScreenPlain"}, {"$ref": "hall1ScreenClassic"}, {"$ref": "hall1ScreenWide"})");
+        make("Classic",
+             R"({"$ref": "hall1ScreenPlain"}, {"$ref": "hall1ScreenWide"}, {"$ref": "hall1ScreenPremium"})") +
+        ", " +
+        make(
+            "Wide",
+            R"({"$ref": "hall1ScreenPlain"}, {"$ref": "hall1ScreenClassic"}, {"$ref": "hall1ScreenPremium"})") +
+        ", " +
+        make("Premium",
+             R"({"$ref": "hall1ScreenPlain"}, {"$ref": "hall1ScreenClassic"}, {"$ref": "hall1ScreenWide"})");
     return R"(,
       {"id": "hud", "name": "HUD", "transform": {"type": "RectTransform"}, "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}, {"type": "GraphicRaycaster"}]},
       {"id": "upgradeMenu", "template": "UpgradeMenu", "parent": "hud"},
@@ -75,7 +82,8 @@ std::string ScreenObjects() {
       {"id": "zoneScreen1", "name": "Zone_Screen1", "template": "ScreenZone", "transform": {"position": [12, 0, 4.5]},
        "overrides": [{"type": "BuildingZone", "fields": {
          "projector": {"$ref": "hall1/CinemaHall_1_Projector"},
-         "UpgradeObjects": [{"variations": [)" + stage + R"(]}]}}]})";
+         "UpgradeObjects": [{"variations": [)" +
+           stage + R"(]}]}}]})";
 }
 
 engine::GameObject& Object(const std::string& name) {
@@ -172,7 +180,8 @@ TEST_F(UpgradeMenuTemplate, TheFreeCardSwitchesTheScreenRaisesTheProjectorAndClo
     EXPECT_FALSE(Panel().activeSelf());
     EXPECT_FALSE(zone->upgradeMenuActive);
     for (const engine::LogEntry& entry : flow->Entries())
-        EXPECT_TRUE(entry.type != engine::LogType::Error && entry.type != engine::LogType::Warning) << entry.text;
+        EXPECT_TRUE(entry.type != engine::LogType::Error && entry.type != engine::LogType::Warning)
+            << entry.text;
 }
 
 TEST_F(UpgradeMenuTemplate, TheGemsButtonChargesThePremiumPriceAndAppliesThePremiumScreen) {

@@ -63,9 +63,11 @@ TEST_F(VisitorTemplate, CarriesOneVisualAtATimeAndWearsOneOfFourGlasses) {
     EXPECT_TRUE(visitor->GetAnimator()->GetBool("Drink"));
 
     ASSERT_EQ(visitor->glassesObjects.size(), 4u);
-    for (const auto& g : visitor->glassesObjects) EXPECT_FALSE(g->activeSelf());
+    for (const auto& g : visitor->glassesObjects)
+        EXPECT_FALSE(g->activeSelf());
     visitor->SetGlassesType(GlassesType::Horror);
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(visitor->glassesObjects[i]->activeSelf(), i == 1) << i;
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(visitor->glassesObjects[i]->activeSelf(), i == 1) << i;
 }
 
 // Two bodies without a trigger never touch: the visitor's own volume is the trigger that sees

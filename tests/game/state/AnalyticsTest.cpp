@@ -29,17 +29,21 @@ const char* kWallet = R"(,
 class Analytics : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameWorld::LoadAsset(R"({"type": "CurrencyData", "name": "Currency_greenCash", "fields": {"type": "greenCash",
+        GameWorld::LoadAsset(
+            R"({"type": "CurrencyData", "name": "Currency_greenCash", "fields": {"type": "greenCash",
             "IsCashCurrency": true, "_currencyCategory": "soft", "savePref": "t_green", "startAmount": 120}})");
         GameWorld::LoadAsset(R"({"type": "CurrencyData", "name": "Currency_gems", "fields": {"type": "gems",
             "_currencyCategory": "hard", "savePref": "t_gems", "startAmount": 1}})");
-        GameWorld::LoadAsset(R"({"type": "CurrencyData", "name": "Currency_filmTickets", "fields": {"type": "filmTickets",
+        GameWorld::LoadAsset(
+            R"({"type": "CurrencyData", "name": "Currency_filmTickets", "fields": {"type": "filmTickets",
             "_currencyCategory": "filmTickets", "savePref": "t_tickets", "startAmount": 4}})");
-        GameWorld::LoadAsset(R"({"type": "CurrencyData", "name": "Currency_FilmFestivalCash", "fields": {"type": "FilmFestivalCash",
+        GameWorld::LoadAsset(
+            R"({"type": "CurrencyData", "name": "Currency_FilmFestivalCash", "fields": {"type": "FilmFestivalCash",
             "IsCashCurrency": true, "_currencyCategory": "soft", "savePref": "t_ffcash", "startAmount": 30}})");
         engine::AssetDatabase::Find<SceneData>("Scene_Festival")->description = "Festival Hall";
         PlayerPrefs::SetInt("t_gems", 9);
-        for (const char* level : {"Level_1", "Level_2", "Festival"}) world.WriteLevel(level, GameWorld::CinemaLevel(kWallet));
+        for (const char* level : {"Level_1", "Level_2", "Festival"})
+            world.WriteLevel(level, GameWorld::CinemaLevel(kWallet));
     }
     void TearDown() override { engine::Clock::UseSystem(); }
 
@@ -65,7 +69,8 @@ protected:
 
     static Keys KeysOf(const engine::AnalyticsParams& params) {
         Keys keys;
-        for (const auto& entry : params) keys.push_back(entry.first);
+        for (const auto& entry : params)
+            keys.push_back(entry.first);
         return keys;
     }
     static const engine::AnalyticsValue* Value(const engine::KitCall& call, const std::string& key) {
@@ -97,89 +102,130 @@ TEST_F(Analytics, EachEventSendsItsNameAndKeysInOrder) {
     world.EnterLevel("Level_1");
     const Keys balances = {"sc_balance", "hc_balance", "cinemaName"};
     const std::vector<EventCase> cases = {
-        {"UIInteraction", [] { AnalyticController::UIInteraction("Settings"); }, "ui_Interaction",
+        {"UIInteraction",
+         [] { AnalyticController::UIInteraction("Settings"); },
+         "ui_Interaction",
          {"missionID", "buttonName", "sc_balance", "hc_balance", "cinemaName", "replayNumber"}},
-        {"CinemaTransition", [] { AnalyticController::CinemaTransition(2); }, "CinemaTransition",
+        {"CinemaTransition",
+         [] { AnalyticController::CinemaTransition(2); },
+         "CinemaTransition",
          {"missionID", "cinemaDestination", "cinemaCurrent", "sc_balance", "hc_balance", "replayNumber"}},
-        {"SkipButton", [] { AnalyticController::SkipButton(77, 3); }, "skipButton",
+        {"SkipButton",
+         [] { AnalyticController::SkipButton(77, 3); },
+         "skipButton",
          {"missionID", "narativeID", "sc_balance", "hc_balance", "cinemaName", "replayNumber"}},
-        {"CinemaMilestoneReached", [] { AnalyticController::CinemaMilestoneReached(2, "half"); }, "cinemaMilestoneReached",
+        {"CinemaMilestoneReached",
+         [] { AnalyticController::CinemaMilestoneReached(2, "half"); },
+         "cinemaMilestoneReached",
          {"milestoneID", "milestoneName", "missionID", "sc_balance", "hc_balance", "cinemaName"}},
-        {"DebugAnalytic", [] { AnalyticController::DebugAnalytic("DebugTaskNumberSave", "n:3"); }, "DebugTaskNumberSave",
+        {"DebugAnalytic",
+         [] { AnalyticController::DebugAnalytic("DebugTaskNumberSave", "n:3"); },
+         "DebugTaskNumberSave",
          {"eventData"}},
         {"SpentTransaction without room",
          [] {
-             AnalyticController::SpentTransaction(CurrencyType::universalCash, 50, TransactionCategories::roomUnlocked,
-                                                  TransactionSources::CafeteriaTable_5, SourceType::Mandatory,
-                                                  TransactionSources::Hall, -1);
+             AnalyticController::SpentTransaction(
+                 CurrencyType::universalCash, 50, TransactionCategories::roomUnlocked,
+                 TransactionSources::CafeteriaTable_5, SourceType::Mandatory, TransactionSources::Hall, -1);
          },
          "spentTransaction",
-         {"currency", "currencyName", "amount", "balance", "category", "source", "missionID", "cinemaName", "sourceType",
-          "area", "sourceLevel", "replayNumber"}},
+         {"currency", "currencyName", "amount", "balance", "category", "source", "missionID", "cinemaName",
+          "sourceType", "area", "sourceLevel", "replayNumber"}},
         {"SpentTransaction with room 0",
          [] {
-             AnalyticController::SpentTransaction(CurrencyType::gems, 1, "text category", TransactionSources::Capacity,
-                                                  SourceType::Optional, TransactionSources::UI, 0);
+             AnalyticController::SpentTransaction(CurrencyType::gems, 1, "text category",
+                                                  TransactionSources::Capacity, SourceType::Optional,
+                                                  TransactionSources::UI, 0);
          },
          "spentTransaction",
-         {"currency", "currencyName", "amount", "balance", "category", "source", "missionID", "cinemaName", "sourceType",
-          "area", "sourceLevel", "replayNumber", "completelyUnlockedRoom"}},
+         {"currency", "currencyName", "amount", "balance", "category", "source", "missionID", "cinemaName",
+          "sourceType", "area", "sourceLevel", "replayNumber", "completelyUnlockedRoom"}},
         {"IncomeTransaction",
          [] {
-             AnalyticController::IncomeTransaction(CurrencyType::greenCash, 10, TransactionCategories::cashStack,
-                                                   TransactionSources::Popcorn, SourceType::Mandatory, 1, 0,
-                                                   CurrencyType::None);
+             AnalyticController::IncomeTransaction(
+                 CurrencyType::greenCash, 10, TransactionCategories::cashStack, TransactionSources::Popcorn,
+                 SourceType::Mandatory, 1, 0, CurrencyType::None);
          },
          "incomeTransaction",
-         {"currency", "currencyName", "amount", "balance", "category", "source", "missionID", "cinemaName", "sourceType",
-          "area", "sourceLevel", "prolongValue", "prolongType", "replayNumber"}},
-        {"PopupAction", [] {
-             AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::requiredClick, PopupEntryPoint::windowUI,
-                                             PopupActionType::accepted);
+         {"currency", "currencyName", "amount", "balance", "category", "source", "missionID", "cinemaName",
+          "sourceType", "area", "sourceLevel", "prolongValue", "prolongType", "replayNumber"}},
+        {"PopupAction",
+         [] {
+             AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::requiredClick,
+                                             PopupEntryPoint::windowUI, PopupActionType::accepted);
          },
          "popupAction",
-         {"popupName", "popupResult", "popupOpenType", "missionID", "cinemaName", "entryPoint", "sc_balance", "hc_balance",
-          "replayNumber"}},
-        {"ShopEntered", [] { AnalyticController::ShopEntered(ShopEnteredSources::AddGems_ButtonClick, ShopSources::Gems); },
-         "shopEntered", {"shopSource", "shopId", "shopName"}},
+         {"popupName", "popupResult", "popupOpenType", "missionID", "cinemaName", "entryPoint", "sc_balance",
+          "hc_balance", "replayNumber"}},
+        {"ShopEntered",
+         [] { AnalyticController::ShopEntered(ShopEnteredSources::AddGems_ButtonClick, ShopSources::Gems); },
+         "shopEntered",
+         {"shopSource", "shopId", "shopName"}},
         {"IAPLocationPurchased",
-         [] { AnalyticController::IAPLocationPurchased("Gems pack", "mq_crystals_pack_1", ShopSources::Gems, "btn", 0); },
+         [] {
+             AnalyticController::IAPLocationPurchased("Gems pack", "mq_crystals_pack_1", ShopSources::Gems,
+                                                      "btn", 0);
+         },
          "iapLocationPurchased",
          {"productName", "productID", "missionID", "shopName", "button_id", "sale_option_timer", "sc_balance",
           "hc_balance", "cinemaName", "replayNumber"}},
-        {"RvAvailable", [] { AnalyticController::RvAvailable(); }, "rvAvailable",
-         {"missionID", "area", "location", "locationDetailed", "adReady", "sc_balance", "hc_balance", "cinemaName",
-          "replayNumber"}},
-        {"RvWatched", [] { AnalyticController::RvWatched(); }, "rvWatched",
-         {"missionID", "area", "location", "locationDetailed", "reward", "currency", "currencyName", "sc_balance",
-          "hc_balance", "cinemaName", "replayNumber"}},
-        {"RvOffer", [] { AnalyticController::RvOffer("map", "cash", "x2", "no"); }, "rvOffer",
+        {"RvAvailable",
+         [] { AnalyticController::RvAvailable(); },
+         "rvAvailable",
+         {"missionID", "area", "location", "locationDetailed", "adReady", "sc_balance", "hc_balance",
+          "cinemaName", "replayNumber"}},
+        {"RvWatched",
+         [] { AnalyticController::RvWatched(); },
+         "rvWatched",
+         {"missionID", "area", "location", "locationDetailed", "reward", "currency", "currencyName",
+          "sc_balance", "hc_balance", "cinemaName", "replayNumber"}},
+        {"RvOffer",
+         [] { AnalyticController::RvOffer("map", "cash", "x2", "no"); },
+         "rvOffer",
          {"gameLocation", "rvType", "rvVariant", "timeLimited"}},
-        {"CharacterSelection", [] { AnalyticController::CharacterSelection(1, "Female"); }, "characterSelection",
+        {"CharacterSelection",
+         [] { AnalyticController::CharacterSelection(1, "Female"); },
+         "characterSelection",
          {"characterSelected", "characterGender", "characterSpecialAbility"}},
-        {"PushNotificationStatus", [] { AnalyticController::PushNotificationStatus("n7", 40); }, "pushNotificationStatus",
+        {"PushNotificationStatus",
+         [] { AnalyticController::PushNotificationStatus("n7", 40); },
+         "pushNotificationStatus",
          {"notificationClicked", "notificationID", "timeSinceLastNotification", "missionID"}},
         {"DailyQuestAction started",
-         [] { AnalyticController::DailyQuestAction(true, 4, "Sell", 2, 100, 50, CurrencyType::gems, CurrencyType::gems); },
+         [] {
+             AnalyticController::DailyQuestAction(true, 4, "Sell", 2, 100, 50, CurrencyType::gems,
+                                                  CurrencyType::gems);
+         },
          "questStarted",
-         {"missionID", "questID", "questName", "dayAppearing", "rewardAmountTotal", "rewardAmount", "rewardType",
-          "rewardTypeTotal", "sc_balance", "hc_balance", "cinemaName", "replayNumber"}},
+         {"missionID", "questID", "questName", "dayAppearing", "rewardAmountTotal", "rewardAmount",
+          "rewardType", "rewardTypeTotal", "sc_balance", "hc_balance", "cinemaName", "replayNumber"}},
         {"DailyQuestAction completed",
-         [] { AnalyticController::DailyQuestAction(false, 4, "Sell", 2, 100, 50, CurrencyType::gems, CurrencyType::gems); },
+         [] {
+             AnalyticController::DailyQuestAction(false, 4, "Sell", 2, 100, 50, CurrencyType::gems,
+                                                  CurrencyType::gems);
+         },
          "questCompleted",
-         {"missionID", "questID", "questName", "dayAppearing", "rewardAmountTotal", "rewardAmount", "rewardType",
-          "rewardTypeTotal", "sc_balance", "hc_balance", "cinemaName", "replayNumber"}},
-        {"BossPVPrewardAvailable", [] { AnalyticController::BossPVPrewardAvailable(3, 4, "gems", 20); },
+         {"missionID", "questID", "questName", "dayAppearing", "rewardAmountTotal", "rewardAmount",
+          "rewardType", "rewardTypeTotal", "sc_balance", "hc_balance", "cinemaName", "replayNumber"}},
+        {"BossPVPrewardAvailable",
+         [] { AnalyticController::BossPVPrewardAvailable(3, 4, "gems", 20); },
          "bossPVPrewardAvailable",
-         {"levelReached", "bossLevel", "levelUpReward", "levelUpRewardAmount", "sc_balance", "hc_balance", "cinemaName",
-          "missionID", "replayNumber"}},
-        {"LiveOpsStarted", [] { AnalyticController::LiveOpsStarted(2, "AlienAttack", 40); }, "LiveOpsStarted",
-         {"missionID", "eventID", "eventName", "minMissionStart", "replayNumber", "sc_balance", "hc_balance", "cinemaName"}},
-        {"Event_activated festival", [] { AnalyticController::Event_activated(false); }, "event_activated",
-         {"active_event", "active_event_id", "active_event_eventType"}},
-        {"HiddenObjectStarted", [] { AnalyticController::HiddenObjectStarted(5, 2, 30); }, "hiddenObjectStarted",
-         {"hiddenObjectID", "currentLevel", "hiddenObjectCurrencyBalance", "missionID", "sc_balance", "hc_balance",
+         {"levelReached", "bossLevel", "levelUpReward", "levelUpRewardAmount", "sc_balance", "hc_balance",
+          "cinemaName", "missionID", "replayNumber"}},
+        {"LiveOpsStarted",
+         [] { AnalyticController::LiveOpsStarted(2, "AlienAttack", 40); },
+         "LiveOpsStarted",
+         {"missionID", "eventID", "eventName", "minMissionStart", "replayNumber", "sc_balance", "hc_balance",
           "cinemaName"}},
+        {"Event_activated festival",
+         [] { AnalyticController::Event_activated(false); },
+         "event_activated",
+         {"active_event", "active_event_id", "active_event_eventType"}},
+        {"HiddenObjectStarted",
+         [] { AnalyticController::HiddenObjectStarted(5, 2, 30); },
+         "hiddenObjectStarted",
+         {"hiddenObjectID", "currentLevel", "hiddenObjectCurrencyBalance", "missionID", "sc_balance",
+          "hc_balance", "cinemaName"}},
     };
     for (const EventCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -196,13 +242,15 @@ TEST_F(Analytics, CommonFieldsAndValuesComeFromTheRunningLevel) {
     world.EnterLevel("Level_1");
     const int cinemaMission = ScenesController::instance->GetMissionID();
     AnalyticController::SpentTransaction(CurrencyType::universalCash, 50, TransactionCategories::roomUnlocked,
-                                         TransactionSources::CafeteriaTable_5, SourceType::Mandatory, "Hall", -1);
+                                         TransactionSources::CafeteriaTable_5, SourceType::Mandatory, "Hall",
+                                         -1);
     const engine::KitCall& spent = LastEvent();
     EXPECT_EQ(Int(spent, "missionID"), cinemaMission + 20000);
     EXPECT_EQ(Int(spent, "replayNumber"), 2);
     EXPECT_EQ(Text(spent, "cinemaName"), "Cinema 1");
     EXPECT_EQ(Text(spent, "currency"), "soft");
-    EXPECT_EQ(Text(spent, "currencyName"), "greenCash") << "every cash currency is reported as the level's cash";
+    EXPECT_EQ(Text(spent, "currencyName"), "greenCash")
+        << "every cash currency is reported as the level's cash";
     EXPECT_EQ(Int(spent, "balance"), 120);
     EXPECT_EQ(Text(spent, "category"), "roomUnlocked");
     EXPECT_EQ(Text(spent, "source"), "CafeteriaTable_5");
@@ -210,8 +258,9 @@ TEST_F(Analytics, CommonFieldsAndValuesComeFromTheRunningLevel) {
     EXPECT_EQ(Text(spent, "area"), "Hall");
     EXPECT_EQ(Int(spent, "sourceLevel"), 5);
 
-    AnalyticController::IncomeTransaction(CurrencyType::gems, 3, TransactionCategories::RV, TransactionSources::UI,
-                                          SourceType::Optional, 1, 0, CurrencyType::None);
+    AnalyticController::IncomeTransaction(CurrencyType::gems, 3, TransactionCategories::RV,
+                                          TransactionSources::UI, SourceType::Optional, 1, 0,
+                                          CurrencyType::None);
     EXPECT_EQ(Text(LastEvent(), "area"), "RV") << "the category is reported twice";
     EXPECT_EQ(Text(LastEvent(), "category"), "RV");
     EXPECT_EQ(Int(LastEvent(), "balance"), 9);
@@ -231,17 +280,25 @@ TEST_F(Analytics, CommonFieldsAndValuesComeFromTheRunningLevel) {
 
 TEST_F(Analytics, SourceLevelIsTheNumberAfterTheFirstUnderscore) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"Screen1", 1},   {"Screen1_2", 2},  {"CafeteriaTable_5", 5}, {"Capacity", 1},
-        {"IAP_NoAds", 0}, {"IAP_PremiumPack", 0}, {"ParkingPlace2_BoatCinema2", 0}, {"ChocolateBar_Table_2", 0},
-        {"Zone_", 0},     {"Zone_-3_x", -3},
+        {"Screen1", 1},
+        {"Screen1_2", 2},
+        {"CafeteriaTable_5", 5},
+        {"Capacity", 1},
+        {"IAP_NoAds", 0},
+        {"IAP_PremiumPack", 0},
+        {"ParkingPlace2_BoatCinema2", 0},
+        {"ChocolateBar_Table_2", 0},
+        {"Zone_", 0},
+        {"Zone_-3_x", -3},
     };
-    for (const auto& [source, level] : cases) EXPECT_EQ(AnalyticController::SourceLevel(source), level) << source;
+    for (const auto& [source, level] : cases)
+        EXPECT_EQ(AnalyticController::SourceLevel(source), level) << source;
 }
 
 TEST_F(Analytics, PopupResultIsTheExtraTextWhenGivenElseTheActionName) {
     world.EnterLevel("Level_1");
-    AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::requiredClick, PopupEntryPoint::windowUI,
-                                    PopupActionType::accepted);
+    AnalyticController::PopupAction(OfferType::levelUp, PopupOpenType::requiredClick,
+                                    PopupEntryPoint::windowUI, PopupActionType::accepted);
     EXPECT_EQ(Text(LastEvent(), "popupName"), "levelUp");
     EXPECT_EQ(Text(LastEvent(), "popupResult"), "accepted");
     EXPECT_EQ(Text(LastEvent(), "popupOpenType"), "requiredClick");
@@ -271,8 +328,8 @@ TEST_F(Analytics, PendingPurchaseIsSentOnlyOnceSetAndStaysForASecondSend) {
     AnalyticController::IapTransaction_Send();
     ASSERT_EQ(Events().size(), 2u);
     EXPECT_EQ(LastEvent().name, "iapTransaction");
-    EXPECT_EQ(KeysOf(LastEvent().params),
-              (Keys{"shopId", "shopName", "buttonName", "transactionId", "gameLocation", "SourceButtonToShop", "productName"}));
+    EXPECT_EQ(KeysOf(LastEvent().params), (Keys{"shopId", "shopName", "buttonName", "transactionId",
+                                                "gameLocation", "SourceButtonToShop", "productName"}));
     EXPECT_EQ(Int(LastEvent(), "shopId"), 4);
 }
 
@@ -312,8 +369,9 @@ TEST_F(Analytics, FestivalLevelRewritesMissionEventsIntoLiveEventsInPlace) {
 
     const engine::KitCall& sent = LastEvent();
     EXPECT_EQ(sent.name, "LiveOpsMissionCompleted");
-    const Keys liveKeys = {"LO_missionID", "eventID",   "eventName",  "eventType",      "eventPointsBalance", "currentLevel",
-                           "sc_balance",   "hc_balance", "cinemaName", "requiredAmount", "eventTimeLeft"};
+    const Keys liveKeys = {"LO_missionID",       "eventID",        "eventName",    "eventType",
+                           "eventPointsBalance", "currentLevel",   "sc_balance",   "hc_balance",
+                           "cinemaName",         "requiredAmount", "eventTimeLeft"};
     EXPECT_EQ(KeysOf(sent.params), liveKeys);
     EXPECT_EQ(Int(sent, "LO_missionID"), 52);
     EXPECT_EQ(Int(sent, "eventID"), 1);
@@ -338,24 +396,28 @@ TEST_F(Analytics, FestivalLevelPrefixesCinemaAndLocationAndUsesTheFestivalMissio
     AnalyticController::RvClicked();
     const engine::KitCall& sent = LastEvent();
     EXPECT_EQ(sent.name, "rvClicked");
-    EXPECT_EQ(KeysOf(sent.params), (Keys{"missionID", "area", "location", "locationDetailed", "sc_balance", "hc_balance",
-                                         "cinemaName", "replayNumber"}));
+    EXPECT_EQ(KeysOf(sent.params), (Keys{"missionID", "area", "location", "locationDetailed", "sc_balance",
+                                         "hc_balance", "cinemaName", "replayNumber"}));
     EXPECT_EQ(Text(sent, "cinemaName"), "FF_Festival Hall");
     EXPECT_EQ(Text(sent, "location"), "FF_RV_BuildingZone");
     EXPECT_EQ(Int(sent, "missionID"), 8);
-    EXPECT_EQ(AnalyticController::location_Rv, "RV_BuildingZone") << "the advert context itself is not rewritten";
+    EXPECT_EQ(AnalyticController::location_Rv, "RV_BuildingZone")
+        << "the advert context itself is not rewritten";
     AnalyticController::location_Rv = "None";
 }
 
 TEST_F(Analytics, LoadingTimeIsMeasuredAcrossTheLevelChangeInWholeSeconds) {
     engine::Clock::SetFixed(*engine::DateTime::FromParts(2024, 5, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
-    world.WriteLevel("Level_2", GameWorld::CinemaLevel(std::string(kWallet) +
-                                                       R"(, {"id": "analytics", "components": [{"type": "AnalyticController"}]})"));
+    world.WriteLevel(
+        "Level_2",
+        GameWorld::CinemaLevel(std::string(kWallet) +
+                               R"(, {"id": "analytics", "components": [{"type": "AnalyticController"}]})"));
     world.EnterLevel("Level_1");
     world.kit->ClearCalls();
     AnalyticController::LoadingStarted();
     EXPECT_EQ(LastEvent().name, "loading_started");
-    EXPECT_EQ(KeysOf(LastEvent().params), (Keys{"missionID", "replayNumber", "sc_balance", "hc_balance", "cinemaName"}));
+    EXPECT_EQ(KeysOf(LastEvent().params),
+              (Keys{"missionID", "replayNumber", "sc_balance", "hc_balance", "cinemaName"}));
     EXPECT_EQ(PlayerPrefs::GetString("LastCinemaName"), "Cinema 1");
     EXPECT_TRUE(PlayerPrefs::HasKey("LevelLoadingStartedTime"));
 
@@ -387,7 +449,8 @@ TEST_F(Analytics, LoadingStartedNeedsASaveSystemAndABadStartTimeSendsNothing) {
         engine::LogCapture log;
         AnalyticController::LoadingEnded();
         EXPECT_TRUE(Events().empty());
-        EXPECT_TRUE(PlayerPrefs::HasKey("LevelLoadingStartedTime")) << "the key stays until the next change overwrites it";
+        EXPECT_TRUE(PlayerPrefs::HasKey("LevelLoadingStartedTime"))
+            << "the key stays until the next change overwrites it";
         EXPECT_TRUE(log.ContainsFragment("LevelLoadingStartedTime"));
     }
 }

@@ -15,13 +15,15 @@ struct BootCase {
     const char* name;
     bool deliver;
     bool success;
-    float noticeAt;    // real seconds after boot
-    float loadsAt;     // when the cinema should load
-    bool received;     // ScenesInit::isReceived afterwards
-    bool overridden;   // the remote priorities reached the asset
+    float noticeAt;  // real seconds after boot
+    float loadsAt;   // when the cinema should load
+    bool received;   // ScenesInit::isReceived afterwards
+    bool overridden; // the remote priorities reached the asset
 };
 
-void PrintTo(const BootCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BootCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Boot : public ::testing::TestWithParam<BootCase> {};
 
@@ -89,7 +91,8 @@ TEST(BootFallback, ACinemaThatFailsToLoadLeavesTheBootLevelWithoutALogFlood) {
     world.engine.RunRealSeconds(7.0f);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Boot");
     int notices = 0;
-    for (const auto& e : log.Entries()) notices += e.text.find("REMOTE PARAMETERS RECEIVE") != std::string::npos;
+    for (const auto& e : log.Entries())
+        notices += e.text.find("REMOTE PARAMETERS RECEIVE") != std::string::npos;
     EXPECT_EQ(notices, 1);
 }
 

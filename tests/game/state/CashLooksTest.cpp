@@ -5,8 +5,8 @@
 #include "tests/game/ui/ScreensFixture.h"
 
 #include "game/state/CashDependLooks.h"
-#include "game/state/CurrencyDependImage.h"
 #include "game/state/CurrencyData.h"
+#include "game/state/CurrencyDependImage.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/level/AssetDatabase.h"
@@ -57,12 +57,14 @@ class CashLooks : public ::testing::TestWithParam<LookCase> {};
 
 std::string Hex(const engine::Color& c) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<int>(c.r * 255.0f + 0.5f), static_cast<int>(c.g * 255.0f + 0.5f),
-                  static_cast<int>(c.b * 255.0f + 0.5f));
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<int>(c.r * 255.0f + 0.5f),
+                  static_cast<int>(c.g * 255.0f + 0.5f), static_cast<int>(c.b * 255.0f + 0.5f));
     return text;
 }
 
-template <class T> T& On(const char* name) { return *engine::GameObject::Find(name)->GetComponent<T>(); }
+template <class T> T& On(const char* name) {
+    return *engine::GameObject::Find(name)->GetComponent<T>();
+}
 
 TEST_P(CashLooks, FirstRunTakesTheLevelCashLook) {
     const LookCase& c = GetParam();
@@ -73,12 +75,14 @@ TEST_P(CashLooks, FirstRunTakesTheLevelCashLook) {
         auto* record = engine::AssetDatabase::Find<CurrencyData>(std::string("Currency_") + cash);
         ASSERT_NE(record, nullptr) << cash;
         record->Icons.clear();
-        for (int i = 0; i < 6; ++i) record->Icons.push_back(std::string(cash) + "_" + std::to_string(i));
+        for (int i = 0; i < 6; ++i)
+            record->Icons.push_back(std::string(cash) + "_" + std::to_string(i));
         materials.push_back(std::make_unique<engine::Material>(std::string("mat_") + cash));
         record->cashMaterial = engine::Ref<engine::Material>(materials.back().get());
     }
     engine::AssetDatabase::Find<CurrencyData>("Currency_gems")->Icons = {"gems_0"};
-    const std::string objects = c.currencyManager ? economytest::CurrencyManagerObject() + kLookObjects : std::string(kLookObjects);
+    const std::string objects =
+        c.currencyManager ? economytest::CurrencyManagerObject() + kLookObjects : std::string(kLookObjects);
     world.WriteLevel(c.level, gametest::GameWorld::CinemaLevel(objects));
     engine::LogCapture logs;
     world.EnterLevel(c.level);
@@ -97,13 +101,18 @@ TEST_P(CashLooks, FirstRunTakesTheLevelCashLook) {
     EXPECT_EQ(variations[1].objects.at(0)->activeSelf(), c.blueShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cinemas, CashLooks,
-    ::testing::Values(LookCase{"Green", "Level_1", true, "#22C55E", "mat_greenCash", "greenCash_2", "greenCash_5", "greenCash_1", true, false},
-                      LookCase{"Blue", "Level_2", true, "#3B82F6", "mat_blueCash", "blueCash_2", "blueCash_5", "blueCash_1", false, true},
-                      LookCase{"Pink", "Level_3", true, "#EC4899", "mat_pinkCash", "pinkCash_2", "pinkCash_5", "pinkCash_1", false, false},
-                      LookCase{"NoManager", "Level_2", false, "#FFFFFF", "", "authored", "authored", "", false, true}),
-    [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cinemas, CashLooks,
+                         ::testing::Values(LookCase{"Green", "Level_1", true, "#22C55E", "mat_greenCash",
+                                                    "greenCash_2", "greenCash_5", "greenCash_1", true, false},
+                                           LookCase{"Blue", "Level_2", true, "#3B82F6", "mat_blueCash",
+                                                    "blueCash_2", "blueCash_5", "blueCash_1", false, true},
+                                           LookCase{"Pink", "Level_3", true, "#EC4899", "mat_pinkCash",
+                                                    "pinkCash_2", "pinkCash_5", "pinkCash_1", false, false},
+                                           LookCase{"NoManager", "Level_2", false, "#FFFFFF", "", "authored",
+                                                    "authored", "", false, true}),
+                         [](const ::testing::TestParamInfo<LookCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(CashLooksErrors, MissingRendererOrParticleSystemIsNamed) {
     screenstest::ScreensWorld world;

@@ -49,13 +49,15 @@ const char* kPile = R"(,
 
 int Shown(const CashStack& stack) {
     int shown = 0;
-    for (const auto& child : stack.cashObjects) shown += child && child->activeSelf() ? 1 : 0;
+    for (const auto& child : stack.cashObjects)
+        shown += child && child->activeSelf() ? 1 : 0;
     return shown;
 }
 
 std::vector<bool> Pattern(const CashStack& stack) {
     std::vector<bool> out;
-    for (const auto& child : stack.cashObjects) out.push_back(child && child->activeSelf());
+    for (const auto& child : stack.cashObjects)
+        out.push_back(child && child->activeSelf());
     return out;
 }
 
@@ -70,7 +72,8 @@ protected:
         PlayerPrefs::DeleteAll();
         economytest::ResetWalletStatics();
         engine::GameObject& go = engine::GameObject::Create("Pile");
-        for (int i = 0; i < 4; ++i) engine::GameObject::Create("Cash" + std::to_string(i), &go.transform());
+        for (int i = 0; i < 4; ++i)
+            engine::GameObject::Create("Cash" + std::to_string(i), &go.transform());
         stack = &go.AddComponent<CashStack>();
         engine.Step(1 / 60.f);
     }
@@ -125,7 +128,8 @@ protected:
 
 TEST_F(CashStackRules, ShowsOneChildPerStartedTenAndKeepsTheRestUnshown) {
     ASSERT_EQ(stack->cashObjects.size(), 4u) << "direct children, taken when the pile first runs";
-    const std::vector<std::tuple<int, int>> cases = {{0, 0}, {1, 1}, {10, 1}, {11, 2}, {40, 4}, {41, 4}, {100000, 4}};
+    const std::vector<std::tuple<int, int>> cases = {{0, 0},  {1, 1},  {10, 1},    {11, 2},
+                                                     {40, 4}, {41, 4}, {100000, 4}};
     for (const auto& [amount, shown] : cases) {
         stack->cashAmount = amount;
         stack->UpdateVisibility();
@@ -168,8 +172,10 @@ TEST_F(CashStackRules, SlowAddRevealsChildrenOneAfterAnotherWithinTheDuration) {
         if (Pattern(*stack) != seen.back()) seen.push_back(Pattern(*stack));
     }
     EXPECT_EQ(Shown(*stack), 3) << "every child is on by the end of the reveal";
-    const std::vector<std::vector<bool>> expected = {
-        {false, false, false, false}, {true, false, false, false}, {true, true, false, false}, {true, true, true, false}};
+    const std::vector<std::vector<bool>> expected = {{false, false, false, false},
+                                                     {true, false, false, false},
+                                                     {true, true, false, false},
+                                                     {true, true, true, false}};
     EXPECT_EQ(seen, expected) << "one child after another, in child order";
 }
 
@@ -177,7 +183,8 @@ TEST_F(CashStackLevel, PlayerWalkingIntoThePileCreditsTheLevelCashAndReportsIt) 
     world.EnterLevel("Level_1");
     CashStack& pile = Pile();
     std::vector<std::tuple<int, CurrencyType, bool>> added;
-    EconomicManager::OnCurrencyAdded.AddListener([&added](int a, CurrencyType t, bool c) { added.emplace_back(a, t, c); });
+    EconomicManager::OnCurrencyAdded.AddListener(
+        [&added](int a, CurrencyType t, bool c) { added.emplace_back(a, t, c); });
     const int32_t before = EconomicManager::GetCashAmount();
     pile._AddCash(137);
     EXPECT_EQ(EconomicManager::StacksCashAmount, 137);
@@ -218,7 +225,8 @@ TEST_F(CashStackLevel, CollectorPickCreditsWithTheCollectorFlagAndItsOwnCategory
     world.EnterLevel("Level_2"); // pays in blue cash
     CashStack& pile = Pile();
     std::vector<std::tuple<int, CurrencyType, bool>> added;
-    EconomicManager::OnCurrencyAdded.AddListener([&added](int a, CurrencyType t, bool c) { added.emplace_back(a, t, c); });
+    EconomicManager::OnCurrencyAdded.AddListener(
+        [&added](int a, CurrencyType t, bool c) { added.emplace_back(a, t, c); });
     const int32_t before = EconomicManager::GetCashAmount();
     pile._AddCash(40);
     world.kit->ClearCalls();
@@ -243,16 +251,18 @@ TEST_F(CashStackLevel, PlayerPickLaunchesFiveCashCopiesOneSeventeenthApart) {
          {"type": "Projectile", "fields": {"projectileType": "Cash", "myTransform": {"$ref": "copy"}, "myRb": {"$ref": "copy"}}}]}]})",
                                                      error))
         << error;
-    ASSERT_TRUE(engine::LevelLoader::LoadAdditive(R"({"objects": [{"id": "pool", "name": "ProjectilePool", "components": [
+    ASSERT_TRUE(engine::LevelLoader::LoadAdditive(
+        R"({"objects": [{"id": "pool", "name": "ProjectilePool", "components": [
       {"type": "ProjectilePool", "fields": {"projectilePrefabs": [{"type": "Cash", "prefab": {"$template": "Test_CashCopy"}, "poolSize": 5}]}}]}]})",
-                                                  "cash pool", error))
+        "cash pool", error))
         << error;
     world.engine.Step(1 / 60.f);
     ProjectilePool& pool = *ProjectilePool::Instance;
     ASSERT_EQ(pool.projectilePools[ProjectileType::Cash].size(), 5u);
 
     CashStack& pile = Pile();
-    ASSERT_EQ(pile.player.get(), engine::FindObjectOfType<PlayerController>()) << "taken when the pile first ran";
+    ASSERT_EQ(pile.player.get(), engine::FindObjectOfType<PlayerController>())
+        << "taken when the pile first ran";
     pile._AddCash(50);
     pile._TakeCash();
     auto& queue = pool.projectilePools[ProjectileType::Cash];

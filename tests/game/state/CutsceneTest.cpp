@@ -199,7 +199,8 @@ TEST_F(Cutscenes, AdvertsWaitForTheCutsceneToEnd) {
     bannerObject.SetActive(true);
     const auto run = [this](float seconds) {
         const float until = engine::Time::time + seconds;
-        while (engine::Time::time < until) world.engine.Step();
+        while (engine::Time::time < until)
+            world.engine.Step();
     };
     run(3.5f); // shown at once, then the checks every 0.3 s
     ASSERT_TRUE(banner.isBannerShowing);

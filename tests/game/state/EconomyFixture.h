@@ -44,7 +44,8 @@ inline std::string CurrencyManagerObject() {
     for (const std::string& path : engine::Files::ListFiles(engine::Files::DataPath() + "/assets")) {
         const std::string file = path.substr(path.find_last_of('/') + 1);
         if (file.rfind("Currency_", 0) != 0) continue;
-        list += std::string(list.empty() ? "" : ", ") + R"({"$asset": ")" + file.substr(0, file.size() - 5) + R"("})";
+        list += std::string(list.empty() ? "" : ", ") + R"({"$asset": ")" + file.substr(0, file.size() - 5) +
+                R"("})";
     }
     return R"(, {"id": "currencies", "name": "Currencies", "components": [{"type": "CurrencyDataManager", "fields": {"currencyDatas": [)" +
            list + "]}}]}";
@@ -68,7 +69,8 @@ protected:
         engine::AssetDatabase::Clear();
         records = LoadShippedCurrencies();
         manager = &engine::GameObject::Create("Currencies").AddComponent<CurrencyDataManager>();
-        for (CurrencyData* data : records) manager->currencyDatas.emplace_back(data);
+        for (CurrencyData* data : records)
+            manager->currencyDatas.emplace_back(data);
         EconomicManager::Load();
     }
     void TearDown() override {
@@ -77,7 +79,8 @@ protected:
     }
 
     CurrencyData& Record(CurrencyType type) const {
-        auto it = std::find_if(records.begin(), records.end(), [type](const CurrencyData* d) { return d->type == type; });
+        auto it = std::find_if(records.begin(), records.end(),
+                               [type](const CurrencyData* d) { return d->type == type; });
         EXPECT_NE(it, records.end()) << CurrencyTypeName(type);
         return **it;
     }

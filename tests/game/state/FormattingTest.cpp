@@ -36,19 +36,21 @@ protected:
 
 TEST(FormatPrice, WritesThousandsWithOneDecimalRoundedHalfAwayFromZero) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},          {-20, "-20"},       {-5000, "-5000"},     {999, "999"},       {1000, "1K"},
-        {1049, "1K"},      {1050, "1.1K"},     {1250, "1.3K"},       {1999, "2K"},       {2500, "2.5K"},
-        {12345, "12.3K"},  {99950, "100K"},    {999999, "1000K"},    {1500000, "1500K"},
+        {0, "0"},         {-20, "-20"},    {-5000, "-5000"},  {999, "999"},       {1000, "1K"},
+        {1049, "1K"},     {1050, "1.1K"},  {1250, "1.3K"},    {1999, "2K"},       {2500, "2.5K"},
+        {12345, "12.3K"}, {99950, "100K"}, {999999, "1000K"}, {1500000, "1500K"},
     };
-    for (auto [price, text] : cases) EXPECT_EQ(Formatting::FormatPrice(price), text) << price;
+    for (auto [price, text] : cases)
+        EXPECT_EQ(Formatting::FormatPrice(price), text) << price;
 }
 
 TEST_F(TimeUnits, WritesSecondsOrMinutesAndSeconds) {
     const std::pair<float, const char*> cases[] = {
-        {0.0f, "00s"},  {5.0f, "05s"},      {59.9f, "59s"},       {60.0f, "1m 00s"},
+        {0.0f, "00s"},     {5.0f, "05s"},        {59.9f, "59s"},  {60.0f, "1m 00s"},
         {75.0f, "1m 15s"}, {3600.0f, "60m 00s"}, {-5.0f, "-05s"},
     };
-    for (auto [seconds, text] : cases) EXPECT_EQ(Formatting::FormatTime(seconds), text) << seconds;
+    for (auto [seconds, text] : cases)
+        EXPECT_EQ(Formatting::FormatTime(seconds), text) << seconds;
     EXPECT_EQ(Formatting::FormatTime(75), "1m 15s");
 }
 

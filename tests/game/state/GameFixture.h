@@ -73,22 +73,28 @@ public:
         dir = std::filesystem::temp_directory_path() / ("cinema-game-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         engine::AssetDatabase::Clear();
-        LoadAsset(R"({"type": "RemoteControlParameters", "name": "RemoteControlParameters", "fields": {"LevelsPriority": [0, 50, 80]}})");
+        LoadAsset(
+            R"({"type": "RemoteControlParameters", "name": "RemoteControlParameters", "fields": {"LevelsPriority": [0, 50, 80]}})");
         const char* cash[] = {"greenCash", "blueCash", "pinkCash"};
         const int range[][2] = {{1, 24}, {24, 45}, {45, 77}};
         for (int i = 0; i < 3; ++i) {
             std::string n = std::to_string(i + 1);
-            LoadAsset(R"({"type": "SceneData", "name": "Scene_)" + n + R"(", "fields": {"sceneName": "Level_)" + n +
-                      R"(", "description": "Cinema )" + n + R"(", "sceneCash": ")" + cash[i] + R"(", "minTaskNumber": )" +
-                      std::to_string(range[i][0]) + R"(, "maxTaskNumber": )" + std::to_string(range[i][1]) + "}}");
+            LoadAsset(R"({"type": "SceneData", "name": "Scene_)" + n +
+                      R"(", "fields": {"sceneName": "Level_)" + n + R"(", "description": "Cinema )" + n +
+                      R"(", "sceneCash": ")" + cash[i] + R"(", "minTaskNumber": )" +
+                      std::to_string(range[i][0]) + R"(, "maxTaskNumber": )" + std::to_string(range[i][1]) +
+                      "}}");
         }
-        LoadAsset(R"({"type": "SceneData", "name": "Scene_Festival", "fields": {"sceneName": "Festival", "IsEventScene": true, "sceneCash": "FilmFestivalCash"}})");
+        LoadAsset(
+            R"({"type": "SceneData", "name": "Scene_Festival", "fields": {"sceneName": "Festival", "IsEventScene": true, "sceneCash": "FilmFestivalCash"}})");
         LoadAsset(R"({"type": "RemoteScriptableObjectsConfig", "name": "RemoteConfig", "fields": {
             "remotelyControlledScriptableObjects": [{"$asset": "RemoteControlParameters"}]}})");
         WriteLevel("Boot", R"({"objects": [{"id": "boot", "components": [{"type": "ScenesInit"}]},
             {"id": "remote", "components": [{"type": "RemoteScriptableObjectsController", "fields": {"_config": {"$asset": "RemoteConfig"}}}]}]})");
-        for (const char* level : {"Level_1", "Level_2", "Level_3", "Festival"}) WriteLevel(level, CinemaLevel());
-        engine::SceneManager::SetBuildList({"Boot", "Level_1", "Level_2", "Level_3", "Festival"}, dir.string());
+        for (const char* level : {"Level_1", "Level_2", "Level_3", "Festival"})
+            WriteLevel(level, CinemaLevel());
+        engine::SceneManager::SetBuildList({"Boot", "Level_1", "Level_2", "Level_3", "Festival"},
+                                           dir.string());
     }
     ~GameWorld() {
         std::error_code ec;
@@ -96,7 +102,9 @@ public:
         engine::Debug::SetEcho(true);
     }
 
-    static void LoadAsset(const std::string& text) { engine::AssetDatabase::LoadFromText(text, "test asset"); }
+    static void LoadAsset(const std::string& text) {
+        engine::AssetDatabase::LoadFromText(text, "test asset");
+    }
 
     // A cinema level with the save cycle, the scene records and two savable parts.
     static std::string CinemaLevel(const std::string& extraObjects = "") {

@@ -67,7 +67,8 @@ protected:
     void SetUp() override {
         engine::RegisterPlatformTypes();
         RegisterTaskTypes();
-        for (const char* level : {"Level_1", "Festival"}) world.WriteLevel(level, PreviewLevel());
+        for (const char* level : {"Level_1", "Festival"})
+            world.WriteLevel(level, PreviewLevel());
     }
     engine::Transform* Spawn() const {
         auto* switcher = engine::FindObjectOfType<EndLevelDecorationSwitcher>();

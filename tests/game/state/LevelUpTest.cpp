@@ -38,21 +38,35 @@ using kitevents::Param;
 
 namespace {
 
-std::string Call(const std::string& target, const std::string& component, const std::string& method, const std::string& arg = "") {
-    return R"([{"target": ")" + target + R"(", "component": ")" + component + R"(", "method": ")" + method + "\"" +
-           (arg.empty() ? "" : R"(, "arg": )" + arg) + "}]";
+std::string Call(const std::string& target, const std::string& component, const std::string& method,
+                 const std::string& arg = "") {
+    return R"([{"target": ")" + target + R"(", "component": ")" + component + R"(", "method": ")" + method +
+           "\"" + (arg.empty() ? "" : R"(, "arg": )" + arg) + "}]";
 }
 
 std::string Block(const std::string& id, const std::string& claim) {
     return R"(,
-      {"id": ")" + id + R"(", "name": ")" + id + R"(", "parent": "rewards", "components": [{"type": "LevelUpReward", "fields": {
-         "cashAmountText": {"$ref": ")" + id + R"(Cash"}, "gemsAmountText": {"$ref": ")" + id + R"(Gems"},
-         "gemsProjectiles": {"$ref": ")" + id + R"(Icon"}, "claimBtns": [{"$ref": ")" + id + R"(Claim"}]}}]},
-      {"id": ")" + id + R"(Cash", "name": ")" + id + R"(Cash", "parent": ")" + id + R"(", "components": [{"type": "Text"}]},
-      {"id": ")" + id + R"(Gems", "name": ")" + id + R"(Gems", "parent": ")" + id + R"(", "components": [{"type": "Text"}]},
-      {"id": ")" + id + R"(Icon", "name": ")" + id + R"(Icon", "parent": ")" + id + R"(", "components": [{"type": "Image", "fields": {"sprite": "currency_gems"}}]},
-      {"id": ")" + id + R"(Claim", "name": ")" + id + R"(Claim", "parent": ")" + id + R"(", "components": [{"type": "Button", "fields": {
-         "onClick": )" + claim + "}}]}";
+      {"id": ")" +
+           id + R"(", "name": ")" + id +
+           R"(", "parent": "rewards", "components": [{"type": "LevelUpReward", "fields": {
+         "cashAmountText": {"$ref": ")" +
+           id + R"(Cash"}, "gemsAmountText": {"$ref": ")" + id + R"(Gems"},
+         "gemsProjectiles": {"$ref": ")" +
+           id + R"(Icon"}, "claimBtns": [{"$ref": ")" + id + R"(Claim"}]}}]},
+      {"id": ")" +
+           id + R"(Cash", "name": ")" + id + R"(Cash", "parent": ")" + id +
+           R"(", "components": [{"type": "Text"}]},
+      {"id": ")" +
+           id + R"(Gems", "name": ")" + id + R"(Gems", "parent": ")" + id +
+           R"(", "components": [{"type": "Text"}]},
+      {"id": ")" +
+           id + R"(Icon", "name": ")" + id + R"(Icon", "parent": ")" + id +
+           R"(", "components": [{"type": "Image", "fields": {"sprite": "currency_gems"}}]},
+      {"id": ")" +
+           id + R"(Claim", "name": ")" + id + R"(Claim", "parent": ")" + id +
+           R"(", "components": [{"type": "Button", "fields": {
+         "onClick": )" +
+           claim + "}}]}";
 }
 
 // A zone priced `price`; the level-up window with its blocks, the upgrade panel with a gems
@@ -78,11 +92,13 @@ std::string LevelUpObjects(int price) {
       {"id": "speedOffer", "name": "SpeedOffer", "parent": "panel"},
       {"id": "capacityOffer", "name": "CapacityOffer", "parent": "panel"},
       {"id": "upgradeGems", "name": "UpgradeGems", "parent": "panel", "components": [{"type": "HardCurrencyButton", "fields": {
-         "currencyButtonType": "Gems", "OnSuccess": )" + Call("upgrades", "PlayerUpgradesManager", "_Gems_UpgradePlayerCapacity", "2") + R"(}}]},
+         "currencyButtonType": "Gems", "OnSuccess": )" +
+           Call("upgrades", "PlayerUpgradesManager", "_Gems_UpgradePlayerCapacity", "2") + R"(}}]},
       {"id": "fx", "name": "UpgradeFX", "active": false},
       {"id": "adverts", "name": "Adverts", "components": [{"type": "RewardedAdvManager"}]},
       {"id": "rvLevelUp", "name": "Reward_LevelUp", "parent": "adverts", "components": [{"type": "RewardedAdvTrigger",
-         "fields": {"RewardedAdsType": "LevelUpReward", "OnShowSuccess": )" + Call("levelup", "LevelUpManager", "ClaimReward", "true") + R"(}}]},
+         "fields": {"RewardedAdsType": "LevelUpReward", "OnShowSuccess": )" +
+           Call("levelup", "LevelUpManager", "ClaimReward", "true") + R"(}}]},
       {"id": "rvSpeed", "name": "Reward_Speed", "parent": "adverts", "components": [{"type": "RewardedAdvTrigger",
          "fields": {"RewardedAdsType": "Upgrade_Player_Speed", "OnShowSuccess": )" +
            Call("upgrades", "PlayerUpgradesManager", "AdReward_UpgradePlayerSpeed", "0.5") + R"(}}]},
@@ -102,7 +118,8 @@ std::string LevelUpObjects(int price) {
          "normalReward": {"$ref": "normal"}, "adsReward": {"$ref": "ads"}}}]},
       {"id": "leveling", "name": "Leveling", "components": [{"type": "LevelingSystem", "fields": {
          "playerLevelThresholds": [0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10],
-         "OnLevelUp": )" + Call("levelup", "LevelUpManager", "On_ShowLevelUp_Pressed") + "}}]}";
+         "OnLevelUp": )" +
+           Call("levelup", "LevelUpManager", "On_ShowLevelUp_Pressed") + "}}]}";
 }
 
 class LevelUp : public ::testing::Test {
@@ -110,7 +127,8 @@ protected:
     // Enters `level` with a reference price of `price` (the zone's price at task 10 rounds up to
     // the hundred, so 2500 stays 2500 and 1100 stays 1100), the player at level 1, no gems.
     void Enter(screenstest::ScreensWorld& world, const std::string& level, int price, int task = 10) {
-        world.WriteLevel(level, gametest::GameWorld::CinemaLevel(screenstest::StoreObjects(LevelUpObjects(price))));
+        world.WriteLevel(level,
+                         gametest::GameWorld::CinemaLevel(screenstest::StoreObjects(LevelUpObjects(price))));
         world.EnterCleanly(level);
         TaskUIManager::instance->SetCurrentTaskNumber(task);
         ProgressManager::SetPlayerLevel(1);
@@ -119,11 +137,14 @@ protected:
     }
     static LevelUpManager& Manager() { return *LevelUpManager::instance; }
     static PlayerUpgradesManager& Upgrades() { return *PlayerUpgradesManager::instance; }
-    static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Active(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     static std::vector<std::string> Incomes(const engine::ScriptedKit& kit) {
         std::vector<std::string> out;
         for (const auto& call : Events(kit, "incomeTransaction")) {
-            out.push_back(Param(call, "currencyName") + ":" + Param(call, "amount") + ":" + Param(call, "category"));
+            out.push_back(Param(call, "currencyName") + ":" + Param(call, "amount") + ":" +
+                          Param(call, "category"));
         }
         return out;
     }
@@ -181,18 +202,22 @@ TEST_P(LevelUpRewards, ClaimCreditsAfterOneSecondAndReportsWhatItPaid) {
     EXPECT_TRUE(Active(Upgrades().playerLevelUpHolder)) << "the upgrade panel follows";
 
     const std::string cashName = CurrencyTypeName(EconomicManager::GetCashType());
-    const std::string hard = c.tickets ? "filmTickets:" + std::to_string(c.tickets) : "gems:" + std::to_string(c.gems);
-    EXPECT_EQ(Incomes(*world.kit), (std::vector<std::string>{cashName + ":" + std::to_string(c.cash) + ":levelUp", hard + ":levelUp"}));
+    const std::string hard =
+        c.tickets ? "filmTickets:" + std::to_string(c.tickets) : "gems:" + std::to_string(c.gems);
+    EXPECT_EQ(
+        Incomes(*world.kit),
+        (std::vector<std::string>{cashName + ":" + std::to_string(c.cash) + ":levelUp", hard + ":levelUp"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rewards, LevelUpRewards,
-    ::testing::Values(RewardCase{"FreeAt2500", "Level_1", 5000, 50, false, 1250, 2, 0},
-                      RewardCase{"AdvertAt2500", "Level_1", 5000, 50, true, 2500, 4, 0},
-                      RewardCase{"FreeAt1100", "Level_2", 1100, 10, false, 550, 2, 0},
-                      RewardCase{"EventFree", "Festival", 5000, 50, false, 1250, 0, 4},
-                      RewardCase{"EventAdvert", "Festival", 5000, 50, true, 2500, 0, 8}),
-    [](const ::testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rewards, LevelUpRewards,
+                         ::testing::Values(RewardCase{"FreeAt2500", "Level_1", 5000, 50, false, 1250, 2, 0},
+                                           RewardCase{"AdvertAt2500", "Level_1", 5000, 50, true, 2500, 4, 0},
+                                           RewardCase{"FreeAt1100", "Level_2", 1100, 10, false, 550, 2, 0},
+                                           RewardCase{"EventFree", "Festival", 5000, 50, false, 1250, 0, 4},
+                                           RewardCase{"EventAdvert", "Festival", 5000, 50, true, 2500, 0, 8}),
+                         [](const ::testing::TestParamInfo<RewardCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(LevelUp, TwoLevelUpsInOneFrameOpenTwiceOnTheNewLevel) {
     screenstest::ScreensWorld world;
@@ -269,13 +294,16 @@ TEST_P(PlayerUpgrades, HandlerChangesTheStatAndReports) {
     EXPECT_FALSE(Active(Upgrades().levelUpHolder));
     bool effect = false;
     const engine::Transform& body = PlayerController::instance->gameObject().transform();
-    for (int i = 0; i < body.childCount(); ++i) effect |= body.GetChild(i).gameObject().name().find("UpgradeFX") != std::string::npos;
+    for (int i = 0; i < body.childCount(); ++i)
+        effect |= body.GetChild(i).gameObject().name().find("UpgradeFX") != std::string::npos;
     EXPECT_TRUE(effect) << "the upgrade effect rides on the player";
 
     std::vector<std::string> popups, spent;
-    for (const auto& call : Events(*world.kit, "popupAction")) popups.push_back(Param(call, "popupResult"));
+    for (const auto& call : Events(*world.kit, "popupAction"))
+        popups.push_back(Param(call, "popupResult"));
     for (const auto& call : Events(*world.kit, "spentTransaction")) {
-        spent.push_back(Param(call, "currencyName") + ":" + Param(call, "amount") + ":" + Param(call, "category"));
+        spent.push_back(Param(call, "currencyName") + ":" + Param(call, "amount") + ":" +
+                        Param(call, "category"));
         EXPECT_EQ(Param(call, "source"), "LevelUp");
     }
     std::vector<std::string> wantPopups;
@@ -292,7 +320,8 @@ TEST_F(LevelUp, CloseGuidesToTheTaskUnlessTheVariationPanelIsOpen) {
         GUIManager::instance->hapticOn = true;
         engine::GameObject& panel = engine::GameObject::Create("VariationPanel");
         panel.SetActive(variationOpen);
-        BuildingVariationUI& variations = engine::GameObject::Create("Variations").AddComponent<BuildingVariationUI>();
+        BuildingVariationUI& variations =
+            engine::GameObject::Create("Variations").AddComponent<BuildingVariationUI>();
         variations.buildingPanel = engine::Ref<engine::GameObject>(panel);
         world.Frames(1);
         engine::Haptics::Reset();
@@ -314,13 +343,17 @@ TEST_F(LevelUp, ScreenUpgradePanelOpensAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, PlayerUpgrades,
-    ::testing::Values(UpgradeCase{"FreeSpeed", "_UpgradePlayerSpeed", 0.5f, 0, "upPlayerSpeed_used_Free", "", false},
-                      UpgradeCase{"GemsSpeed", "_Gems_UpgradePlayerSpeed", 0.5f, 0, "upPlayerSpeed_used_Gems", "gems:6:playerSpeedUpgrades", false},
-                      UpgradeCase{"FreeCapacity", "_UpgradePlayerCapacity", 0.0f, 2, "upPlayerCapacity_used_Free", "", false},
-                      UpgradeCase{"GemsCapacity", "_Gems_UpgradePlayerCapacity", 0.0f, 2, "upPlayerCapacity_used_Gems",
-                                  "gems:6:playerCapacityUpgrades", false},
+    ::testing::Values(UpgradeCase{"FreeSpeed", "_UpgradePlayerSpeed", 0.5f, 0, "upPlayerSpeed_used_Free", "",
+                                  false},
+                      UpgradeCase{"GemsSpeed", "_Gems_UpgradePlayerSpeed", 0.5f, 0, "upPlayerSpeed_used_Gems",
+                                  "gems:6:playerSpeedUpgrades", false},
+                      UpgradeCase{"FreeCapacity", "_UpgradePlayerCapacity", 0.0f, 2,
+                                  "upPlayerCapacity_used_Free", "", false},
+                      UpgradeCase{"GemsCapacity", "_Gems_UpgradePlayerCapacity", 0.0f, 2,
+                                  "upPlayerCapacity_used_Gems", "gems:6:playerCapacityUpgrades", false},
                       UpgradeCase{"AdvertSpeed", "advertSpeed", 0.5f, 0, "upPlayerSpeed_used_Ads", "", false},
-                      UpgradeCase{"CouponCapacity", "advertCapacity", 0.0f, 2, "upPlayerCapacity_used_Tickets", "coupons:1:playerCapacityUpgrades", true}),
+                      UpgradeCase{"CouponCapacity", "advertCapacity", 0.0f, 2,
+                                  "upPlayerCapacity_used_Tickets", "coupons:1:playerCapacityUpgrades", true}),
     [](const ::testing::TestParamInfo<UpgradeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -22,8 +22,8 @@
 
 #include <filesystem>
 #include <limits>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using engine::Clock;
@@ -46,22 +46,26 @@ std::string OfflineObjects(int price, const std::string& extraOfflineFields = ""
            std::to_string(price) + R"(}}]},
       {"id": "prices", "name": "Prices", "components": [{"type": "PriceMonitor", "fields": {"buildingZones": [{"$ref": "zone"}]}}]},
       {"id": "popup", "name": "OfflinePopUp", "active": false, "components": [{"type": "CanvasGroup"},
-         {"type": "PopUp", "fields": {"offerType": "offlineIncome", "OnOfferOpen": )" + Call("_CalculateIncomeAmounts") + R"(}}]},
+         {"type": "PopUp", "fields": {"offerType": "offlineIncome", "OnOfferOpen": )" +
+           Call("_CalculateIncomeAmounts") + R"(}}]},
       {"id": "normalText", "name": "NormalText", "parent": "popup", "components": [{"type": "Text"}]},
       {"id": "gemsText", "name": "GemsText", "parent": "popup", "components": [{"type": "Text"}]},
       {"id": "passedText", "name": "PassedText", "parent": "popup", "components": [{"type": "Text"}]},
       {"id": "totalText", "name": "TotalText", "parent": "popup", "components": [{"type": "Text"}]},
       {"id": "iapBlock", "name": "IAPBlock", "parent": "popup"},
       {"id": "gemsButton", "name": "GemsButton", "parent": "popup", "components": [{"type": "HardCurrencyButton", "fields": {
-         "currencyButtonType": "Gems", "needAmount": 5, "OnSuccess": )" + Call("_ReceiveRewardGems") + R"(}}]},
+         "currencyButtonType": "Gems", "needAmount": 5, "OnSuccess": )" +
+           Call("_ReceiveRewardGems") + R"(}}]},
       {"id": "adverts", "name": "Adverts", "components": [{"type": "RewardedAdvManager"}]},
       {"id": "offlineReward", "name": "Reward_Offline", "parent": "adverts", "components": [{"type": "RewardedAdvTrigger",
-         "fields": {"RewardedAdsType": "OfflineIncomeReward", "OnShowSuccess": )" + Call("_ReceiveRewardAds") + R"(}}]},
+         "fields": {"RewardedAdsType": "OfflineIncomeReward", "OnShowSuccess": )" +
+           Call("_ReceiveRewardAds") + R"(}}]},
       {"id": "offline", "name": "OfflineIncome", "components": [{"type": "OfflineIncomeScript", "fields": {
          "canvasGroup": {"$ref": "popup"}, "popUp": {"$ref": "popup"}, "normalIncomeText": {"$ref": "normalText"},
          "gemsIncomeText": {"$ref": "gemsText"}, "passedTimeMaxText": {"$ref": "passedText"},
          "totalTimeMaxText": {"$ref": "totalText"}, "IAP_Block": {"$ref": "iapBlock"}, "gemsButton": {"$ref": "gemsButton"},
-         "OnReceivedReward": )" + screenstest::NoteCall("received") + extraOfflineFields + "}}]}";
+         "OnReceivedReward": )" +
+           screenstest::NoteCall("received") + extraOfflineFields + "}}]}";
 }
 
 class OfflineIncome : public ::testing::Test {
@@ -80,7 +84,8 @@ protected:
     // Level_1 (green cash) with the offline objects; the timer started `minutesAway` ago (none
     // when negative infinity is not wanted: pass `withTimer` false).
     void Enter(screenstest::ScreensWorld& world, int price, const std::string& extra = "") {
-        world.WriteLevel("Level_1", gametest::GameWorld::CinemaLevel(screenstest::StoreObjects(OfflineObjects(price, extra))));
+        world.WriteLevel("Level_1", gametest::GameWorld::CinemaLevel(
+                                        screenstest::StoreObjects(OfflineObjects(price, extra))));
         world.EnterCleanly("Level_1");
     }
     static void AwayFor(double minutes) {
@@ -125,17 +130,19 @@ TEST_P(OfflineAmounts, OfferAndAmountsByMinutesAwayAndWindow) {
     EXPECT_EQ(offline.IAP_Block->activeSelf(), !c.premium);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Away, OfflineAmounts,
-    ::testing::Values(AwayCase{"TwentyNine", 29, false, false, 483, 145, 290},
-                      AwayCase{"ExactlyThirty", 30, false, true, 500, 150, 300},
-                      AwayCase{"FortyFive", 45, false, true, 750, 225, 450},
-                      AwayCase{"FiveHoursCapped", 300, false, true, 1000, 300, 600},
-                      AwayCase{"PremiumFortyFive", 45, true, true, 250, 225, 450},
-                      AwayCase{"PremiumFiveHours", 300, true, true, 1000, 900, 1800},
-                      AwayCase{"ClockSetBack", -10, false, false, -167, -50, -100},
-                      AwayCase{"MissingTimer", std::numeric_limits<double>::quiet_NaN(), false, false, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<AwayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Away, OfflineAmounts,
+                         ::testing::Values(AwayCase{"TwentyNine", 29, false, false, 483, 145, 290},
+                                           AwayCase{"ExactlyThirty", 30, false, true, 500, 150, 300},
+                                           AwayCase{"FortyFive", 45, false, true, 750, 225, 450},
+                                           AwayCase{"FiveHoursCapped", 300, false, true, 1000, 300, 600},
+                                           AwayCase{"PremiumFortyFive", 45, true, true, 250, 225, 450},
+                                           AwayCase{"PremiumFiveHours", 300, true, true, 1000, 900, 1800},
+                                           AwayCase{"ClockSetBack", -10, false, false, -167, -50, -100},
+                                           AwayCase{"MissingTimer", std::numeric_limits<double>::quiet_NaN(),
+                                                    false, false, 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<AwayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(OfflineIncome, TimeTextsAndTheClearPriceBounds) {
     screenstest::ScreensWorld world;
@@ -157,9 +164,11 @@ struct SpanCase {
 };
 
 TEST_F(OfflineIncome, FormatTimeSpanHoursAndMinutes) {
-    const SpanCase cases[] = {{0, "0 min"}, {0.5, "0 min"}, {125, "2 h 5 min"}, {60, "1 h"}, {59.9, "59 min"}, {180, "3 h"}};
+    const SpanCase cases[] = {{0, "0 min"}, {0.5, "0 min"},   {125, "2 h 5 min"},
+                              {60, "1 h"},  {59.9, "59 min"}, {180, "3 h"}};
     for (const SpanCase& c : cases) {
-        EXPECT_EQ(OfflineIncomeScript::FormatTimeSpan(engine::TimeSpan::FromMinutes(c.minutes)), c.text) << c.minutes;
+        EXPECT_EQ(OfflineIncomeScript::FormatTimeSpan(engine::TimeSpan::FromMinutes(c.minutes)), c.text)
+            << c.minutes;
     }
 }
 
@@ -215,7 +224,8 @@ TEST_P(OfflineClaims, ReportsCreditAndCloseInOrder) {
     }
     std::vector<std::string> want;
     if (*c.popupResult) want.push_back(std::string("popup:") + c.popupResult);
-    if (c.spentAmount) want.push_back("spent:" + CurrencyTypeName(c.spentCurrency) + ":" + std::to_string(c.spentAmount));
+    if (c.spentAmount)
+        want.push_back("spent:" + CurrencyTypeName(c.spentCurrency) + ":" + std::to_string(c.spentAmount));
     want.push_back("income:" + std::to_string(expected) + ":" + c.category);
     EXPECT_EQ(order, want);
 
@@ -237,11 +247,14 @@ TEST_P(OfflineClaims, ReportsCreditAndCloseInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Claims, OfflineClaims,
-    ::testing::Values(ClaimCase{"Free", "_ReceiveRewardNormal", "accepted_used_Free", CurrencyType::gems, 0, "offlineIncome"},
-                      ClaimCase{"Gems", "_ReceiveRewardGems", "accepted_used_Gems", CurrencyType::gems, 5, "Gems"},
-                      ClaimCase{"FilmTickets", "_ReceiveRewardFilmTickets", "accepted_used_FilmTickets", CurrencyType::filmTickets, 10,
+    ::testing::Values(ClaimCase{"Free", "_ReceiveRewardNormal", "accepted_used_Free", CurrencyType::gems, 0,
                                 "offlineIncome"},
-                      ClaimCase{"Coupon", "_ReceiveRewardTicket", "accepted_used_Tickets", CurrencyType::coupons, 1, "Coupons"},
+                      ClaimCase{"Gems", "_ReceiveRewardGems", "accepted_used_Gems", CurrencyType::gems, 5,
+                                "Gems"},
+                      ClaimCase{"FilmTickets", "_ReceiveRewardFilmTickets", "accepted_used_FilmTickets",
+                                CurrencyType::filmTickets, 10, "offlineIncome"},
+                      ClaimCase{"Coupon", "_ReceiveRewardTicket", "accepted_used_Tickets",
+                                CurrencyType::coupons, 1, "Coupons"},
                       ClaimCase{"Advert", "_ReceiveRewardAds", "", CurrencyType::gems, 0, "RV"}),
     [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
 
@@ -277,7 +290,8 @@ TEST_F(OfflineIncome, PauseAndTravelRestartTheTimerResumeOffers) {
 
     Clock::Advance(45 * 60.0);
     world.EnterLevel("Level_2"); // leaving Level_1 disables its offline object
-    EXPECT_LT(Timer::GetElapsedTime(OfflineIncomeScript::SAVE_PREF_TIMER).TotalMinutes(), 1.0) << "travel earns nothing";
+    EXPECT_LT(Timer::GetElapsedTime(OfflineIncomeScript::SAVE_PREF_TIMER).TotalMinutes(), 1.0)
+        << "travel earns nothing";
 }
 
 TEST_F(OfflineIncome, ResumeWhileLoadingOrTooSoonOpensNothing) {
@@ -293,7 +307,8 @@ TEST_F(OfflineIncome, ResumeWhileLoadingOrTooSoonOpensNothing) {
 }
 
 TEST_F(OfflineIncome, BoughtWindowSurvivesACrashAndSwitchesTheShareAtOnce) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("cinema-offline-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cinema-offline-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string store = (dir / "prefs.db").string();
     const std::string crashed = (dir / "crashed.db").string();
@@ -313,7 +328,8 @@ TEST_F(OfflineIncome, BoughtWindowSurvivesACrashAndSwitchesTheShareAtOnce) {
         // The crash: the files as they are on disk right after the purchase.
         for (const char* suffix : {"", "-wal"}) {
             if (std::filesystem::exists(store + suffix)) {
-                std::filesystem::copy_file(store + suffix, crashed + suffix, std::filesystem::copy_options::overwrite_existing);
+                std::filesystem::copy_file(store + suffix, crashed + suffix,
+                                           std::filesystem::copy_options::overwrite_existing);
             }
         }
     }

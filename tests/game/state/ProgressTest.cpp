@@ -1,8 +1,8 @@
 #include "game/state/EconomyTypes.h"
-#include "game/ui/HudTypes.h"
 #include "game/state/LevelingSystem.h"
 #include "game/state/ProgressManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/HudTypes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -24,10 +24,14 @@ namespace {
 class ProgressLog {
 public:
     ProgressLog() {
-        ProgressManager::OnStarsChanged.AddListener([this](int v) { seen.push_back("stars " + std::to_string(v)); });
-        ProgressManager::OnStarsChangedAmount.AddListener([this](int v) { seen.push_back("amount " + std::to_string(v)); });
-        ProgressManager::OnStarsAdded.AddListener([this](int v) { seen.push_back("added " + std::to_string(v)); });
-        ProgressManager::OnPlayerLevelChanged.AddListener([this](int v) { seen.push_back("level " + std::to_string(v)); });
+        ProgressManager::OnStarsChanged.AddListener(
+            [this](int v) { seen.push_back("stars " + std::to_string(v)); });
+        ProgressManager::OnStarsChangedAmount.AddListener(
+            [this](int v) { seen.push_back("amount " + std::to_string(v)); });
+        ProgressManager::OnStarsAdded.AddListener(
+            [this](int v) { seen.push_back("added " + std::to_string(v)); });
+        ProgressManager::OnPlayerLevelChanged.AddListener(
+            [this](int v) { seen.push_back("level " + std::to_string(v)); });
     }
     ~ProgressLog() { Clear(); }
     static void Clear() {
@@ -176,9 +180,11 @@ TEST_F(Progress, EachLevelGainedNotifiesThenRaisesOnLevelUpThenRefreshesTheStarB
     EXPECT_FLOAT_EQ(hub->_MaxProgress, 5.0f);
 
     std::vector<std::string> seen;
-    ProgressManager::OnPlayerLevelChanged.AddListener([&](int level) { seen.push_back("level " + std::to_string(level)); });
+    ProgressManager::OnPlayerLevelChanged.AddListener(
+        [&](int level) { seen.push_back("level " + std::to_string(level)); });
     leveling.OnLevelUp.AddListener([&] {
-        seen.push_back("levelUp, bar " + std::to_string(hub->progressBarFillAmount) + " of " + std::to_string(hub->_MaxProgress));
+        seen.push_back("levelUp, bar " + std::to_string(hub->progressBarFillAmount) + " of " +
+                       std::to_string(hub->_MaxProgress));
     });
     ProgressManager::AddStars(17);
     leveling.CheckPlayerLevelProgress();
@@ -203,8 +209,10 @@ TEST_F(Progress, ShortTablesNeverRaiseTheLevel) {
 
 TEST_F(Progress, GetLevelIsThePositionReachedInTheTable) {
     LevelingSystem& leveling = LoadLeveling("[5, 10, 20]");
-    const std::pair<int, int> cases[] = {{4, 0}, {5, 1}, {14, 1}, {15, 2}, {34, 2}, {35, 2}, {1000, 2}, {-3, 0}};
-    for (auto [stars, position] : cases) EXPECT_EQ(leveling.GetLevel(stars), position) << stars;
+    const std::pair<int, int> cases[] = {{4, 0},  {5, 1},  {14, 1},   {15, 2},
+                                         {34, 2}, {35, 2}, {1000, 2}, {-3, 0}};
+    for (auto [stars, position] : cases)
+        EXPECT_EQ(leveling.GetLevel(stars), position) << stars;
 }
 
 TEST_F(Progress, FirstLevelingSystemOfTheLevelStays) {

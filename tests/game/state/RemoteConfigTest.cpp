@@ -61,7 +61,8 @@ public:
 };
 
 void RegisterTuningTypes() {
-    engine::TypeRegistry::Enum<TuningMood>("TuningMood", {{"Calm", 0}, {"Happy", 1}, {"Angry", 2}, {"Furious", 4}});
+    engine::TypeRegistry::Enum<TuningMood>("TuningMood",
+                                           {{"Calm", 0}, {"Happy", 1}, {"Angry", 2}, {"Furious", 4}});
     engine::TypeRegistry::Asset<TuningAsset>("TuningAsset")
         .Field("flag", &TuningAsset::flag)
         .Field("count", &TuningAsset::count)
@@ -119,7 +120,8 @@ protected:
     void Fetch(std::map<std::string, std::string> values, bool success = true) {
         kit->SetRemoteValues(std::move(values));
         kit->SetFetchAnswer(true, success);
-        engine::PublisherKit::Instance().FetchRemoteConfig(); // Instance() also puts the kit's dispatch in the engine
+        engine::PublisherKit::Instance()
+            .FetchRemoteConfig(); // Instance() also puts the kit's dispatch in the engine
         engine.Step(1 / 60.f);
     }
     std::string Field(const char* name) const {
@@ -144,29 +146,65 @@ TEST_F(RemoteConfig, RemoteTextsParseByFieldKind) {
     PlaceController();
     const std::vector<RemoteCase> cases = {
         // bool: exactly four forms of true; any other non-empty text is false; empty leaves it.
-        {"flag", "1", "true"}, {"flag", "True", "true"}, {"flag", "TRUE", "true"}, {"flag", "true", "true"},
-        {"flag", "tRuE", "false"}, {"flag", "yes", "false"}, {"flag", "0", "false"}, {"flag", "", "true"},
+        {"flag", "1", "true"},
+        {"flag", "True", "true"},
+        {"flag", "TRUE", "true"},
+        {"flag", "true", "true"},
+        {"flag", "tRuE", "false"},
+        {"flag", "yes", "false"},
+        {"flag", "0", "false"},
+        {"flag", "", "true"},
         // int: spaces and a sign around digits, 32-bit range, no separators.
-        {"count", "42", "42"}, {"count", " -7 ", "-7"}, {"count", "+5", "5"}, {"count", "-2147483648", "-2147483648"},
-        {"count", "2147483648", "10"}, {"count", "1,000", "10"}, {"count", "1.5", "10"}, {"count", "abc", "10"},
-        {"count", "", "10"}, {"count", "- 3", "10"},
+        {"count", "42", "42"},
+        {"count", " -7 ", "-7"},
+        {"count", "+5", "5"},
+        {"count", "-2147483648", "-2147483648"},
+        {"count", "2147483648", "10"},
+        {"count", "1,000", "10"},
+        {"count", "1.5", "10"},
+        {"count", "abc", "10"},
+        {"count", "", "10"},
+        {"count", "- 3", "10"},
         // float: "." is the decimal point whatever the culture.
-        {"speed", "1.5", "1.5"}, {"speed", "1,5", "2.5"}, {"speed", "-2", "-2.0"}, {"speed", "3e2", "300.0"},
-        {"speed", " .25 ", "0.25"}, {"speed", "NaN", "2.5"}, {"speed", "1e39", "2.5"}, {"speed", "+-1", "2.5"},
-        {"speed", "1.", "1.0"}, {"speed", ".", "2.5"},
+        {"speed", "1.5", "1.5"},
+        {"speed", "1,5", "2.5"},
+        {"speed", "-2", "-2.0"},
+        {"speed", "3e2", "300.0"},
+        {"speed", " .25 ", "0.25"},
+        {"speed", "NaN", "2.5"},
+        {"speed", "1e39", "2.5"},
+        {"speed", "+-1", "2.5"},
+        {"speed", "1.", "1.0"},
+        {"speed", ".", "2.5"},
         // enum: names in any case, numbers only when they name a value, "," combines.
-        {"mood", "Angry", "\"Angry\""}, {"mood", " happy ", "\"Happy\""}, {"mood", "2", "\"Angry\""},
-        {"mood", "3", "\"Calm\""}, {"mood", "9", "\"Calm\""}, {"mood", "Calm, Furious", "\"Furious\""},
-        {"mood", "Happy,Angry", "\"Calm\""}, {"mood", "Happy,", "\"Calm\""}, {"mood", "Sad", "\"Calm\""},
+        {"mood", "Angry", "\"Angry\""},
+        {"mood", " happy ", "\"Happy\""},
+        {"mood", "2", "\"Angry\""},
+        {"mood", "3", "\"Calm\""},
+        {"mood", "9", "\"Calm\""},
+        {"mood", "Calm, Furious", "\"Furious\""},
+        {"mood", "Happy,Angry", "\"Calm\""},
+        {"mood", "Happy,", "\"Calm\""},
+        {"mood", "Sad", "\"Calm\""},
         // text: taken as it is.
-        {"title", " spaced ", "\" spaced \""}, {"title", "a;b", "\"a;b\""},
+        {"title", " spaced ", "\" spaced \""},
+        {"title", "a;b", "\"a;b\""},
         // lists split at every ";", empty pieces kept.
-        {"priorities", "0;50;80", "[0,50,80]"}, {"priorities", "0;50;", "[1,2]"}, {"priorities", "0; 50", "[0,50]"},
-        {"priorities", "7", "[7]"}, {"priorities", "1;x", "[1,2]"}, {"priorities", ";", "[1,2]"},
-        {"factors", "1.5;2", "[1.5,2.0]"}, {"factors", "1,5;2", "[0.5]"},
-        {"names", "a;;b", "[\"a\",\"\",\"b\"]"}, {"names", "solo", "[\"solo\"]"}, {"names", ";", "[\"\",\"\"]"},
+        {"priorities", "0;50;80", "[0,50,80]"},
+        {"priorities", "0;50;", "[1,2]"},
+        {"priorities", "0; 50", "[0,50]"},
+        {"priorities", "7", "[7]"},
+        {"priorities", "1;x", "[1,2]"},
+        {"priorities", ";", "[1,2]"},
+        {"factors", "1.5;2", "[1.5,2.0]"},
+        {"factors", "1,5;2", "[0.5]"},
+        {"names", "a;;b", "[\"a\",\"\",\"b\"]"},
+        {"names", "solo", "[\"solo\"]"},
+        {"names", ";", "[\"\",\"\"]"},
         // kinds the applier leaves alone.
-        {"big", "99", "5"}, {"precise", "2.5", "1.25"}, {"moods", "Angry", "[\"Calm\"]"},
+        {"big", "99", "5"},
+        {"precise", "2.5", "1.25"},
+        {"moods", "Angry", "[\"Calm\"]"},
     };
     for (const RemoteCase& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " <- '" + c.remote + "'");
@@ -200,7 +238,8 @@ TEST_F(RemoteConfig, ExcludedKeysAreNotLookedUp) {
     Fetch({{"Tuning_count", "77"}, {"Tuning_speed", "9"}});
     EXPECT_EQ(tuning->count, 10);
     EXPECT_EQ(tuning->speed, 9.0f) << "exclusion is case-sensitive";
-    for (const engine::KitCall& call : kit->CallsOf(KitCallKind::GetRemoteString)) EXPECT_NE(call.name, "Tuning_count");
+    for (const engine::KitCall& call : kit->CallsOf(KitCallKind::GetRemoteString))
+        EXPECT_NE(call.name, "Tuning_count");
 }
 
 TEST_F(RemoteConfig, OnlySuccessfulNoticesApplyAndEarlierOverridesStay) {
@@ -240,7 +279,8 @@ TEST_F(RemoteConfig, DebugLinesNameEachKeyLookedUp) {
     PlaceController();
     engine::LogCapture log;
     Fetch({{"Tuning_count", "x"}});
-    EXPECT_TRUE(log.Contains("[RemoteScriptableObjects] CHECKED FIELD: Tuning_count ASSIGNED REMOTE VALUE: x"));
+    EXPECT_TRUE(
+        log.Contains("[RemoteScriptableObjects] CHECKED FIELD: Tuning_count ASSIGNED REMOTE VALUE: x"));
     EXPECT_TRUE(log.Contains("[RemoteScriptableObjects] CHECKED FIELD: Tuning_speed HAS NO OVERRIDE"));
     EXPECT_FALSE(log.ContainsFragment("Tuning_big")) << "unsupported kinds are not looked up";
 }
@@ -258,13 +298,17 @@ TEST_F(RemoteConfig, RunOnEngineStartAppliesWhatTheKitHoldsWhenTheControllerFirs
 
 TEST_F(RemoteConfig, ShippedCinemaPrioritiesTakeTheRemoteList) {
     AssetDatabase::Clear();
-    ASSERT_NE(AssetDatabase::LoadFromText(R"({"type": "RemoteControlParameters", "name": "RemoteControlParameters",
-        "fields": {"LevelsPriority": [0, 50, 80]}})", "test"), nullptr);
+    ASSERT_NE(
+        AssetDatabase::LoadFromText(R"({"type": "RemoteControlParameters", "name": "RemoteControlParameters",
+        "fields": {"LevelsPriority": [0, 50, 80]}})",
+                                    "test"),
+        nullptr);
     AssetDatabase::LoadFromText(R"({"type": "RemoteScriptableObjectsConfig", "name": "Config", "fields": {
         "remotelyControlledScriptableObjects": [{"$asset": "RemoteControlParameters"}]}})",
                                 "test");
     PlaceController();
-    Fetch({{"RemoteControlParameters_LevelsPriority", "0;80;50;10"}, {"RemoteControlParameters_GemsPrices", ""}});
+    Fetch({{"RemoteControlParameters_LevelsPriority", "0;80;50;10"},
+           {"RemoteControlParameters_GemsPrices", ""}});
     auto* parameters = AssetDatabase::Find<RemoteControlParameters>("RemoteControlParameters");
     EXPECT_EQ(parameters->LevelsPriority, (std::vector<int32_t>{0, 80, 50, 10}));
     EXPECT_TRUE(parameters->GemsPrices.empty()) << "an empty remote list leaves the packs as configured";
@@ -276,7 +320,8 @@ TEST_F(RemoteConfig, ShippedDataListsTheRemoteAssets) {
     auto* shipped = AssetDatabase::Find<RemoteScriptableObjectsConfig>("RemoteScriptableObjectsConfig");
     ASSERT_NE(shipped, nullptr);
     std::vector<std::string> names;
-    for (const auto& ref : shipped->remotelyControlledScriptableObjects) names.push_back(ref ? ref->name() : "<empty>");
+    for (const auto& ref : shipped->remotelyControlledScriptableObjects)
+        names.push_back(ref ? ref->name() : "<empty>");
     EXPECT_EQ(names, (std::vector<std::string>{"RemoteControlParameters", "RemoteControlFilmFestival",
                                                "RemoteControlGenericCollectables", "CelebrityTimeArrive"}));
     auto* parameters = AssetDatabase::Find<RemoteControlParameters>("RemoteControlParameters");

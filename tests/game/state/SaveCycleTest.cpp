@@ -216,7 +216,9 @@ struct SceneIdCase {
     const char* suffix;
 };
 
-void PrintTo(const SceneIdCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SceneIdCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SceneIds : public ::testing::TestWithParam<SceneIdCase> {};
 

@@ -9,7 +9,9 @@ using gametest::GameWorld;
 
 namespace {
 
-ScenesController& Controller() { return *ScenesController::instance; }
+ScenesController& Controller() {
+    return *ScenesController::instance;
+}
 
 TEST(ScenesController, FirstCinemaHasTopPriorityAndMissingEntriesGiveZero) {
     GameWorld world;
@@ -30,7 +32,8 @@ TEST(ScenesController, FirstCinemaHasTopPriorityAndMissingEntriesGiveZero) {
 
 TEST(ScenesController, EqualPrioritiesKeepListOrder) {
     GameWorld world;
-    engine::AssetDatabase::Find<RemoteControlParameters>("RemoteControlParameters")->LevelsPriority = {0, 60, 60};
+    engine::AssetDatabase::Find<RemoteControlParameters>("RemoteControlParameters")->LevelsPriority = {0, 60,
+                                                                                                       60};
     world.EnterLevel("Level_1");
     EXPECT_EQ(Controller().GetSceneByPriority()->sceneName, "Level_2");
     ASSERT_TRUE(Controller().TryOpenLevel());

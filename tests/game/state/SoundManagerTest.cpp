@@ -1,5 +1,5 @@
-#include "game/state/EconomyTypes.h"
 #include "game/state/SoundManager.h"
+#include "game/state/EconomyTypes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -39,17 +39,25 @@ protected:
         const std::string source = R"({"type": "AudioSource", "fields": {"playOnAwake": false}})";
         const std::string level = R"({"objects": [
           {"id": ")" + id + R"(", "name": "Sounds", "components": [{"type": "SoundManager", "fields": {
-             "efxSource": {"$ref": ")" + id + R"(/Efx"}, "efxSource2": {"$ref": ")" + id + R"(/Efx2"},
-             "playerEfxSource": {"$ref": ")" + id + R"(/Player"}, "playerEfxSource2": {"$ref": ")" + id + R"(/Player2"},
-             "musicSource": {"$ref": ")" + id + R"(/Music"},
+             "efxSource": {"$ref": ")" +
+                                  id + R"(/Efx"}, "efxSource2": {"$ref": ")" + id + R"(/Efx2"},
+             "playerEfxSource": {"$ref": ")" +
+                                  id + R"(/Player"}, "playerEfxSource2": {"$ref": ")" + id + R"(/Player2"},
+             "musicSource": {"$ref": ")" +
+                                  id + R"(/Music"},
              "musicSound": [{"$asset": "song1"}, {"$asset": "song2"}],
              "buttonClick": [{"$asset": "click"}],
              "cashPick": [{"$asset": "pick1"}, {"$asset": "pick2"}, {"$asset": "pick3"}]}}]},
-          {"id": ")" + id + R"(_efx", "name": "Efx", "parent": ")" + id + R"(", "components": [)" + source + R"(]},
-          {"id": ")" + id + R"(_efx2", "name": "Efx2", "parent": ")" + id + R"(", "components": [)" + source + R"(]},
-          {"id": ")" + id + R"(_player", "name": "Player", "parent": ")" + id + R"(", "components": [)" + source + R"(]},
-          {"id": ")" + id + R"(_player2", "name": "Player2", "parent": ")" + id + R"(", "components": [)" + source + R"(]},
-          {"id": ")" + id + R"(_music", "name": "Music", "parent": ")" + id + R"(", "components": [)" + source + R"(]}]})";
+          {"id": ")" + id + R"(_efx", "name": "Efx", "parent": ")" +
+                                  id + R"(", "components": [)" + source + R"(]},
+          {"id": ")" + id + R"(_efx2", "name": "Efx2", "parent": ")" +
+                                  id + R"(", "components": [)" + source + R"(]},
+          {"id": ")" + id + R"(_player", "name": "Player", "parent": ")" +
+                                  id + R"(", "components": [)" + source + R"(]},
+          {"id": ")" + id + R"(_player2", "name": "Player2", "parent": ")" +
+                                  id + R"(", "components": [)" + source + R"(]},
+          {"id": ")" + id + R"(_music", "name": "Music", "parent": ")" +
+                                  id + R"(", "components": [)" + source + R"(]}]})";
         std::string error;
         std::unordered_map<std::string, engine::GameObject*> ids;
         EXPECT_TRUE(engine::LevelLoader::LoadAdditive(level, "fixture", error, &ids)) << error;

@@ -1,6 +1,8 @@
 // The task chain on a three-task fixture level: stars, the finish timings, the next cinema
 // opened by priority, a reload in the middle of the chain; and the rebuild of a finished cinema.
 
+#include "game/events/BossCompetitionManager.h"
+#include "game/events/DailyEvents.h"
 #include "game/state/CashStack.h"
 #include "game/state/MapUIManager.h"
 #include "game/state/PrestigeLevelManager.h"
@@ -10,12 +12,10 @@
 #include "game/state/TaskScript.h"
 #include "game/state/TaskTypes.h"
 #include "game/state/TaskUIManager.h"
-#include "platform/core/Find.h"
-#include "platform/core/GameObject.h"
-#include "game/events/BossCompetitionManager.h"
-#include "game/events/DailyEvents.h"
 #include "game/ui/Locale.h"
 #include "game/ui/ShopUIManager.h"
+#include "platform/core/Find.h"
+#include "platform/core/GameObject.h"
 #include "platform/level/AssetDatabase.h"
 #include "platform/present/RenderSettings.h"
 #include "platform/services/Files.h"
@@ -44,25 +44,29 @@ const auto* const kTaskTypes = ::testing::AddGlobalTestEnvironment(new TaskTypes
 
 // Three cinemas of three tasks each ([min, max) = [1,4), [4,7), [7,10)).
 void LoadChainAssets(const std::string& priorities) {
-    gametest::GameWorld::LoadAsset(R"({"type": "RemoteControlParameters", "name": "ChainPriorities", "fields": {"LevelsPriority": [)" +
-                                   priorities + "]}}");
+    gametest::GameWorld::LoadAsset(
+        R"({"type": "RemoteControlParameters", "name": "ChainPriorities", "fields": {"LevelsPriority": [)" +
+        priorities + "]}}");
     const char* cash[] = {"greenCash", "blueCash", "pinkCash"};
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i + 1);
-        gametest::GameWorld::LoadAsset(R"({"type": "SceneData", "name": "Chain_)" + n + R"(", "fields": {"sceneName": "Level_)" + n +
-                                       R"(", "description": "Cinema )" + n + R"(", "sceneCash": ")" + cash[i] +
-                                       R"(", "minTaskNumber": )" + std::to_string(1 + 3 * i) +
-                                       R"(, "maxTaskNumber": )" + std::to_string(4 + 3 * i) +
-                                       R"(, "ambientData": {"colorNormal": [1, 1, 1, 1], "colorPrestige": [0.2, 0.4, 0.6, 1]}}})");
+        gametest::GameWorld::LoadAsset(
+            R"({"type": "SceneData", "name": "Chain_)" + n + R"(", "fields": {"sceneName": "Level_)" + n +
+            R"(", "description": "Cinema )" + n + R"(", "sceneCash": ")" + cash[i] +
+            R"(", "minTaskNumber": )" + std::to_string(1 + 3 * i) + R"(, "maxTaskNumber": )" +
+            std::to_string(4 + 3 * i) +
+            R"(, "ambientData": {"colorNormal": [1, 1, 1, 1], "colorPrestige": [0.2, 0.4, 0.6, 1]}}})");
     }
-    gametest::GameWorld::LoadAsset(R"({"type": "CurrencyData", "name": "ChainGreen", "fields": {"type": "greenCash",
+    gametest::GameWorld::LoadAsset(
+        R"({"type": "CurrencyData", "name": "ChainGreen", "fields": {"type": "greenCash",
         "IsCashCurrency": true, "savePref": "currency_greencash", "startAmount": 50}})");
 }
 
 std::string Task(const std::string& id, int reward, int target) {
     return R"(, {"id": ")" + id + R"(", "name": ")" + id + R"(", "parent": "holder", "active": false,
-        "components": [{"type": "TaskScript", "fields": {"taskReward": )" + std::to_string(reward) +
-           R"(, "amountToCompleteTask": )" + std::to_string(target) + R"(, "taskString": ")" + id + R"("}}]})";
+        "components": [{"type": "TaskScript", "fields": {"taskReward": )" +
+           std::to_string(reward) + R"(, "amountToCompleteTask": )" + std::to_string(target) +
+           R"(, "taskString": ")" + id + R"("}}]})";
 }
 
 // A cinema level: records, save cycle, wallet, prestige manager with one look-dependent object,
@@ -84,7 +88,8 @@ std::string ChainLevel() {
          "tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"}}}]},
       {"id": "holder", "name": "Holder"})" +
            Task("t0", 1, 2) + Task("t1", 2, 1) +
-           R"(, {"id": "note", "name": "note", "parent": "holder", "active": false})" + Task("t2", 3, 1) + "]}";
+           R"(, {"id": "note", "name": "note", "parent": "holder", "active": false})" + Task("t2", 3, 1) +
+           "]}";
 }
 
 class TaskChainTest : public ::testing::Test {
@@ -93,7 +98,8 @@ protected:
 
     void Build(const std::string& priorities) {
         LoadChainAssets(priorities);
-        for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, ChainLevel());
+        for (const char* level : {"Level_1", "Level_2", "Level_3"})
+            world.WriteLevel(level, ChainLevel());
         ProgressManager::starsAmount = 0;
         ProgressManager::playerLevel = 1;
     }
@@ -106,7 +112,8 @@ protected:
     bool Active(int i) const { return TaskAt(i) && TaskAt(i)->gameObject().activeSelf(); }
     void StepSeconds(float seconds) {
         int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-        for (int f = 0; f < frames; ++f) world.engine.Step(1 / 60.f);
+        for (int f = 0; f < frames; ++f)
+            world.engine.Step(1 / 60.f);
     }
 
     gametest::GameWorld world;
@@ -156,7 +163,7 @@ TEST_F(TaskChainTest, FinishedTaskAwardsStarsAndMovesOnWithItsTimings) {
     StepSeconds(0.9f); // 2.15 s
     EXPECT_TRUE(Active(0));
     EXPECT_EQ(chain->tondrelMainTaskNumber, 2); // shown by now
-    StepSeconds(0.1f); // 2.25 s: the finished task has ended itself
+    StepSeconds(0.1f);                          // 2.25 s: the finished task has ended itself
     EXPECT_FALSE(Active(0));
     EXPECT_EQ(notices, std::vector<int>{1});
 }
@@ -209,7 +216,8 @@ TEST_F(TaskChainTest, ReloadMidChainResumesAtCurrentTask) {
 TEST_F(TaskChainTest, TaskLeftOnInTheLevelDoesNotRunOverTheSavedOne) {
     std::string level = ChainLevel();
     const std::string first = R"("id": "t0", "name": "t0", "parent": "holder", "active": false)";
-    level.replace(level.find(first), first.size(), R"("id": "t0", "name": "t0", "parent": "holder", "active": true)");
+    level.replace(level.find(first), first.size(),
+                  R"("id": "t0", "name": "t0", "parent": "holder", "active": true)");
     world.WriteLevel("Level_1", level);
     for (const int saved : {0, 1}) {
         SCOPED_TRACE(saved);
@@ -224,7 +232,8 @@ TEST_F(TaskChainTest, TaskLeftOnInTheLevelDoesNotRunOverTheSavedOne) {
         StepSeconds(3.0f);
         EXPECT_EQ(chain->currentTaskNumber(), saved);
         EXPECT_TRUE(notices.empty());
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(Active(i), i == saved) << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Active(i), i == saved) << i;
         TaskAt(0)->CheckIfDone(2);
         EXPECT_EQ(ProgressManager::starsAmount, saved == 0 ? 5 : 4);
         EXPECT_EQ(chain->currentTaskNumber(), 1) << "a report to a task that is not current is ignored";
@@ -234,7 +243,8 @@ TEST_F(TaskChainTest, TaskLeftOnInTheLevelDoesNotRunOverTheSavedOne) {
 TEST_F(TaskChainTest, FinishedChainActivatesNoTaskAfterLoad) {
     PlayerPrefs::SetInt("current_task_number", 3);
     world.EnterLevel("Level_1");
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Active(i)) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(Active(i)) << i;
     EXPECT_FALSE(TaskUIManager::instance->taskHolder->activeSelf());
     EXPECT_EQ(TaskUIManager::instance->TondrelMainTaskNumber(), 1);
 }
@@ -253,8 +263,10 @@ TEST_P(NextCinemaTest, LastTaskOpensByPriority) {
     const OpenCase& c = GetParam();
     gametest::GameWorld world;
     LoadChainAssets(c.priorities);
-    for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, ChainLevel());
-    for (int id : c.alreadyOpen) PlayerPrefs::SetInt("EnabledCinema_" + std::to_string(id), 1);
+    for (const char* level : {"Level_1", "Level_2", "Level_3"})
+        world.WriteLevel(level, ChainLevel());
+    for (int id : c.alreadyOpen)
+        PlayerPrefs::SetInt("EnabledCinema_" + std::to_string(id), 1);
     PlayerPrefs::SetInt("current_task_number", 2);
     PlayerPrefs::SetInt("current_tondrel_task_number", 3);
     world.EnterLevel("Level_1");
@@ -264,7 +276,9 @@ TEST_P(NextCinemaTest, LastTaskOpensByPriority) {
     world.engine.Step(1 / 60.f);
     for (int id = 2; id <= 3; ++id) {
         bool wasOpen = std::find(c.alreadyOpen.begin(), c.alreadyOpen.end(), id) != c.alreadyOpen.end();
-        EXPECT_EQ(PlayerPrefs::GetInt("EnabledCinema_" + std::to_string(id), 0) == 1, wasOpen || id == c.expectedOpened) << id;
+        EXPECT_EQ(PlayerPrefs::GetInt("EnabledCinema_" + std::to_string(id), 0) == 1,
+                  wasOpen || id == c.expectedOpened)
+            << id;
     }
     if (c.expectedOpened == 0) {
         EXPECT_TRUE(logs.Contains("[ScenesController] all scenes opened, nothing to open next"));
@@ -290,7 +304,8 @@ TEST_P(RebuildOfferTest, CheckToShow) {
     const OfferCase& c = GetParam();
     gametest::GameWorld world;
     LoadChainAssets("0, 50, 80");
-    for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, ChainLevel());
+    for (const char* level : {"Level_1", "Level_2", "Level_3"})
+        world.WriteLevel(level, ChainLevel());
     PlayerPrefs::SetInt("PrestigeLevel2", c.rebuilt2);
     PlayerPrefs::SetInt("PrestigeLevel3", c.rebuilt3);
     PlayerPrefs::SetInt("current_task_number", c.tasks1);
@@ -308,7 +323,8 @@ INSTANTIATE_TEST_SUITE_P(Chains, RebuildOfferTest,
                                            OfferCase{3, 0, 0, 0, 0, false}));
 
 TEST_F(TaskChainTest, RebuildStartsCinemaUnderNewKeysWithRebuiltLook) {
-    for (int id = 2; id <= 3; ++id) PlayerPrefs::SetInt("current_task_number" + SaveLoadSystem::GetSceneID(id), 3);
+    for (int id = 2; id <= 3; ++id)
+        PlayerPrefs::SetInt("current_task_number" + SaveLoadSystem::GetSceneID(id), 3);
     world.EnterLevel("Level_1");
     // Finish the running cinema's chain through its tasks.
     TaskAt(0)->CheckIfDone(2);
@@ -405,7 +421,8 @@ TEST(TaskChainHub, RateQuestionAndEndOfContent) {
         SCOPED_TRACE(rebuilt ? "rebuilt" : "first cycle");
         gametest::GameWorld world;
         LoadChainAssets("0, 0, 0");
-        for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, HubChainLevel());
+        for (const char* level : {"Level_1", "Level_2", "Level_3"})
+            world.WriteLevel(level, HubChainLevel());
         if (rebuilt) PlayerPrefs::SetInt("PrestigeLevel1", 1);
         PlayerPrefs::SetInt("current_task_number" + SaveLoadSystem::GetSceneID(1), 1);
         world.EnterLevel("Level_1");
@@ -419,17 +436,21 @@ TEST(TaskChainHub, RateQuestionAndEndOfContent) {
         MapUIManager::instance->OnContentEnd.AddListener([&contentEnds] { ++contentEnds; });
 
         chain->allTasks[1]->CheckIfDone(1);
-        for (int f = 0; f < 126; ++f) world.engine.Step(1 / 60.f); // 2.1 s
+        for (int f = 0; f < 126; ++f)
+            world.engine.Step(1 / 60.f); // 2.1 s
         EXPECT_FALSE(rate->activeSelf());
-        for (int f = 0; f < 12; ++f) world.engine.Step(1 / 60.f); // 2.3 s
+        for (int f = 0; f < 12; ++f)
+            world.engine.Step(1 / 60.f); // 2.3 s
         EXPECT_EQ(rate->activeSelf(), !rebuilt);
 
         ASSERT_TRUE(chain->allTasks[2]->gameObject().activeSelf());
         chain->allTasks[2]->CheckIfDone(1);
-        for (int f = 0; f < 30; ++f) world.engine.Step(1 / 60.f);
+        for (int f = 0; f < 30; ++f)
+            world.engine.Step(1 / 60.f);
         EXPECT_FALSE(chain->taskHolder->activeSelf());
         EXPECT_EQ(contentEnds, 0);
-        for (int f = 0; f < 30; ++f) world.engine.Step(1 / 60.f); // the map's 0.75 s wait
+        for (int f = 0; f < 30; ++f)
+            world.engine.Step(1 / 60.f); // the map's 0.75 s wait
         // A rebuilt cinema's last task neither opens a cinema nor ends the content.
         EXPECT_EQ(contentEnds, rebuilt ? 0 : 1);
     }
@@ -469,7 +490,8 @@ std::string LabelledChainLevel() {
       {"id": "daily", "name": "Daily", "components": [{"type": "DailyEvents", "fields": {"dailyEventsBtn": {"$ref": "dailyBtn"}}}]},
       {"id": "boss", "name": "Boss", "components": [{"type": "BossCompetitionManager", "fields": {"bossCompBtn": {"$ref": "bossBtn"}}}]},)");
     const std::string manager = R"("tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"}}})";
-    level.replace(level.find(manager), manager.size(), R"("tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"},
+    level.replace(level.find(manager), manager.size(),
+                  R"("tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"},
          "taskDescription": {"$ref": "desc"}, "dailyEvents": {"$ref": "daily"}, "bossCompetitionManager": {"$ref": "boss"}}},
          {"type": "MapUIManager", "fields": {"mapBtn": {"$ref": "mapBtn"}}})");
     const std::string first = R"("taskString": "t0")";
@@ -484,7 +506,8 @@ protected:
         engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
         Locale::Reset();
         Locale::SetCurrentLanguage("English");
-        for (const char* level : {"Level_1", "Level_2", "Level_3"}) world.WriteLevel(level, LabelledChainLevel());
+        for (const char* level : {"Level_1", "Level_2", "Level_3"})
+            world.WriteLevel(level, LabelledChainLevel());
     }
     void TearDown() override {
         Locale::Reset();
@@ -529,10 +552,11 @@ TEST_F(TaskTextTest, LoadShowsTheButtonsThatOpenByStoredFlags) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::DeleteAll();
-        const std::pair<const char*, bool> keys[] = {{MapUIManager::SAVE_PREF_ENABLED_MAP_BUTTON, c.map},
-                                                     {ShopUIManager::EnabledShopButtonKey, c.shop},
-                                                     {DailyEvents::EnabledDailyEventButtonKey, c.daily},
-                                                     {BossCompetitionManager::EnabledBossCompetitionButtonKey, c.boss}};
+        const std::pair<const char*, bool> keys[] = {
+            {MapUIManager::SAVE_PREF_ENABLED_MAP_BUTTON, c.map},
+            {ShopUIManager::EnabledShopButtonKey, c.shop},
+            {DailyEvents::EnabledDailyEventButtonKey, c.daily},
+            {BossCompetitionManager::EnabledBossCompetitionButtonKey, c.boss}};
         for (const auto& [key, present] : keys) {
             if (present) PlayerPrefs::SetInt(key, 1);
         }
@@ -553,19 +577,26 @@ namespace {
 TEST_F(TaskChainTest, NumbersAtTheLimitsAreClampedWithAWarningNamingTheKey) {
     struct Case {
         const char* name;
-        int32_t min, max;             // the first cinema's record
+        int32_t min, max; // the first cinema's record
         int32_t storedTask, storedMission;
-        const char* warning;          // a part of the warning line; empty: none expected
+        const char* warning; // a part of the warning line; empty: none expected
         int32_t task, wantMin, wantMax;
     };
     const Case cases[] = {
         {"in range", 1, 4, 1, 2, "", 1, 1, 4},
-        {"task number at the top", 1, 4, INT32_MAX, 2, "Stored 'current_task_number' is out of range (2147483647); 3 used", 3, 1, 4},
-        {"negative task number", 1, 4, -7, 2, "Stored 'current_task_number' is out of range (-7); 0 used", 0, 1, 4},
-        {"mission number at the top", 1, 4, 1, INT32_MAX, "Stored 'current_tondrel_task_number' is out of range", 1, 1, 4},
-        {"first task number at the bottom", INT32_MIN, 4, 1, 2, "SceneData 'Level_1': minTaskNumber is out of range (-2147483648); 0 used", 1, 0, 4},
-        {"last task number at the top", 1, INT32_MAX, 1, 2, "SceneData 'Level_1': maxTaskNumber is out of range (2147483647)", 1, 1, SceneData::kTaskNumberLimit},
-        {"last below first", 5, 2, 1, 2, "SceneData 'Level_1': maxTaskNumber is out of range (2); 5 used", 1, 5, 5},
+        {"task number at the top", 1, 4, INT32_MAX, 2,
+         "Stored 'current_task_number' is out of range (2147483647); 3 used", 3, 1, 4},
+        {"negative task number", 1, 4, -7, 2, "Stored 'current_task_number' is out of range (-7); 0 used", 0,
+         1, 4},
+        {"mission number at the top", 1, 4, 1, INT32_MAX,
+         "Stored 'current_tondrel_task_number' is out of range", 1, 1, 4},
+        {"first task number at the bottom", INT32_MIN, 4, 1, 2,
+         "SceneData 'Level_1': minTaskNumber is out of range (-2147483648); 0 used", 1, 0, 4},
+        {"last task number at the top", 1, INT32_MAX, 1, 2,
+         "SceneData 'Level_1': maxTaskNumber is out of range (2147483647)", 1, 1,
+         SceneData::kTaskNumberLimit},
+        {"last below first", 5, 2, 1, 2, "SceneData 'Level_1': maxTaskNumber is out of range (2); 5 used", 1,
+         5, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -584,7 +615,8 @@ TEST_F(TaskChainTest, NumbersAtTheLimitsAreClampedWithAWarningNamingTheKey) {
         EXPECT_EQ(record->maxTaskNumber, c.wantMax);
         if (*c.warning) {
             int lines = 0;
-            for (const auto& e : log.Entries()) lines += e.type == engine::LogType::Warning && e.text.find(c.warning) != std::string::npos;
+            for (const auto& e : log.Entries())
+                lines += e.type == engine::LogType::Warning && e.text.find(c.warning) != std::string::npos;
             EXPECT_EQ(lines, 1) << "one warning naming the key";
         }
         // The arithmetic these feed runs on without overflowing.

@@ -1,5 +1,5 @@
-#include "game/state/AnalyticsRegistration.h"
 #include "game/state/Timer.h"
+#include "game/state/AnalyticsRegistration.h"
 #include "game/state/TimerUI.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -63,7 +63,7 @@ TEST_F(Timers, RemainingTimeTextAndActivityFollowTheClock) {
         {0, 90000, 90000, "01:00:00", true, 0.0f}, // whole days are dropped from the text
         {1800, 7200, 5400, "01:30:00", true, 0.5f},
         {0.4, 10, 9.6, "00:00:09", true, 0.4f / 3600.0f}, // fractions are cut off
-        {-3600, 60, 3660, "01:01:00", true, -1.0f},      // clock set back after the start
+        {-3600, 60, 3660, "01:01:00", true, -1.0f},       // clock set back after the start
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.secondsSinceStart) + " s into " + std::to_string(c.length) + " s");
@@ -118,7 +118,8 @@ TEST_F(Timers, TodayIsTheLocalCalendarDate) {
 
 TEST_F(Timers, ElapsedAndRemainingSurviveARestartAndAnOffsetChange) {
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("cinema-timer-" + std::to_string(::getpid()) + ".db")).string();
+        (std::filesystem::temp_directory_path() / ("cinema-timer-" + std::to_string(::getpid()) + ".db"))
+            .string();
     std::filesystem::remove(path);
     ASSERT_TRUE(PlayerPrefs::Open(path));
     Timer::StartTimer("Leaderboard");

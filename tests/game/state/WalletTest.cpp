@@ -39,7 +39,8 @@ TEST_F(WalletLevel, ShipsOneRecordPerCurrencyUnderItsOwnKey) {
         types.insert(static_cast<int>(data->type));
         keys.insert(data->savePref);
         std::string lower = data->name();
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(data->savePref, lower) << data->name();
         EXPECT_EQ(data->name(), "Currency_" + CurrencyTypeName(data->type));
     }
@@ -59,14 +60,18 @@ TEST_F(WalletLevel, FreshInstallHasOneGemAndTheStartAmountsThenSavesAndLoadsEver
         EXPECT_EQ(data->amount, data->type == CurrencyType::gems ? 1 : data->startAmount) << data->name();
     }
     int32_t n = 100;
-    for (CurrencyData* data : records) data->amount = n++;
+    for (CurrencyData* data : records)
+        data->amount = n++;
     EconomicManager::Save();
-    for (const CurrencyData* data : records) EXPECT_EQ(PlayerPrefs::GetInt(data->savePref, -1), data->amount) << data->name();
+    for (const CurrencyData* data : records)
+        EXPECT_EQ(PlayerPrefs::GetInt(data->savePref, -1), data->amount) << data->name();
 
-    for (CurrencyData* data : records) data->amount = 0;
+    for (CurrencyData* data : records)
+        data->amount = 0;
     EconomicManager::Load();
     n = 100;
-    for (const CurrencyData* data : records) EXPECT_EQ(data->amount, n++) << data->name();
+    for (const CurrencyData* data : records)
+        EXPECT_EQ(data->amount, n++) << data->name();
 }
 
 TEST_F(WalletLevel, GemsStartAtOneWhateverTheRecordSays) {
@@ -97,16 +102,17 @@ TEST_F(WalletLevel, TakeIsAllOrNothing) {
         int32_t left;
     };
     const Case cases[] = {
-        {10, 4, true, 6},   // enough
+        {10, 4, true, 6},    // enough
         {10, 11, false, 10}, // too little
-        {10, 10, true, 0},  // exactly the balance
-        {0, 0, true, 0},    // nothing from nothing
+        {10, 10, true, 0},   // exactly the balance
+        {0, 0, true, 0},     // nothing from nothing
     };
     CurrencyData& gems = Record(CurrencyType::gems);
     for (const Case& c : cases) {
         gems.amount = c.balance;
         Notices notices(gems);
-        EXPECT_EQ(EconomicManager::TryTake(CurrencyType::gems, c.take), c.taken) << c.balance << " - " << c.take;
+        EXPECT_EQ(EconomicManager::TryTake(CurrencyType::gems, c.take), c.taken)
+            << c.balance << " - " << c.take;
         EXPECT_EQ(gems.amount, c.left);
         EXPECT_EQ(notices.changed, c.taken ? 1 : 0) << "a refused take leaves the counters alone";
         EXPECT_EQ(notices.added, 0) << "a debit is no credit";
@@ -142,13 +148,16 @@ TEST_F(WalletLevel, CreditChangesTheRecordFirstThenAnnouncesTheCredit) {
     CurrencyData& coupons = Record(CurrencyType::coupons);
     coupons.amount = 2;
     std::vector<std::string> seen;
-    coupons.OnCurrencyChanged.AddListener([&] { seen.push_back("changed " + std::to_string(coupons.amount)); });
+    coupons.OnCurrencyChanged.AddListener(
+        [&] { seen.push_back("changed " + std::to_string(coupons.amount)); });
     EconomicManager::OnCurrencyAdded.AddListener([&](int amount, CurrencyType type, bool collector) {
-        seen.push_back("added " + std::to_string(amount) + " " + CurrencyTypeName(type) + (collector ? " collector" : ""));
+        seen.push_back("added " + std::to_string(amount) + " " + CurrencyTypeName(type) +
+                       (collector ? " collector" : ""));
     });
     EconomicManager::AddCurrency(CurrencyType::coupons, 5, true);
     EconomicManager::AddCurrency(CurrencyType::coupons, 1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"changed 7", "added 5 coupons collector", "changed 8", "added 1 coupons"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"changed 7", "added 5 coupons collector", "changed 8",
+                                              "added 1 coupons"}));
 }
 
 TEST_F(WalletLevel, CreditStopsAtTheLargestBalanceAndSaysSo) {
@@ -156,7 +165,8 @@ TEST_F(WalletLevel, CreditStopsAtTheLargestBalanceAndSaysSo) {
     CurrencyData& green = Record(CurrencyType::greenCash);
     green.amount = kMax - 3;
     std::vector<int> announced;
-    EconomicManager::OnCurrencyAdded.AddListener([&](int amount, CurrencyType, bool) { announced.push_back(amount); });
+    EconomicManager::OnCurrencyAdded.AddListener(
+        [&](int amount, CurrencyType, bool) { announced.push_back(amount); });
     LogCapture log;
     EconomicManager::AddCurrency(CurrencyType::greenCash, 10, false);
     EXPECT_EQ(green.amount, kMax);
@@ -189,7 +199,8 @@ TEST_F(WalletLevel, WithoutAScenesControllerTheLevelCashIsGreen) {
     EXPECT_EQ(EconomicManager::GetCashType(), CurrencyType::greenCash);
     EXPECT_EQ(manager->GetDataByType(CurrencyType::universalCash), &Record(CurrencyType::greenCash));
     std::vector<CurrencyType> announced;
-    EconomicManager::OnCurrencyAdded.AddListener([&](int, CurrencyType type, bool) { announced.push_back(type); });
+    EconomicManager::OnCurrencyAdded.AddListener(
+        [&](int, CurrencyType type, bool) { announced.push_back(type); });
     EconomicManager::AddCash(7);
     EconomicManager::AddCurrency(CurrencyType::universalCash, 3, false);
     EXPECT_EQ(Record(CurrencyType::greenCash).amount, 10);
@@ -238,7 +249,8 @@ TEST_F(WalletLevel, GreenToBlueConversion) {
     }
     LogCapture log;
     EXPECT_EQ(EconomicManager::GetConvertedCashValue(CurrencyType::gems, CurrencyType::blueCash, 10), 0);
-    EXPECT_EQ(EconomicManager::GetConvertedCashValue(CurrencyType::greenCash, CurrencyType::greenCash, 10), 0);
+    EXPECT_EQ(EconomicManager::GetConvertedCashValue(CurrencyType::greenCash, CurrencyType::greenCash, 10),
+              0);
     EXPECT_EQ(log.Count("Unexpceted currency convertation! Check Economic Manager"), 2);
 }
 
@@ -266,7 +278,8 @@ TEST_F(WalletLevel, ResetsWriteTheStartAmountsAtOnce) {
     Record(CurrencyType::token_alienattack).amount = 40;
     Record(CurrencyType::item_alienattack).amount = 50;
     std::vector<std::string> order;
-    for (CurrencyData* data : records) data->OnCurrencyChanged.AddListener([&order, data] { order.push_back(data->name()); });
+    for (CurrencyData* data : records)
+        data->OnCurrencyChanged.AddListener([&order, data] { order.push_back(data->name()); });
     manager->ResetListCurrencies({CurrencyType::token_alienattack, CurrencyType::part_alienattack});
     EXPECT_EQ(order, (std::vector<std::string>{"Currency_token_alienattack", "Currency_part_alienattack"}));
     EXPECT_EQ(PlayerPrefs::GetInt("currency_part_alienattack", -1), 2);
@@ -314,7 +327,8 @@ TEST(WalletInLevels, UniversalCashIsTheCashOfTheRunningCinema) {
     for (const char* level : {"Level_1", "Level_2", "Level_3", "Unlisted"}) {
         world.WriteLevel(level, gametest::GameWorld::CinemaLevel(economytest::CurrencyManagerObject()));
     }
-    engine::SceneManager::SetBuildList({"Boot", "Level_1", "Level_2", "Level_3", "Festival", "Unlisted"}, world.dir.string());
+    engine::SceneManager::SetBuildList({"Boot", "Level_1", "Level_2", "Level_3", "Festival", "Unlisted"},
+                                       world.dir.string());
     struct Case {
         const char* level;
         CurrencyType cash;
@@ -334,11 +348,13 @@ TEST(WalletInLevels, UniversalCashIsTheCashOfTheRunningCinema) {
         int changed = 0;
         cash->OnCurrencyChanged.AddListener([&] { ++changed; });
         std::vector<CurrencyType> announced;
-        EconomicManager::OnCurrencyAdded.AddListener([&](int, CurrencyType type, bool) { announced.push_back(type); });
+        EconomicManager::OnCurrencyAdded.AddListener(
+            [&](int, CurrencyType type, bool) { announced.push_back(type); });
         EconomicManager::AddCurrency(CurrencyType::universalCash, 25, false);
         EXPECT_EQ(cash->amount, before + 25) << c.level;
         EXPECT_EQ(changed, 1) << "the level cash's counter hears of it";
-        EXPECT_EQ(announced, std::vector<CurrencyType>{CurrencyType::universalCash}) << "announced as requested";
+        EXPECT_EQ(announced, std::vector<CurrencyType>{CurrencyType::universalCash})
+            << "announced as requested";
         EXPECT_EQ(EconomicManager::GetCashAmount(), cash->amount);
         cash->OnCurrencyChanged.RemoveAllListeners();
         EconomicManager::OnCurrencyAdded.RemoveAllListeners();
@@ -359,7 +375,8 @@ TEST(WalletInLevels, CashAmountMeansGreenCashEvenWhereTheLevelPaysInBlue) {
     world.EnterLevel("Level_2");
     EXPECT_EQ(EconomicManager::cashAmount(), 11);
     EXPECT_EQ(EconomicManager::GetCashAmount(), 22);
-    EXPECT_EQ(EconomicManager::GetRawType(CurrencyType::greenCash), CurrencyType::blueCash) << "any cash reports as the level's";
+    EXPECT_EQ(EconomicManager::GetRawType(CurrencyType::greenCash), CurrencyType::blueCash)
+        << "any cash reports as the level's";
     EXPECT_EQ(EconomicManager::GetRawType(CurrencyType::gems), CurrencyType::gems);
     EXPECT_TRUE(EconomicManager::TryTakeCash(11));
     EXPECT_EQ(EconomicManager::blueCashAmount(), 22);
@@ -381,6 +398,7 @@ TEST(WalletInLevels, LevelSetToPayInUniversalCashIsRefusedAndPaysGreen) {
     PlayerPrefs::SetInt("currency_greencash", 0);
     EconomicManager::AddCurrency(CurrencyType::universalCash, 4, false);
     EXPECT_EQ(EconomicManager::cashAmount(), 4);
-    EXPECT_EQ(CurrencyDataManager::instance->GetDataByType(CurrencyType::universalCash)->type, CurrencyType::greenCash);
+    EXPECT_EQ(CurrencyDataManager::instance->GetDataByType(CurrencyType::universalCash)->type,
+              CurrencyType::greenCash);
     economytest::ResetWalletStatics();
 }

@@ -35,7 +35,8 @@ protected:
     }
     void Run(float seconds) {
         const float until = engine::Time::time + seconds;
-        while (engine::Time::time < until) world.engine.Step(kFrame);
+        while (engine::Time::time < until)
+            world.engine.Step(kFrame);
     }
     // Game seconds until the kit is asked to show the banner; -1 when it never is within `limit`.
     float SecondsUntilShown(float limit) {
@@ -86,7 +87,8 @@ TEST_F(Banner, TheEntitlementAndTheDeveloperSwitchHideItWithinACheck) {
         void (*apply)(DebugManager&);
     };
     const Case cases[] = {
-        {"no-adverts purchase", [](DebugManager&) { engine::PlayerPrefs::SetInt(IAP_Activator::NOADS_PREF, 1); }},
+        {"no-adverts purchase",
+         [](DebugManager&) { engine::PlayerPrefs::SetInt(IAP_Activator::NOADS_PREF, 1); }},
         {"developer switch", [](DebugManager& debug) { debug.RemoveInterAndBannerAds = true; }},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // The busy sign above a counter: which entry shows for which reason.
 
-#include "game/ui/AnimatorUIStateController.h"
 #include "game/ui/BusyUI.h"
+#include "game/ui/AnimatorUIStateController.h"
 #include "game/venue/TransferTypes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -32,9 +32,11 @@ public:
         GameObject& root = GameObject::Create("Busy");
         root.SetActive(false); // fields first, then it wakes
         auto& sign = root.AddComponent<BusyUI>();
-        const BusyTypes reasons[] = {BusyTypes::BarBusy, BusyTypes::CinemaHallBusy, BusyTypes::CinemaHallNotCleaned};
+        const BusyTypes reasons[] = {BusyTypes::BarBusy, BusyTypes::CinemaHallBusy,
+                                     BusyTypes::CinemaHallNotCleaned};
         for (BusyTypes r : reasons) {
-            GameObject& entry = GameObject::Create("Entry" + std::to_string(static_cast<int>(r)), &root.transform());
+            GameObject& entry =
+                GameObject::Create("Entry" + std::to_string(static_cast<int>(r)), &root.transform());
             if (animatedEntry && r == BusyTypes::CinemaHallBusy) {
                 animator = &entry.AddComponent<engine::Animator>();
                 entry.AddComponent<AnimatorUIStateController>().parameterBoolName = "show";
@@ -47,7 +49,8 @@ public:
     }
     static std::vector<bool> Active(const BusyUI& sign) {
         std::vector<bool> out;
-        for (const auto& e : sign.busyObjects) out.push_back(e->activeSelf());
+        for (const auto& e : sign.busyObjects)
+            out.push_back(e->activeSelf());
         return out;
     }
 
@@ -65,7 +68,8 @@ TEST_F(BusyUITest, SameReasonChangesNothing) {
     BusyUI& sign = Sign(false);
     sign.busyObjects[2]->SetActive(true); // someone else switched an entry on
     sign.SetupBusyViewUI(BusyTypes::BarBusy);
-    EXPECT_EQ(Active(sign), (std::vector<bool>{true, false, true})) << "a repeated reason is not applied again";
+    EXPECT_EQ(Active(sign), (std::vector<bool>{true, false, true}))
+        << "a repeated reason is not applied again";
 }
 
 TEST_F(BusyUITest, NewReasonShowsItsEntryWithAndWithoutAnimator) {
@@ -97,7 +101,8 @@ TEST_F(BusyUITest, ShorterReasonListHidesTheEntriesWithoutReason) {
     GameObject& root = GameObject::Create("Busy");
     root.SetActive(false);
     auto& sign = root.AddComponent<BusyUI>();
-    for (int i = 0; i < 3; ++i) sign.busyObjects.emplace_back(&GameObject::Create("E" + std::to_string(i), &root.transform()));
+    for (int i = 0; i < 3; ++i)
+        sign.busyObjects.emplace_back(&GameObject::Create("E" + std::to_string(i), &root.transform()));
     sign.busyTypes = {BusyTypes::CinemaHallBusy};
     sign.busyObjects.emplace_back(); // an empty entry
     root.SetActive(true);

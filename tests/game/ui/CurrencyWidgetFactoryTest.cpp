@@ -38,16 +38,20 @@ protected:
         engine::TemplateLibrary::Clear();
         Locale::Reset();
         Locale::SetCurrentLanguage("English");
-        const char* records[][2] = {{"gems", "currency_gems"}, {"item_alienattack", "currency_item"},
+        const char* records[][2] = {{"gems", "currency_gems"},
+                                    {"item_alienattack", "currency_item"},
                                     {"FilmFestivalCash", "currency_festival"}};
         for (const auto& r : records) {
-            screenstest::ScreensWorld::LoadAsset(std::string(R"({"type": "CurrencyData", "name": "Factory_)") + r[0] +
-                                                 R"(", "fields": {"type": ")" + r[0] + R"(", "savePref": ")" + r[1] +
-                                                 R"(", "Icons": ["icon0", "icon1", "icon2"]}})");
+            screenstest::ScreensWorld::LoadAsset(
+                std::string(R"({"type": "CurrencyData", "name": "Factory_)") + r[0] +
+                R"(", "fields": {"type": ")" + r[0] + R"(", "savePref": ")" + r[1] +
+                R"(", "Icons": ["icon0", "icon1", "icon2"]}})");
         }
-        screenstest::ScreensWorld::LoadAsset(R"({"type": "GC_Data", "name": "Factory_Event", "fields": {"eventName": "AlienAttack",
+        screenstest::ScreensWorld::LoadAsset(
+            R"({"type": "GC_Data", "name": "Factory_Event", "fields": {"eventName": "AlienAttack",
             "gcDataPass": {"item": {"$asset": "Factory_item_alienattack"}}}})");
-        screenstest::ScreensWorld::LoadAsset(R"({"type": "FilmFestivalData", "name": "Factory_Festival", "fields": {
+        screenstest::ScreensWorld::LoadAsset(
+            R"({"type": "FilmFestivalData", "name": "Factory_Festival", "fields": {
             "_eventCurrencyData": {"$asset": "Factory_FilmFestivalCash"}}})");
         std::string error;
         ASSERT_TRUE(engine::LevelLoader::LoadAdditive(R"({"objects": [
@@ -72,7 +76,9 @@ protected:
     }
     void TearDown() override { Locale::Reset(); }
 
-    CurrencyData* Record(const std::string& type) const { return engine::AssetDatabase::Find<CurrencyData>("Factory_" + type); }
+    CurrencyData* Record(const std::string& type) const {
+        return engine::AssetDatabase::Find<CurrencyData>("Factory_" + type);
+    }
     engine::Transform& Holder(const std::string& id) { return ids.at(id)->transform(); }
     engine::RectTransform* Target() { return dynamic_cast<engine::RectTransform*>(&Holder("target")); }
 
@@ -95,7 +101,8 @@ TEST_F(CurrencyWidgetFactory, CountersAreMadeUnderTheirParentAndFollowTheirRecor
         CurrencyData* record = Record(c.record);
         ASSERT_NE(record, nullptr);
         record->SetAmount(1200);
-        CurrencyUI* counter = c.event ? manager->CreateNewGCCurrencyUI(record) : manager->CreateNewCurrencyUI(record);
+        CurrencyUI* counter =
+            c.event ? manager->CreateNewGCCurrencyUI(record) : manager->CreateNewCurrencyUI(record);
         ASSERT_NE(counter, nullptr);
         EXPECT_EQ(counter->gameObject().name(), c.object);
         EXPECT_EQ(counter->transform().parent(), &Holder("counters"));
@@ -128,7 +135,8 @@ TEST_F(CurrencyWidgetFactory, EventShopBlocksAreMadeUnderTheirHoldersAndFilledFr
     EXPECT_EQ(exchange->blockLabel->text, Locale::TranslatedText(801));
     EXPECT_EQ(exchange->RectTransformParent(), dynamic_cast<engine::RectTransform*>(&Holder("exchanges")));
 
-    BlockIAPUI* pack = manager->CreateNewIapUI(engine::AssetDatabase::Find<GC_Data>("Factory_Event"), Target(), 30, 802);
+    BlockIAPUI* pack =
+        manager->CreateNewIapUI(engine::AssetDatabase::Find<GC_Data>("Factory_Event"), Target(), 30, 802);
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->transform().parent(), &Holder("purchases"));
     EXPECT_EQ(pack->_tileText->text, Locale::TranslatedText(802));
@@ -162,7 +170,8 @@ TEST_F(CurrencyWidgetFactory, MissingPairsHoldersAndTemplatesAreReported) {
     manager->currencyUIPrefab = {};
     EXPECT_EQ(manager->CreateNewCurrencyUI(Record("gems")), nullptr);
     int errors = 0;
-    for (const auto& e : log.Entries()) errors += e.type == engine::LogType::Error;
+    for (const auto& e : log.Entries())
+        errors += e.type == engine::LogType::Error;
     EXPECT_EQ(errors, 3);
     EXPECT_EQ(Holder("counters").childCount(), 0);
 }

@@ -21,8 +21,8 @@
 #include "platform/device/Device.h"
 #include "platform/kit/LocalKit.h"
 #include "platform/kit/ScriptedKit.h"
-#include "platform/present/Camera.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/present/Camera.h"
 #include "platform/services/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -43,8 +43,8 @@ using engine::KitCallKind;
 
 std::string Call(const std::string& target, const std::string& component, const std::string& method,
                  const std::string& arg = "") {
-    return R"([{"target": ")" + target + R"(", "component": ")" + component + R"(", "method": ")" + method + "\"" +
-           (arg.empty() ? "" : R"(, "arg": )" + arg) + "}]";
+    return R"([{"target": ")" + target + R"(", "component": ")" + component + R"(", "method": ")" + method +
+           "\"" + (arg.empty() ? "" : R"(, "arg": )" + arg) + "}]";
 }
 
 // Two tasks (the second is the last); an open zone without a task; a zone locked behind the
@@ -73,7 +73,8 @@ std::string OfferObjects() {
          "currencyButtonType": "FilmTickets", "exchangeRateMultiplier": 2, "OnSuccess": )" +
            Call("offer", "BuildUsingGemsOrAds", "_BuildWithFilmTicketsClick") + R"(}}]},
       {"id": "offerAdvert", "name": "OfferAdvert", "parent": "offerWindow", "components": [{"type": "Button", "fields": {
-         "onClick": )" + Call("offer", "BuildUsingGemsOrAds", "_BuildWithAdsClick", "false") + R"(}}]},
+         "onClick": )" +
+           Call("offer", "BuildUsingGemsOrAds", "_BuildWithAdsClick", "false") + R"(}}]},
       {"id": "offer", "name": "FinishOffer", "components": [{"type": "BuildUsingGemsOrAds", "fields": {
          "offerWindow": {"$ref": "offerWindow"}, "hardCurrencyButtons": [{"$ref": "offerGems"}, {"$ref": "offerTickets"}]}}]},
       {"id": "openingPanel", "name": "OpeningPanel", "active": false},
@@ -97,7 +98,8 @@ std::string OfferObjects() {
 std::string OfferLevel() {
     std::string level = gametest::GameWorld::CinemaLevel(screenstest::StoreObjects(OfferObjects()));
     const std::string plain = R"({"type": "TaskUIManager"})";
-    level.replace(level.find(plain), plain.size(), R"({"type": "TaskUIManager", "fields": {"tasksHolder": {"$ref": "holder"}}})");
+    level.replace(level.find(plain), plain.size(),
+                  R"({"type": "TaskUIManager", "fields": {"tasksHolder": {"$ref": "holder"}}})");
     return level;
 }
 
@@ -106,9 +108,15 @@ void SetBalance(CurrencyType type, int amount) {
     EconomicManager::AddCurrency(type, amount);
 }
 
-BuildingZone& Zone(const std::string& name) { return *engine::GameObject::Find(name)->GetComponent<BuildingZone>(); }
-BuildUsingGemsOrAds& Offer() { return *BuildUsingGemsOrAds::instance; }
-bool WindowOpen() { return Offer().offerWindow->activeSelf(); }
+BuildingZone& Zone(const std::string& name) {
+    return *engine::GameObject::Find(name)->GetComponent<BuildingZone>();
+}
+BuildUsingGemsOrAds& Offer() {
+    return *BuildUsingGemsOrAds::instance;
+}
+bool WindowOpen() {
+    return Offer().offerWindow->activeSelf();
+}
 HardCurrencyButton& OfferButton(const std::string& name) {
     for (const auto& ref : Offer().hardCurrencyButtons) {
         if (ref && ref->gameObject().name() == name) return *ref;
@@ -143,19 +151,20 @@ protected:
 TEST(FinishOfferTier, GemsFollowTheShareOfThePriceStillOpen) {
     struct {
         int buildPrice, curPrice, gems;
-    } cases[] = {{0, 500, 3}, {1000, 1000, 10}, {1000, 1500, 10}, {1000, 600, 10}, {1000, 501, 10},
-                 {1000, 500, 5}, {1000, 450, 5}, {1000, 401, 5}, {1000, 400, 3}, {1000, 1, 3}};
+    } cases[] = {{0, 500, 3},    {1000, 1000, 10}, {1000, 1500, 10}, {1000, 600, 10}, {1000, 501, 10},
+                 {1000, 500, 5}, {1000, 450, 5},   {1000, 401, 5},   {1000, 400, 3},  {1000, 1, 3}};
     for (const auto& c : cases) {
-        EXPECT_EQ(BuildUsingGemsOrAds::GetGemsPrice(c.buildPrice, c.curPrice), c.gems) << c.buildPrice << " / " << c.curPrice;
+        EXPECT_EQ(BuildUsingGemsOrAds::GetGemsPrice(c.buildPrice, c.curPrice), c.gems)
+            << c.buildPrice << " / " << c.curPrice;
     }
 }
 
 struct DryCase {
     const char* name;
     float priceMultiplier;
-    int cash;       // in the wallet when the player steps on the pad of 1000
-    int remaining;  // expected price still open when the wallet is empty
-    int gems;       // expected tier
+    int cash;      // in the wallet when the player steps on the pad of 1000
+    int remaining; // expected price still open when the wallet is empty
+    int gems;      // expected tier
 };
 
 TEST(FinishOfferRunningDry, OpensForTheZoneWithTheTierOfWhatIsLeft) {
@@ -188,7 +197,8 @@ TEST(FinishOfferRunningDry, OpensForTheZoneWithTheTierOfWhatIsLeft) {
             EXPECT_EQ(button->needAmount, c.gems);
         }
         EXPECT_EQ(offer.hardCurrencyButtons[1]->Price(), 2 * c.gems) << "two film tickets a gem";
-        EXPECT_EQ(Events(*world.kit, "rvAvailable").size(), 1u) << "a player without coupons is offered the advert";
+        EXPECT_EQ(Events(*world.kit, "rvAvailable").size(), 1u)
+            << "a player without coupons is offered the advert";
 
         // Still dry next frames: the window stays open for the same zone.
         world.engine.RunFrames(5);
@@ -306,7 +316,8 @@ TEST_F(FinishOffer, ACouponBuildsTheZoneAtOnceAndReportsTheCoupon) {
     SetBalance(CurrencyType::coupons, 1);
     RunDry(zone, 0);
     ASSERT_TRUE(WindowOpen());
-    EXPECT_TRUE(Events(*world.kit, "rvAvailable").empty()) << "a player with a coupon is not offered the advert";
+    EXPECT_TRUE(Events(*world.kit, "rvAvailable").empty())
+        << "a player with a coupon is not offered the advert";
     world.kit->ClearCalls();
     // The coupon button has taken the coupon before it asks for the reward.
     EconomicManager::TryTakeCoupons(1);
@@ -332,7 +343,8 @@ TEST_F(FinishOffer, AnAdvertRewardWithoutAZoneDoesNothing) {
     Offer()._BuildWithGemsClick();
     EXPECT_TRUE(Events(*world.kit, "incomeTransaction").empty());
     EXPECT_TRUE(Events(*world.kit, "spentTransaction").empty());
-    for (const engine::LogEntry& entry : logs.Entries()) EXPECT_NE(entry.type, engine::LogType::Error) << entry.text;
+    for (const engine::LogEntry& entry : logs.Entries())
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.text;
 }
 
 TEST_F(FinishOffer, GemsOpeningOfTheLastTasksZoneOpensTheNextCinema) {
@@ -353,7 +365,8 @@ TEST_F(FinishOffer, GemsOpeningOfTheLastTasksZoneOpensTheNextCinema) {
     EXPECT_EQ(EconomicManager::gemsAmount(), 0);
     EXPECT_TRUE(premier.IsBuildingBuilt());
     EXPECT_TRUE(premier.isPurchasedWithGems);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("EnabledCinema_3", 0), 1) << "the cinema of highest priority opens at once";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("EnabledCinema_3", 0), 1)
+        << "the cinema of highest priority opens at once";
     EXPECT_FALSE(opening.panel->activeSelf());
     const auto missions = Events(*world.kit, "missionCompleted");
     ASSERT_EQ(missions.size(), 1u);
@@ -382,7 +395,8 @@ TEST_F(FinishOffer, GemsOpeningOfAnEarlierTasksZoneOpensNoCinema) {
 // The shipped window (data/templates/FinishOffer.json) on a heads-up canvas, with the advert
 // reward wired to it as a level does.
 std::string TemplateLevel() {
-    return gametest::GameWorld::CinemaLevel(screenstest::StoreObjects(std::string(R"(,
+    return gametest::GameWorld::CinemaLevel(screenstest::StoreObjects(
+        std::string(R"(,
       {"id": "floor", "name": "Floor", "components": [
          {"type": "NavMeshFloor", "fields": {"size": [20, 0, 20]}},
          {"type": "BoxCollider", "fields": {"center": [0, -0.05, 0], "size": [20, 0.1, 20]}}]},
@@ -481,7 +495,8 @@ TEST(FinishOfferWindow, InAnEventLevelTheWindowSellsForFilmTickets) {
     SetBalance(CurrencyType::filmTickets, 20);
     SetBalance(CurrencyType::gems, 50);
     ASSERT_TRUE(WindowButton("FilmTicketsButton").Press());
-    EXPECT_EQ(EconomicManager::GetBalanceByType(CurrencyType::filmTickets), 0) << "10 gems at 2 tickets a gem";
+    EXPECT_EQ(EconomicManager::GetBalanceByType(CurrencyType::filmTickets), 0)
+        << "10 gems at 2 tickets a gem";
     EXPECT_EQ(EconomicManager::gemsAmount(), 50);
     EXPECT_TRUE(zone.IsBuildingBuilt());
 }
@@ -501,7 +516,8 @@ TEST(FinishOfferWindow, TheWindowStaysOverItsZoneOnScreen) {
     const BuildingZonesUIHolder& holder = *window.GetComponent<BuildingZonesUIHolder>();
     ASSERT_NE(holder.cam.get(), nullptr) << "the gameplay rig's camera";
     EXPECT_EQ(holder.target.get(), &zone.transform());
-    const engine::Vector3 expected = holder.cam->WorldToScreenPoint(zone.transform().position() + holder.offset);
+    const engine::Vector3 expected =
+        holder.cam->WorldToScreenPoint(zone.transform().position() + holder.offset);
     const engine::Vector3 actual = window.transform().position();
     EXPECT_NEAR(actual.x, expected.x, 1.0f);
     EXPECT_NEAR(actual.y, expected.y, 1.0f);

@@ -59,7 +59,8 @@ protected:
         return go.AddComponent<NavMeshAgent>();
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(1 / 60.f);
+        for (int i = 0; i < count; ++i)
+            engine.Step(1 / 60.f);
     }
 
     engine::Engine engine;
@@ -102,7 +103,8 @@ TEST_F(GamePause, PauseTwiceThenResumeOnceRunsTheGameAgain) {
     pause->ResumeGame();
     EXPECT_FALSE(pause->IsPaused());
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
-    EXPECT_EQ(engine::AudioListener::volume(), 1.0f) << "the setting decides, not the volume before the pause";
+    EXPECT_EQ(engine::AudioListener::volume(), 1.0f)
+        << "the setting decides, not the volume before the pause";
     EXPECT_FALSE(walker->isStopped());
     EXPECT_FALSE(stoppedElsewhere->isStopped()) << "every agent on the mesh is released";
     Frames(30);

@@ -3,7 +3,6 @@
 // loss during an advert, the end-of-content message, reward flights and the developer read-outs.
 
 #include "game/player/CameraControl.h"
-#include "tests/game/ui/KitEvents.h"
 #include "game/player/Interactions.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/LevelingSystem.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/HudFixture.h"
+#include "tests/game/ui/KitEvents.h"
 #include "tools/debug/DebugManager.h"
 
 #include <gtest/gtest.h>

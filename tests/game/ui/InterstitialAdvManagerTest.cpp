@@ -1,8 +1,8 @@
 // Interstitial requests: the fixed placements, the blocking rules (entitlement, a celebrity in the
 // venue, the developer switch), the kit's readiness and the pause around a shown advert.
 
-#include "game/ui/GamePauseManager.h"
 #include "game/ui/InterstitialAdvManager.h"
+#include "game/ui/GamePauseManager.h"
 #include "game/venue/CelebrityAIController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -37,7 +37,8 @@ protected:
 
     std::vector<std::string> Shown() const {
         std::vector<std::string> out;
-        for (const auto& call : world.kit->CallsOf(KitCallKind::ShowInterstitial)) out.push_back(call.name);
+        for (const auto& call : world.kit->CallsOf(KitCallKind::ShowInterstitial))
+            out.push_back(call.name);
         return out;
     }
 
@@ -73,7 +74,8 @@ TEST_F(Interstitials, EachMomentAsksAtItsFixedPlacement) {
         EXPECT_EQ(Shown(), std::vector<std::string>{c.placement});
         EXPECT_EQ(manager->interstitialTypeCur, c.type);
         EXPECT_TRUE(pause->isPaused);
-        for (int f = 0; f < 3; ++f) world.engine.Step(1 / 60.f); // the kit hands the player back
+        for (int f = 0; f < 3; ++f)
+            world.engine.Step(1 / 60.f); // the kit hands the player back
         EXPECT_FALSE(pause->isPaused);
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
     }
@@ -82,7 +84,8 @@ TEST_F(Interstitials, EachMomentAsksAtItsFixedPlacement) {
 enum class Block { NoAdsStatus, StoredNoAds, Celebrity, DeveloperSwitch };
 
 TEST(InterstitialBlocks, BlockedRequestsOnlyLog) {
-    for (const Block block : {Block::NoAdsStatus, Block::StoredNoAds, Block::Celebrity, Block::DeveloperSwitch}) {
+    for (const Block block :
+         {Block::NoAdsStatus, Block::StoredNoAds, Block::Celebrity, Block::DeveloperSwitch}) {
         SCOPED_TRACE(static_cast<int>(block));
         gametest::GameWorld fresh;
         engine::Device::Reset();
@@ -91,8 +94,12 @@ TEST(InterstitialBlocks, BlockedRequestsOnlyLog) {
         here.logs = true;
         fresh.engine.Step(1 / 60.f); // the manager has read the stored entitlement
         switch (block) {
-        case Block::NoAdsStatus: here.NoAdsStatus = true; break;
-        case Block::StoredNoAds: engine::PlayerPrefs::SetInt("NOADS_purchased", 1); break;
+        case Block::NoAdsStatus:
+            here.NoAdsStatus = true;
+            break;
+        case Block::StoredNoAds:
+            engine::PlayerPrefs::SetInt("NOADS_purchased", 1);
+            break;
         case Block::Celebrity: {
             auto& arrivals = engine::GameObject::Create("Arrivals").AddComponent<CelebrityAIController>();
             arrivals.celebrityCurrent = &engine::GameObject::Create("Celebrity");

@@ -31,8 +31,6 @@ namespace {
 using screenstest::NoteCall;
 using screenstest::TestEventLog;
 
-
-
 // The objects under test, to append to StoreObjects().
 inline std::string PaymentObjects() {
     return R"(,
@@ -40,18 +38,22 @@ inline std::string PaymentObjects() {
       {"id": "gemsInactive", "name": "GemsInactive"},
       {"id": "gemsPrice", "name": "GemsPrice", "components": [{"type": "HardCurrencyButton", "fields": {
          "currencyButtonType": "Gems", "needAmount": 3, "needText": {"$ref": "gemsLabel"}, "inactiveBtn": {"$ref": "gemsInactive"},
-         "OnSuccess": )" + NoteCall("Gems:paid") + R"(}}]},
+         "OnSuccess": )" +
+           NoteCall("Gems:paid") + R"(}}]},
       {"id": "ticketsLabel", "name": "TicketsLabel", "components": [{"type": "Text"}]},
       {"id": "ticketsPrice", "name": "TicketsPrice", "components": [{"type": "HardCurrencyButton", "fields": {
          "currencyButtonType": "FilmTickets", "needAmount": 3, "exchangeRateMultiplier": 2,
-         "needText": {"$ref": "ticketsLabel"}, "OnSuccess": )" + NoteCall("FilmTickets:paid") + R"(}}]},
+         "needText": {"$ref": "ticketsLabel"}, "OnSuccess": )" +
+           NoteCall("FilmTickets:paid") + R"(}}]},
       {"id": "gemsButtonLabel", "name": "GemsButtonLabel", "components": [{"type": "Text"}]},
       {"id": "gemsButton", "name": "GemsButton", "components": [{"type": "GemsButton", "fields": {
-         "needGems": 3, "needText": {"$ref": "gemsButtonLabel"}, "OnSuccess": )" + NoteCall("GemsButton:paid") + R"(}}]},
+         "needGems": 3, "needText": {"$ref": "gemsButtonLabel"}, "OnSuccess": )" +
+           NoteCall("GemsButton:paid") + R"(}}]},
       {"id": "tileLabel", "name": "TileLabel", "components": [{"type": "Text"}]},
       {"id": "tile", "name": "CashTile", "components": [{"type": "CurrencyExchange", "fields": {
          "sourceCurrency": "gems", "targetCurrency": "universalCash", "price": 50, "currencyToGetText": {"$ref": "tileLabel"},
-         "OnCurrencyExchange": )" + NoteCall("tile:exchanged") + R"(, "OnNotEnoughCurrency": )" + NoteCall("tile:short") + R"(}}]},
+         "OnCurrencyExchange": )" +
+           NoteCall("tile:exchanged") + R"(, "OnNotEnoughCurrency": )" + NoteCall("tile:short") + R"(}}]},
       {"id": "slider", "name": "GreenSlider", "components": [{"type": "Slider"}]},
       {"id": "adverts", "name": "Adverts", "components": [{"type": "RewardedAdvManager"}]},
       {"id": "exchangeReward", "name": "Reward_Green2Blue", "parent": "adverts", "components": [{"type": "RewardedAdvTrigger",
@@ -63,7 +65,9 @@ inline std::string PaymentObjects() {
       {"id": "green2blue", "name": "Green2Blue", "components": [{"type": "PreciseCurrencyExchange", "fields": {
          "sourceCurrency": "greenCash", "targetCurrency": "blueCash", "slider": {"$ref": "slider"},
          "myGemsButton": {"$ref": "feeGems"}, "myCouponsButton": {"$ref": "feeCoupons"}, "mapUIManager": {"$ref": "map"},
-         "OnCurrencyExchange": )" + NoteCall("slider:exchanged") + R"(, "OnNotEnoughCurrency": )" + NoteCall("slider:short") + R"(}}]})";
+         "OnCurrencyExchange": )" +
+           NoteCall("slider:exchanged") + R"(, "OnNotEnoughCurrency": )" + NoteCall("slider:short") +
+           R"(}}]})";
 }
 
 // Puts the balance of `type` at exactly `amount`.
@@ -72,13 +76,15 @@ inline void SetBalance(CurrencyType type, int amount) {
     EconomicManager::AddCurrency(type, amount);
 }
 
-inline void UnlockShop() { engine::PlayerPrefs::SetInt("EnabledShopButton", 1); }
-
+inline void UnlockShop() {
+    engine::PlayerPrefs::SetInt("EnabledShopButton", 1);
+}
 
 class Payments : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string level = gametest::GameWorld::CinemaLevel(screenstest::StoreObjects(PaymentObjects()));
+        const std::string level =
+            gametest::GameWorld::CinemaLevel(screenstest::StoreObjects(PaymentObjects()));
         world.WriteLevel("Level_1", level);
         world.WriteLevel("Festival", level);
     }
@@ -91,8 +97,7 @@ protected:
         world.kit->ClearCalls();
     }
 
-    template <class T>
-    static T& Get(const std::string& name) {
+    template <class T> static T& Get(const std::string& name) {
         engine::GameObject* object = engine::GameObject::Find(name);
         EXPECT_NE(object, nullptr) << name;
         return *object->GetComponent<T>();
@@ -140,15 +145,19 @@ TEST_F(Payments, PriceButtonsPayOrSendTheShortPlayerToTheShop) {
         const int price = button.Price();
         button.UpdateUI();
         EXPECT_EQ(button.needText->text, std::to_string(price));
-        EXPECT_EQ(button.needText->color, c.balance >= price ? HardCurrencyButton::kOriginColor : HardCurrencyButton::kRedColor);
+        EXPECT_EQ(button.needText->color,
+                  c.balance >= price ? HardCurrencyButton::kOriginColor : HardCurrencyButton::kRedColor);
 
         button._OnClick();
-        const std::string paidNote = std::string(c.currency == CurrencyType::gems ? "Gems" : "FilmTickets") + ":paid";
+        const std::string paidNote =
+            std::string(c.currency == CurrencyType::gems ? "Gems" : "FilmTickets") + ":paid";
         EXPECT_EQ(TestEventLog::Count(paidNote), c.paid ? 1 : 0);
         EXPECT_EQ(EconomicManager::GetBalanceByType(c.currency), c.paid ? c.balance - price : c.balance);
         EXPECT_EQ(ShopWindow().activeSelf(), c.shopOpens);
         // The other hard currency is never touched.
-        EXPECT_EQ(EconomicManager::GetBalanceByType(c.currency == CurrencyType::gems ? CurrencyType::filmTickets : CurrencyType::gems), 0);
+        EXPECT_EQ(EconomicManager::GetBalanceByType(
+                      c.currency == CurrencyType::gems ? CurrencyType::filmTickets : CurrencyType::gems),
+                  0);
     }
 }
 
@@ -233,7 +242,10 @@ TEST_F(Payments, CashTileOffersTheReferencePriceToTheHundred) {
         float multiplier;
         int offered;
         const char* label;
-    } cases[] = {{2500, 1.0f, 2500, "2.5K"}, {2500, 1.5f, 3800, "3.8K"}, {800, 1.0f, 1000, "1K"}, {1250, 1.0f, 1200, "1.2K"}};
+    } cases[] = {{2500, 1.0f, 2500, "2.5K"},
+                 {2500, 1.5f, 3800, "3.8K"},
+                 {800, 1.0f, 1000, "1K"},
+                 {1250, 1.0f, 1200, "1.2K"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.reference) + " x " + std::to_string(c.multiplier));
         prices.minAllowedValue = c.reference; // no zone is dearer, so the floor is the reference
@@ -291,7 +303,8 @@ TEST_F(Payments, ExchangeTilePaysInGemsOrDoubleFilmTicketsInEventLevels) {
         // At its section, without the gem buttons' lack-of-gems opening and its report.
         EXPECT_TRUE(Events(*world.kit, "popupAction").empty());
         const bool shortOfGems = !c.exchanged && std::string(c.level) == "Level_1";
-        EXPECT_EQ(Events(*world.kit, "shopEntered").size(), shortOfGems ? 1u : 0u) << "the gem packs' section";
+        EXPECT_EQ(Events(*world.kit, "shopEntered").size(), shortOfGems ? 1u : 0u)
+            << "the gem packs' section";
         const auto spent = Events(*world.kit, "spentTransaction");
         ASSERT_EQ(spent.size(), c.exchanged ? 1u : 0u);
         if (c.exchanged) {
@@ -338,9 +351,11 @@ TEST_F(Payments, SliderExchangeTurnsGreenIntoBlueForAFee) {
     EXPECT_EQ(slider.maxValue(), 0.0f) << "the exchangers refresh from the new balances";
     std::vector<std::string> spent;
     for (const engine::KitCall& call : Events(*world.kit, "spentTransaction")) {
-        spent.push_back(Param(call, "currencyName") + " " + Param(call, "amount") + " " + Param(call, "category"));
+        spent.push_back(Param(call, "currencyName") + " " + Param(call, "amount") + " " +
+                        Param(call, "category"));
     }
-    EXPECT_EQ(spent, std::vector<std::string>({"gems 5 map", "greenCash 10 map"})) << "the fee, then the exchange";
+    EXPECT_EQ(spent, std::vector<std::string>({"gems 5 map", "greenCash 10 map"}))
+        << "the fee, then the exchange";
     const auto income = Events(*world.kit, "incomeTransaction");
     ASSERT_EQ(income.size(), 1u);
     EXPECT_EQ(Param(income[0], "amount"), "1200");
@@ -392,7 +407,8 @@ TEST_F(Payments, SliderExchangeForAWatchedAdvertCreditsAfterTheAdvert) {
     EXPECT_EQ(EconomicManager::cashAmount(), 0);
     EXPECT_EQ(EconomicManager::blueCashAmount(), 1200);
     std::vector<std::string> incomeCategories;
-    for (const engine::KitCall& call : Events(*world.kit, "incomeTransaction")) incomeCategories.push_back(Param(call, "category"));
+    for (const engine::KitCall& call : Events(*world.kit, "incomeTransaction"))
+        incomeCategories.push_back(Param(call, "category"));
     EXPECT_EQ(incomeCategories, std::vector<std::string>({"RV"}));
     const auto spent = Events(*world.kit, "spentTransaction");
     ASSERT_EQ(spent.size(), 1u) << "no fee for an advert";
@@ -417,7 +433,8 @@ TEST_F(Payments, ANegativePriceNeverHandsOutTheOffer) {
     EXPECT_EQ(TestEventLog::Count("GemsButton:paid"), 0);
     EXPECT_EQ(EconomicManager::gemsAmount(), 5);
     int errors = 0;
-    for (const engine::LogEntry& entry : logs.Entries()) errors += entry.type == engine::LogType::Error ? 1 : 0;
+    for (const engine::LogEntry& entry : logs.Entries())
+        errors += entry.type == engine::LogType::Error ? 1 : 0;
     EXPECT_EQ(errors, 2) << "each refusal says so";
 }
 

@@ -4,12 +4,12 @@
 // entitlements and their re-application after a restart, remote gem amounts, the income bonus.
 
 #include "ScreensFixture.h"
-#include "tests/game/ui/KitEvents.h"
 #include "game/ui/Locale.h"
+#include "tests/game/ui/KitEvents.h"
 
-#include "game/state/AnalyticController.h"
 #include "game/player/MonoWheel.h"
 #include "game/player/PlayerStats.h"
+#include "game/state/AnalyticController.h"
 #include "game/state/PriceMonitor.h"
 #include "game/state/RemoteControlParameters.h"
 #include "game/ui/ButtonVASK.h"
@@ -47,9 +47,9 @@ using screenstest::TestEventLog;
 using Notes = std::vector<std::string>;
 
 const char* const kEntitlementKeys[] = {
-    IAP_Activator::NOADS_PREF,         IAP_Activator::PREMIUM_PACK_PREF, IAP_Activator::HORSE_STICK_PREF,
-    IAP_Activator::CAPACITY_AI_PREF,   IAP_Activator::SPEED_AI_PREF,     IAP_Activator::INCOME_BONUS_PREF,
-    IAP_Activator::START_PACK_PREF,    IAP_Activator::BILLIONAIRE_PACK_PREF,
+    IAP_Activator::NOADS_PREF,       IAP_Activator::PREMIUM_PACK_PREF,     IAP_Activator::HORSE_STICK_PREF,
+    IAP_Activator::CAPACITY_AI_PREF, IAP_Activator::SPEED_AI_PREF,         IAP_Activator::INCOME_BONUS_PREF,
+    IAP_Activator::START_PACK_PREF,  IAP_Activator::BILLIONAIRE_PACK_PREF,
 };
 
 std::set<std::string> OwnedKeys() {
@@ -63,7 +63,8 @@ std::set<std::string> OwnedKeys() {
 struct Balances {
     int gems, coupons, cash, megaphones;
     static Balances Now() {
-        return {EconomicManager::GetBalanceByType(CurrencyType::gems), EconomicManager::GetBalanceByType(CurrencyType::coupons),
+        return {EconomicManager::GetBalanceByType(CurrencyType::gems),
+                EconomicManager::GetBalanceByType(CurrencyType::coupons),
                 EconomicManager::GetBalanceByType(CurrencyType::greenCash),
                 EconomicManager::GetBalanceByType(CurrencyType::megaphones)};
     }
@@ -74,7 +75,8 @@ struct Balances {
 };
 
 std::ostream& operator<<(std::ostream& out, const Balances& b) {
-    return out << "{gems " << b.gems << ", coupons " << b.coupons << ", cash " << b.cash << ", megaphones " << b.megaphones << "}";
+    return out << "{gems " << b.gems << ", coupons " << b.coupons << ", cash " << b.cash << ", megaphones "
+               << b.megaphones << "}";
 }
 
 // Enters Level_1 built from `objects` and lets the level start run (prices, registry, entitlements).
@@ -95,7 +97,9 @@ void EnterStore(ScreensWorld& world, const std::string& objects) {
 }
 
 // Grants close the shop window; the tests open it again to tap the next button.
-void OpenShop() { ShopUIManager::instance->shopUIHolder->SetActive(true); }
+void OpenShop() {
+    ShopUIManager::instance->shopUIHolder->SetActive(true);
+}
 
 bool Press(const std::string& buyObject) {
     engine::GameObject* go = engine::GameObject::Find(buyObject);
@@ -105,11 +109,14 @@ bool Press(const std::string& buyObject) {
 class PurchaseFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnterStore(world, StoreObjects() + screenstest::kPurchaser + StoreButton("noAds", "mq_remove_ads") +
-                              StoreButton("gems1", "mq_crystals_pack_1") + StoreButton("gems1b", "mq_crystals_pack_1") +
-                              StoreButton("premiumDiscounted", "mq_premium_pack_discounted",
-                                          R"(, "originalIapID": "mq_premium_pack", "originalPriceText": {"$ref": "premiumFull"})") +
-                              R"(, {"id": "premiumFull", "name": "FullPrice", "components": [{"type": "Text"}]})");
+        EnterStore(
+            world,
+            StoreObjects() + screenstest::kPurchaser + StoreButton("noAds", "mq_remove_ads") +
+                StoreButton("gems1", "mq_crystals_pack_1") + StoreButton("gems1b", "mq_crystals_pack_1") +
+                StoreButton(
+                    "premiumDiscounted", "mq_premium_pack_discounted",
+                    R"(, "originalIapID": "mq_premium_pack", "originalPriceText": {"$ref": "premiumFull"})") +
+                R"(, {"id": "premiumFull", "name": "FullPrice", "components": [{"type": "Text"}]})");
         purchaser = PurchaserVASK::instance.get();
         ASSERT_NE(purchaser, nullptr);
     }
@@ -161,7 +168,8 @@ TEST_F(PurchaseFlow, ThePerCallResultComesBeforeTheGrant) {
     EXPECT_FALSE(LoadingShown());
     EXPECT_TRUE(purchaser->IsManualPurchasing());
     EXPECT_EQ(OwnedKeys(), std::set<std::string>{"NOADS_purchased"});
-    EXPECT_EQ(Balances::Now() - before, (Balances{0, 20, 0, 0})) << "a tapped purchase credits its configured currency";
+    EXPECT_EQ(Balances::Now() - before, (Balances{0, 20, 0, 0}))
+        << "a tapped purchase credits its configured currency";
     EXPECT_TRUE(InterstitialAdvManager::instance->NoAdsStatus);
 
     const auto transactions = Events(*world.kit, "iapTransaction");
@@ -227,7 +235,8 @@ TEST_F(PurchaseFlow, TheConfiguredCurrencyFollowsTheLatestPerCallResult) {
     before = Balances::Now();
     world.kit->QueuePurchaseNotice(notice("mq_starter_pack"));
     world.Frames(1);
-    EXPECT_EQ(Balances::Now() - before, (Balances{25, 25, 0, 0})) << "after a tapped success later reports credit too";
+    EXPECT_EQ(Balances::Now() - before, (Balances{25, 25, 0, 0}))
+        << "after a tapped success later reports credit too";
 
     world.kit->SetPurchaseAnswer("mq_remove_ads", PurchaseStatus::Cancelled, "UserCancelled");
     OpenShop();
@@ -236,7 +245,8 @@ TEST_F(PurchaseFlow, TheConfiguredCurrencyFollowsTheLatestPerCallResult) {
     before = Balances::Now();
     world.kit->QueuePurchaseNotice(notice("mq_billionaire_pack_plus"));
     world.Frames(1);
-    EXPECT_EQ(Balances::Now() - before, (Balances{0, 0, 0, 0})) << "until a later per-call result is a cancel";
+    EXPECT_EQ(Balances::Now() - before, (Balances{0, 0, 0, 0}))
+        << "until a later per-call result is a cancel";
     EXPECT_EQ(engine::PlayerPrefs::GetInt(IAP_Activator::BILLIONAIRE_PACK_PREF), 1);
 }
 
@@ -290,15 +300,22 @@ TEST(PurchaseGrants, ProductsTable) {
         {"mq_tickets_skipping_rvs_2", {}, {0, 40, 0, 0}, {0, 40, 0, 0}, false},
         {"mq_tickets_skipping_rvs_3", {}, {0, 150, 0, 0}, {0, 150, 0, 0}, false},
         {"mq_speed_pack", {"HorseStick_purchased"}, {0, 0, 0, 0}, {0, 0, 0, 0}, true},
-        {"mq_premium_pack", {"NOADS_purchased", "PremiumPack_purchased", "HorseStick_purchased"}, {50, 5, 0, 0}, {0, 0, 0, 0}, true},
-        {"mq_premium_pack_discounted", {"NOADS_purchased", "PremiumPack_purchased", "HorseStick_purchased"}, {50, 5, 0, 0},
-         {0, 0, 0, 0}, true},
+        {"mq_premium_pack",
+         {"NOADS_purchased", "PremiumPack_purchased", "HorseStick_purchased"},
+         {50, 5, 0, 0},
+         {0, 0, 0, 0},
+         true},
+        {"mq_premium_pack_discounted",
+         {"NOADS_purchased", "PremiumPack_purchased", "HorseStick_purchased"},
+         {50, 5, 0, 0},
+         {0, 0, 0, 0},
+         true},
         {"mq_helpers_capacity_x2", {"capacityAI_purchased"}, {0, 0, 0, 0}, {0, 0, 0, 0}, true},
         {"mq_income_increase", {"incomeBonus_purchased"}, {0, 0, 0, 0}, {0, 0, 0, 0}, true},
         {"mq_starter_pack", {"StartPack_purchased"}, {25, 25, 0, 0}, {0, 0, 0, 0}, true},
         {"mq_billionaire_pack_plus",
-         {"NOADS_purchased", "capacityAI_purchased", "speedAI_purchased", "PremiumPack_purchased", "HorseStick_purchased",
-          "BillionairePack_purchased"},
+         {"NOADS_purchased", "capacityAI_purchased", "speedAI_purchased", "PremiumPack_purchased",
+          "HorseStick_purchased", "BillionairePack_purchased"},
          {500, 100, 2000, 0}, // two reference prices of 1000; no premium-pack currency on top
          {0, 0, 0, 0},
          true},
@@ -333,7 +350,8 @@ TEST(PurchaseGrants, AnUnknownProductIdGrantsNothing) {
         SCOPED_TRACE(id);
         ScreensWorld world;
         EnterStore(world, StoreObjects() + screenstest::kPurchaser);
-        PurchaserVASK::instance->playerPurchaseStarted = PurchaserVASK::instance->playerPurchaseCompleted = true;
+        PurchaserVASK::instance->playerPurchaseStarted = PurchaserVASK::instance->playerPurchaseCompleted =
+            true;
         const Balances before = Balances::Now();
         engine::PurchaseResult result;
         result.productId = id;
@@ -348,7 +366,8 @@ TEST(PurchaseGrants, AnUnknownProductIdGrantsNothing) {
 
 TEST(PurchaseGrants, ProductIdsReadBackByExactName) {
     EXPECT_EQ(TypeIAPExtensions::FromStringValue("mq_remove_ads"), IdIAP::mq_remove_ads);
-    EXPECT_EQ(TypeIAPExtensions::FromStringValue("mq_billionaire_pack_plus"), IdIAP::mq_billionaire_pack_plus);
+    EXPECT_EQ(TypeIAPExtensions::FromStringValue("mq_billionaire_pack_plus"),
+              IdIAP::mq_billionaire_pack_plus);
     EXPECT_EQ(TypeIAPExtensions::FromStringValue("mq_festival_small_pack"), IdIAP::mq_festival_small_pack);
     for (const char* text : {"", "garbage", "MQ_REMOVE_ADS", "mq_remove_ads ", "None"}) {
         EXPECT_EQ(TypeIAPExtensions::FromStringValue(text), IdIAP::None) << text;
@@ -405,27 +424,32 @@ TEST(PurchaseGrants, APurchaseReportedWhileTheLevelLoadsIsCreditedAfterItsBalanc
 // ---- restart ----
 
 TEST(PurchaseGrants, EntitlementsAreFlushedAtOnceAndAppliedAgainAfterARestart) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("cinema-iap-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cinema-iap-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string store = (dir / "prefs.db").string();
     const std::string crashed = (dir / "crashed.db").string();
     {
         ScreensWorld world(store);
-        EnterStore(world, StoreObjects() + screenstest::kPurchaser + StoreButton("premium", "mq_premium_pack"));
+        EnterStore(world,
+                   StoreObjects() + screenstest::kPurchaser + StoreButton("premium", "mq_premium_pack"));
         ASSERT_TRUE(Press("premiumBuy"));
         world.Frames(1);
         ASSERT_EQ(engine::PlayerPrefs::GetInt(IAP_Activator::PREMIUM_PACK_PREF), 1);
         // The crash: the files as they are on disk right after the grant.
         for (const char* suffix : {"", "-wal"}) {
             if (std::filesystem::exists(store + suffix)) {
-                std::filesystem::copy_file(store + suffix, crashed + suffix, std::filesystem::copy_options::overwrite_existing);
+                std::filesystem::copy_file(store + suffix, crashed + suffix,
+                                           std::filesystem::copy_options::overwrite_existing);
             }
         }
     }
     {
         ScreensWorld world(crashed);
-        EXPECT_EQ(OwnedKeys(), (std::set<std::string>{"NOADS_purchased", "PremiumPack_purchased", "HorseStick_purchased"}));
-        world.WriteLevel("Level_1", gametest::GameWorld::CinemaLevel(StoreObjects() + screenstest::kPurchaser));
+        EXPECT_EQ(OwnedKeys(), (std::set<std::string>{"NOADS_purchased", "PremiumPack_purchased",
+                                                      "HorseStick_purchased"}));
+        world.WriteLevel("Level_1",
+                         gametest::GameWorld::CinemaLevel(StoreObjects() + screenstest::kPurchaser));
         world.EnterLevel("Level_1");
         // Horse stick and premium pack both apply the ride, and the premium pack raises it once more.
         EXPECT_EQ(TestEventLog::Count("OnHorsePurchase"), 3);
@@ -444,17 +468,21 @@ TEST(PurchaseGrants, EntitlementsAreFlushedAtOnceAndAppliedAgainAfterARestart) {
 
 TEST(PurchaseGrants, RemoteGemAmountsReplaceThePacksByPosition) {
     ScreensWorld world;
-    auto* remote = dynamic_cast<RemoteControlParameters*>(engine::AssetDatabase::Find("RemoteControlParameters"));
+    auto* remote =
+        dynamic_cast<RemoteControlParameters*>(engine::AssetDatabase::Find("RemoteControlParameters"));
     ASSERT_NE(remote, nullptr);
     remote->GemsPrices = {50, -5, 999}; // the third entry is the remove-adverts pack: no gem bonus
     EnterStore(world, StoreObjects() + screenstest::kPurchaser);
     auto gems = [](const char* asset) {
-        return dynamic_cast<IAPData*>(engine::AssetDatabase::Find(asset))->GetCurrencyBonusAmount(CurrencyType::gems);
+        return dynamic_cast<IAPData*>(engine::AssetDatabase::Find(asset))
+            ->GetCurrencyBonusAmount(CurrencyType::gems);
     };
     EXPECT_EQ(gems("IAP_Gems1"), 50);
     EXPECT_EQ(gems("IAP_Gems2"), 0);
     EXPECT_EQ(gems("IAP_NoAds"), 0);
-    EXPECT_EQ(dynamic_cast<IAPData*>(engine::AssetDatabase::Find("IAP_NoAds"))->GetCurrencyBonusAmount(CurrencyType::coupons), 20);
+    EXPECT_EQ(dynamic_cast<IAPData*>(engine::AssetDatabase::Find("IAP_NoAds"))
+                  ->GetCurrencyBonusAmount(CurrencyType::coupons),
+              20);
     EXPECT_EQ(gems("IAP_Premium"), 50) << "past the remote list the configured amount stays";
 
     const int before = EconomicManager::GetBalanceByType(CurrencyType::gems);
@@ -474,7 +502,8 @@ TEST(PurchaseGrants, TheIncomeBonusButtonIsBusyFor360SecondsOfGameTime) {
     EXPECT_FALSE(button.interactable);
 
     auto run = [&](float seconds) {
-        for (float t = 0.0f; t < seconds; t += 0.25f) world.engine.Step(0.25f);
+        for (float t = 0.0f; t < seconds; t += 0.25f)
+            world.engine.Step(0.25f);
     };
     run(100.0f);
     GamePauseManager::instance->PauseGame();

@@ -30,18 +30,22 @@ std::string AdvertObjects() {
     auto trigger = [](const std::string& id, const std::string& parent, const std::string& type) {
         return R"(, {"id": ")" + id + R"(", "name": ")" + id + R"(", "parent": ")" + parent +
                R"(", "components": [{"type": "RewardedAdvTrigger", "fields": {"RewardedAdsType": ")" + type +
-               R"(", "OnShowSuccess": )" + NoteCall(id + ":ok") + R"(, "OnShowFailed": )" + NoteCall(id + ":fail") + "}}]}";
+               R"(", "OnShowSuccess": )" + NoteCall(id + ":ok") + R"(, "OnShowFailed": )" +
+               NoteCall(id + ":fail") + "}}]}";
     };
     return std::string(R"(,
       {"id": "log", "name": "Log", "components": [{"type": "TestEventLog"}]},
       {"id": "pause", "name": "Pause", "components": [{"type": "GamePauseManager"}]},
       {"id": "adverts", "name": "Adverts", "components": [{"type": "RewardedAdvManager"}]})") +
-           trigger("bagA", "adverts", "Booster_Cash") + R"(, {"id": "plain", "name": "plain", "parent": "adverts"})" +
+           trigger("bagA", "adverts", "Booster_Cash") +
+           R"(, {"id": "plain", "name": "plain", "parent": "adverts"})" +
            trigger("bagB", "adverts", "Booster_Cash") + trigger("zone", "adverts", "BuildingZone") +
            trigger("deep", "zone", "Booster_Cash");
 }
 
-bool Paused() { return GamePauseManager::instance->isPaused && engine::Time::timeScale == 0.0f; }
+bool Paused() {
+    return GamePauseManager::instance->isPaused && engine::Time::timeScale == 0.0f;
+}
 
 class RewardedAdverts : public ::testing::Test {
 protected:
@@ -75,7 +79,7 @@ struct RequestCase {
     bool pausedWhileShowing; // right after the request
     Notes notesAtOnce;       // trigger events raised inside the request
     bool completionRuns;
-    Notes notesInTheEnd;     // after the kit's answer
+    Notes notesInTheEnd; // after the kit's answer
 };
 
 // One world per case: (ticket, debug switch, ready, network, event level) -> kit call, placement,
@@ -85,15 +89,79 @@ TEST(RewardedAdvertRequests, PathsTable) {
     const Notes fail = {"bagA:fail", "bagB:fail"};
     const RequestCase cases[] = {
         {"ticket", true, false, true, true, false, AdResult::Success, false, "", false, ok, true, ok},
-        {"ticket without advert or network", true, false, false, false, false, AdResult::Failed, false, "", false, ok, true, ok},
-        {"debug switch in event level", false, true, false, false, true, AdResult::Failed, false, "", false, ok, true, ok},
-        {"debug switch and ticket", true, true, true, true, false, AdResult::Failed, false, "", false, ok, true, ok},
-        {"no advert ready", false, false, false, true, false, AdResult::Success, false, "", false, fail, false, fail},
-        {"shown and watched", false, false, true, true, false, AdResult::Success, true, "RV_softBag", true, {}, true, ok},
-        {"shown without network", false, false, true, false, false, AdResult::Success, true, "RV_softBag", false, {}, true, ok},
-        {"shown in event level", false, false, true, true, true, AdResult::Success, true, "FF_RV_softBag", true, {}, true, ok},
-        {"closed early", false, false, true, true, false, AdResult::Closed, true, "RV_softBag", true, {}, true, fail},
-        {"failed to play", false, false, true, true, true, AdResult::Failed, true, "FF_RV_softBag", true, {}, true, fail},
+        {"ticket without advert or network", true, false, false, false, false, AdResult::Failed, false, "",
+         false, ok, true, ok},
+        {"debug switch in event level", false, true, false, false, true, AdResult::Failed, false, "", false,
+         ok, true, ok},
+        {"debug switch and ticket", true, true, true, true, false, AdResult::Failed, false, "", false, ok,
+         true, ok},
+        {"no advert ready", false, false, false, true, false, AdResult::Success, false, "", false, fail,
+         false, fail},
+        {"shown and watched",
+         false,
+         false,
+         true,
+         true,
+         false,
+         AdResult::Success,
+         true,
+         "RV_softBag",
+         true,
+         {},
+         true,
+         ok},
+        {"shown without network",
+         false,
+         false,
+         true,
+         false,
+         false,
+         AdResult::Success,
+         true,
+         "RV_softBag",
+         false,
+         {},
+         true,
+         ok},
+        {"shown in event level",
+         false,
+         false,
+         true,
+         true,
+         true,
+         AdResult::Success,
+         true,
+         "FF_RV_softBag",
+         true,
+         {},
+         true,
+         ok},
+        {"closed early",
+         false,
+         false,
+         true,
+         true,
+         false,
+         AdResult::Closed,
+         true,
+         "RV_softBag",
+         true,
+         {},
+         true,
+         fail},
+        {"failed to play",
+         false,
+         false,
+         true,
+         true,
+         true,
+         AdResult::Failed,
+         true,
+         "FF_RV_softBag",
+         true,
+         {},
+         true,
+         fail},
     };
     for (const RequestCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,18 +171,21 @@ TEST(RewardedAdvertRequests, PathsTable) {
         local.kit->SetRewardedReady(c.ready);
         local.kit->SetRewardedAnswer(c.answer, 0.5f);
         engine::Device::internetReachability =
-            c.network ? engine::NetworkReachability::ReachableViaCarrierDataNetwork : engine::NetworkReachability::NotReachable;
+            c.network ? engine::NetworkReachability::ReachableViaCarrierDataNetwork
+                      : engine::NetworkReachability::NotReachable;
         local.EnterCleanly(c.eventLevel ? "Festival" : "Level_1");
-        if (c.debug) engine::GameObject::Create("Debug").AddComponent<DebugManager>().RemoveRewardedAds = true;
+        if (c.debug)
+            engine::GameObject::Create("Debug").AddComponent<DebugManager>().RemoveRewardedAds = true;
         local.kit->ClearCalls();
         TestEventLog::notes.clear();
 
         int completions = 0;
         Notes notesAtCompletion;
-        RewardedAdvManager::instance->ShowRewardedAds(RewardedAdvType::Booster_Cash, "RV_softBag", c.ticket, [&] {
-            ++completions;
-            notesAtCompletion = TestEventLog::notes;
-        });
+        RewardedAdvManager::instance->ShowRewardedAds(RewardedAdvType::Booster_Cash, "RV_softBag", c.ticket,
+                                                      [&] {
+                                                          ++completions;
+                                                          notesAtCompletion = TestEventLog::notes;
+                                                      });
 
         EXPECT_EQ(RewardedAdvManager::instance->rewardedAdsTypeCur, RewardedAdvType::Booster_Cash);
         EXPECT_EQ(TestEventLog::notes, c.notesAtOnce);
@@ -161,7 +232,8 @@ TEST_F(RewardedAdverts, EveryMatchingTriggerHearsTheOutcomeBeforeTheOneResume) {
     RewardedAdvTrigger* bagB = engine::GameObject::Find("bagB")->GetComponent<RewardedAdvTrigger>();
     bagB->OnShowSuccess.AddListener([] { TestEventLog::notes.push_back(Paused() ? "paused" : "running"); });
 
-    RewardedAdvManager::instance->ShowRewardedAds(RewardedAdvType::Booster_Cash, "RV_softBag", false, nullptr);
+    RewardedAdvManager::instance->ShowRewardedAds(RewardedAdvType::Booster_Cash, "RV_softBag", false,
+                                                  nullptr);
     ASSERT_TRUE(Paused());
     world.engine.RunRealSeconds(1.0f);
     EXPECT_EQ(TestEventLog::notes, Notes({"bagA:ok", "bagB:ok", "paused"}));
@@ -172,7 +244,8 @@ TEST_F(RewardedAdverts, AnAdvertWithoutTriggerOfItsTypeStillResumesAndSaysSo) {
     world.kit->SetRewardedAnswer(AdResult::Success, 0.5f);
     Enter(false);
     engine::LogCapture logs;
-    RewardedAdvManager::instance->ShowRewardedAds(RewardedAdvType::LevelUpReward, "RV_LevelUpReward", false, nullptr);
+    RewardedAdvManager::instance->ShowRewardedAds(RewardedAdvType::LevelUpReward, "RV_LevelUpReward", false,
+                                                  nullptr);
     ASSERT_TRUE(Paused());
     world.engine.RunRealSeconds(1.0f);
     EXPECT_TRUE(TestEventLog::notes.empty());
@@ -183,7 +256,8 @@ TEST_F(RewardedAdverts, AnAdvertWithoutTriggerOfItsTypeStillResumesAndSaysSo) {
 TEST_F(RewardedAdverts, AResultAfterItsLevelWasUnloadedGrantsNothingAndResumes) {
     world.kit->SetRewardedAnswer(AdResult::Success, 2.0f);
     Enter(false);
-    RewardedAdvManager::instance->ShowRewardedAds(RewardedAdvType::Booster_Cash, "RV_softBag", false, nullptr);
+    RewardedAdvManager::instance->ShowRewardedAds(RewardedAdvType::Booster_Cash, "RV_softBag", false,
+                                                  nullptr);
     ASSERT_TRUE(Paused());
     engine::LogCapture logs;
     world.EnterCleanly("Level_2");

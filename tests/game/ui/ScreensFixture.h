@@ -1,9 +1,9 @@
 #pragma once
 // A cinema level with the store and advert managers for the screen tests: the game world of the
 // state tests (save cycle, scene records, scripted kit, in-memory store) plus the shipped currency
-// records, a hub (its purchase loading panel wired by AddLoadingPanel), the pause, banner, interstitial and shop
-// managers, the grant component with its configured packs, the purchaser, and a log component
-// whose Note(label) level data wires to the events under test.
+// records, a hub (its purchase loading panel wired by AddLoadingPanel), the pause, banner, interstitial and
+// shop managers, the grant component with its configured packs, the purchaser, and a log component whose
+// Note(label) level data wires to the events under test.
 
 #include "game/state/EconomicManager.h"
 #include "game/ui/GUIManager.h"
@@ -23,7 +23,9 @@ class TestEventLog : public engine::Behaviour {
 public:
     static inline std::vector<std::string> notes;
     void Note(std::string label) { notes.push_back(std::move(label)); }
-    static int Count(const std::string& label) { return static_cast<int>(std::count(notes.begin(), notes.end(), label)); }
+    static int Count(const std::string& label) {
+        return static_cast<int>(std::count(notes.begin(), notes.end(), label));
+    }
 };
 
 inline void RegisterScreensTestTypes() {
@@ -38,21 +40,29 @@ inline std::string NoteCall(const std::string& label) {
 
 // A store button (object `id`) selling `product`, with its buy control `<id>Buy` and price label
 // `<id>Price` below it.
-inline std::string StoreButton(const std::string& id, const std::string& product, const std::string& extraFields = "") {
-    return R"(, {"id": ")" + id + R"(", "name": ")" + id + R"(", "parent": "shopWindow", "components": [{"type": "ButtonVASK",
-        "fields": {"iapId": ")" + product + R"(", "productName": "name_)" + product + R"(", "shopSources": "MainShop",
-        "buttonName": ")" + id + R"(", "_offerType": "shop", "OnPurchaseSuccess": )" + NoteCall("button:" + id) +
-           extraFields + R"(}}]},
-      {"id": ")" + id + R"(Buy", "name": ")" + id + R"(Buy", "parent": ")" + id + R"(", "components": [{"type": "Button"}]},
-      {"id": ")" + id + R"(Price", "name": ")" + id + R"(Price", "parent": ")" + id + R"(Buy", "components": [{"type": "Text"}]})";
+inline std::string StoreButton(const std::string& id, const std::string& product,
+                               const std::string& extraFields = "") {
+    return R"(, {"id": ")" + id + R"(", "name": ")" + id +
+           R"(", "parent": "shopWindow", "components": [{"type": "ButtonVASK",
+        "fields": {"iapId": ")" +
+           product + R"(", "productName": "name_)" + product + R"(", "shopSources": "MainShop",
+        "buttonName": ")" +
+           id + R"(", "_offerType": "shop", "OnPurchaseSuccess": )" + NoteCall("button:" + id) + extraFields +
+           R"(}}]},
+      {"id": ")" +
+           id + R"(Buy", "name": ")" + id + R"(Buy", "parent": ")" + id +
+           R"(", "components": [{"type": "Button"}]},
+      {"id": ")" +
+           id + R"(Price", "name": ")" + id + R"(Price", "parent": ")" + id +
+           R"(Buy", "components": [{"type": "Text"}]})";
 }
 
 // The managers of the store, without the purchaser (tests add it where it belongs).
 inline std::string StoreObjects(const std::string& extra = "") {
     std::string events;
-    for (const char* name : {"OnPremiumPackPurchase", "OnNoAdsPurchase", "OnHelpersCapacityPurchase", "OnHelpersSpeedPurchase",
-                             "OnIncomeIncreasePurchase", "OnHorsePurchase", "OnEventPassPurchase", "OnStarterPackPurchase",
-                             "OnBillionerPackPurchase"}) {
+    for (const char* name : {"OnPremiumPackPurchase", "OnNoAdsPurchase", "OnHelpersCapacityPurchase",
+                             "OnHelpersSpeedPurchase", "OnIncomeIncreasePurchase", "OnHorsePurchase",
+                             "OnEventPassPurchase", "OnStarterPackPurchase", "OnBillionerPackPurchase"}) {
         events += std::string(", \"") + name + "\": " + NoteCall(name);
     }
     return economytest::CurrencyManagerObject() + R"(,
@@ -78,7 +88,8 @@ inline std::string StoreObjects(const std::string& extra = "") {
            events + "}}]}" + extra;
 }
 
-inline const char* kPurchaser = R"(, {"id": "purchaser", "name": "Purchaser", "components": [{"type": "PurchaserVASK", "fields": {"showLogs": true}}]})";
+inline const char* kPurchaser =
+    R"(, {"id": "purchaser", "name": "Purchaser", "components": [{"type": "PurchaserVASK", "fields": {"showLogs": true}}]})";
 
 // The configured packs: the remove-adverts pack gives 20 coupons, the premium pack 5 coupons and
 // 50 gems, the starter pack 25 of each, the billionaire pack 2 reference prices of level cash,
@@ -95,7 +106,8 @@ inline void LoadPackAssets() {
         "currencyBonuses": [{"type": "coupons", "amount": 5}, {"type": "gems", "amount": 50}]}})");
     GameWorld::LoadAsset(R"({"type": "IAPData", "name": "IAP_Starter", "fields": {"idIAP": "mq_starter_pack",
         "currencyBonuses": [{"type": "coupons", "amount": 25}, {"type": "gems", "amount": 25}]}})");
-    GameWorld::LoadAsset(R"({"type": "IAPData", "name": "IAP_Billionaire", "fields": {"idIAP": "mq_billionaire_pack_plus",
+    GameWorld::LoadAsset(
+        R"({"type": "IAPData", "name": "IAP_Billionaire", "fields": {"idIAP": "mq_billionaire_pack_plus",
         "currencyBonuses": [{"type": "universalCash", "amount": 2}, {"type": "coupons", "amount": 100},
                             {"type": "gems", "amount": 500}]}})");
 }
@@ -113,7 +125,8 @@ public:
     ~ScreensWorld() { economytest::ResetWalletStatics(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(1 / 60.f);
+        for (int i = 0; i < count; ++i)
+            engine.Step(1 / 60.f);
     }
 
     // The hub's purchase loading panel, hidden. (Wired in code: the hub's registration does not
@@ -121,7 +134,8 @@ public:
     static engine::GameObject& AddLoadingPanel() {
         engine::GameObject& panel = engine::GameObject::Create("LoadingIAP");
         panel.SetActive(false);
-        if (GUIManager* gui = GUIManager::instance.get()) gui->loadingIAPPanel = engine::Ref<engine::GameObject>(panel);
+        if (GUIManager* gui = GUIManager::instance.get())
+            gui->loadingIAPPanel = engine::Ref<engine::GameObject>(panel);
         return panel;
     }
 

@@ -61,7 +61,9 @@ protected:
     }
     void TearDown() override { engine::Time::timeScale = 1.0f; }
 
-    engine::RectTransform* Rect(const std::string& id) const { return ids.at(id)->GetComponent<engine::RectTransform>(); }
+    engine::RectTransform* Rect(const std::string& id) const {
+        return ids.at(id)->GetComponent<engine::RectTransform>();
+    }
     // Where the content comes to rest for a block: the block's top at the view's middle line.
     float RestFor(const std::string& id) const {
         engine::RectTransform* block = Rect(id);
@@ -69,14 +71,16 @@ protected:
     }
     float ContentY() const { return Rect("content")->localPosition().y; }
     void Seconds(float s) {
-        for (int f = 0, n = static_cast<int>(s * 60.0f + 0.5f); f < n; ++f) world.engine.Step(1 / 60.f);
+        for (int f = 0, n = static_cast<int>(s * 60.0f + 0.5f); f < n; ++f)
+            world.engine.Step(1 / 60.f);
     }
     std::vector<std::string> ShopEntered() const {
         std::vector<std::string> out;
         for (const auto& call : world.kit->CallsOf(KitCallKind::LogEvent)) {
             if (call.name != "shopEntered") continue;
             for (const auto& [k, v] : call.params)
-                if (k == "shopSource" && std::holds_alternative<std::string>(v)) out.push_back(std::get<std::string>(v));
+                if (k == "shopSource" && std::holds_alternative<std::string>(v))
+                    out.push_back(std::get<std::string>(v));
         }
         return out;
     }
@@ -142,7 +146,8 @@ TEST_F(ShopWindow, EachCurrencyOpensAtTheBlockThatSellsIt) {
         Seconds(1.0f);
         const std::string block = c.block;
         EXPECT_NEAR(ContentY(), block.empty() ? 0.0f : RestFor(block), 1.0f);
-        EXPECT_EQ(ShopEntered(), c.entered ? std::vector<std::string>{c.entered} : std::vector<std::string>{});
+        EXPECT_EQ(ShopEntered(),
+                  c.entered ? std::vector<std::string>{c.entered} : std::vector<std::string>{});
     }
 }
 

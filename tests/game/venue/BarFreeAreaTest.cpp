@@ -36,7 +36,8 @@ public:
 
 TEST_F(BarFreeArea, TakesUpToItsCapacity) {
     BarFreeAreaController& area = Area(Vector3(0, 0, 0), Vector3(10, 0, 10));
-    for (int i = 0; i < 15; ++i) Standing(area, Vector3(static_cast<float>(i % 5), 0, static_cast<float>(i / 5)));
+    for (int i = 0; i < 15; ++i)
+        Standing(area, Vector3(static_cast<float>(i % 5), 0, static_cast<float>(i / 5)));
     EXPECT_FALSE(area.CheckFreeSlotInArea());
     EXPECT_FALSE(area.AddClientsToArea(&Visitor("Late", Vector3())));
     EXPECT_EQ(area.clients.size(), 15u);
@@ -81,7 +82,9 @@ TEST_P(Spacing, KeepsOneFromEveryListedVisitorInTheGroundPlane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Spacing, ::testing::ValuesIn(kSpacing),
-                         [](const ::testing::TestParamInfo<SpacingCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SpacingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(BarFreeArea, FullOrOffTheMeshBoxGivesTheZeroPositionWithinTheBound) {
     BarFreeAreaController& crowded = Area(Vector3(0, 0, 0), Vector3(1, 0, 1));
@@ -100,15 +103,18 @@ TEST_F(BarFreeArea, FullOrOffTheMeshBoxGivesTheZeroPositionWithinTheBound) {
 TEST_F(BarFreeArea, NoticeAtOnceAndEveryPeriod) {
     Area(Vector3(0, 0, 0), Vector3(4, 0, 4), 1.0f);
     const float start = engine::Time::time;
-    for (int i = 0; i < 200; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < 200; ++i)
+        engine_.Step(kFrame);
     ASSERT_GE(notices_.size(), 4u);
     EXPECT_NEAR(notices_[0], start, 1e-6f) << "raised when the area is created";
-    for (size_t i = 1; i < notices_.size(); ++i) EXPECT_NEAR(notices_[i] - notices_[i - 1], 1.0f, kFrame + 1e-4f);
+    for (size_t i = 1; i < notices_.size(); ++i)
+        EXPECT_NEAR(notices_[i] - notices_[i - 1], 1.0f, kFrame + 1e-4f);
 }
 
 TEST_F(BarFreeArea, ZeroPeriodStillWaitsAFrame) {
     Area(Vector3(0, 0, 0), Vector3(4, 0, 4), 0.0f);
-    for (int i = 0; i < 10; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < 10; ++i)
+        engine_.Step(kFrame);
     EXPECT_LE(notices_.size(), 11u);
     EXPECT_GE(notices_.size(), 10u);
 }
@@ -154,7 +160,7 @@ TEST_F(AreaToHall, VisitorsThatLeftTheAreaAreDroppedNeverSeated) {
     ClientAIController& pooled = Standing(area, Vector3(-2, 0, 0));
     ClientAIController& movedOn = Standing(area, Vector3(0, 0, 0));
     ClientAIController& waiting = Standing(area, Vector3(2, 0, 0));
-    pooled.gameObject().SetActive(false);          // went back to its pool
+    pooled.gameObject().SetActive(false);             // went back to its pool
     movedOn.curClientState = ClientState::WalkToExit; // sent out meanwhile
 
     Transitions().ClientFromBarFreeAreaGoToCinemaHall(&area);

@@ -37,7 +37,8 @@ protected:
         catalog->celebrityArrivedIcon = engine::Ref<GameObject>(GameObject::Create("ArrivedIcon"));
         catalog->celebrityArrivedIcon->SetActive(false);
         catalog->celebritiesPages.resize(1);
-        for (const char* name : {"Ann", "Bob", "Cat"}) AddCelebrity(name, std::string(name) == "Cat");
+        for (const char* name : {"Ann", "Bob", "Cat"})
+            AddCelebrity(name, std::string(name) == "Cat");
 
         GameObject& start = GameObject::Create("Start");
         GameObject& seat = GameObject::Create("Seat");
@@ -79,7 +80,8 @@ protected:
         pool->OnLoadFinished();
     }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine_.Step(kFrame);
+        for (int i = 0; i < frames; ++i)
+            engine_.Step(kFrame);
     }
     // Frames until a celebrity is present, at most `limit`; -1 when none came.
     int FramesUntilArrival(int limit) {
@@ -195,7 +197,8 @@ TEST_F(CelebrityArrival, AFailedPlacementIsNoArrivalAndTheCountdownGoesOn) {
 }
 
 TEST_F(CelebrityArrival, AnEntryWithoutATemplateIsNoArrival) {
-    for (auto& page : catalog->celebritiesPages) page.celebrities.clear();
+    for (auto& page : catalog->celebritiesPages)
+        page.celebrities.clear();
     AddCelebrity("Nobody", false, false);
     Begin();
     engine::LogCapture logs;
@@ -225,7 +228,8 @@ TEST_F(CelebrityArrival, OneCharacterServesEveryVisitOfTheSameCelebrity) {
 // ---- the draw ----
 
 TEST(CelebrityDraw, TheClosedChanceFallsWithOpenCards) {
-    const std::pair<int, float> cases[] = {{0, 1.0f}, {1, 0.834f}, {2, 0.705f}, {4, 0.526f}, {8, 0.352f}, {16, 0.264f}};
+    const std::pair<int, float> cases[] = {{0, 1.0f},   {1, 0.834f}, {2, 0.705f},
+                                           {4, 0.526f}, {8, 0.352f}, {16, 0.264f}};
     for (const auto& [open, chance] : cases)
         EXPECT_NEAR(CelebrityPoolManager::GetDynamicLockedChance(open), chance, 5e-4f) << open << " open";
 }
@@ -240,10 +244,8 @@ TEST(CelebrityDraw, PickFromFallsBackToTheOtherListAndThenToNobody) {
         CelebrityData* expected;
     };
     const Case cases[] = {
-        {"ClosedWantedNoneLeft", {&a}, {}, 1.0f, &a},
-        {"OpenWantedNoneLeft", {}, {&b}, 0.0f, &b},
-        {"ClosedWanted", {&a}, {&b}, 1.0f, &b},
-        {"OpenWanted", {&a}, {&b}, 0.0f, &a},
+        {"ClosedWantedNoneLeft", {&a}, {}, 1.0f, &a}, {"OpenWantedNoneLeft", {}, {&b}, 0.0f, &b},
+        {"ClosedWanted", {&a}, {&b}, 1.0f, &b},       {"OpenWanted", {&a}, {&b}, 0.0f, &a},
         {"BothEmpty", {}, {}, 0.5f, nullptr},
     };
     for (Case c : cases)
@@ -253,7 +255,8 @@ TEST(CelebrityDraw, PickFromFallsBackToTheOtherListAndThenToNobody) {
 class CelebrityDrawOver : public CelebrityArrival {};
 
 TEST_F(CelebrityDrawOver, ARareDrawWithoutRareCardsYieldsNobody) {
-    for (auto& page : catalog->celebritiesPages) page.celebrities.clear();
+    for (auto& page : catalog->celebritiesPages)
+        page.celebrities.clear();
     AddCelebrity("Common", false);
     Begin();
     pool->rareStarSpawnChance = 1.0f;
@@ -263,8 +266,10 @@ TEST_F(CelebrityDrawOver, ARareDrawWithoutRareCardsYieldsNobody) {
 }
 
 TEST_F(CelebrityDrawOver, ClosedCardsComeAsOftenAsTheChanceSays) {
-    for (auto& page : catalog->celebritiesPages) page.celebrities.clear();
-    for (int i = 0; i < 8; ++i) AddCelebrity("C" + std::to_string(i), false).isOpen = i < 4;
+    for (auto& page : catalog->celebritiesPages)
+        page.celebrities.clear();
+    for (int i = 0; i < 8; ++i)
+        AddCelebrity("C" + std::to_string(i), false).isOpen = i < 4;
     Begin();
     const int draws = 4000;
     int closed = 0;
@@ -276,8 +281,10 @@ TEST_F(CelebrityDrawOver, ClosedCardsComeAsOftenAsTheChanceSays) {
     EXPECT_NEAR(static_cast<double>(closed) / draws, CelebrityPoolManager::GetDynamicLockedChance(4), 0.03);
 
     // With every card closed a common draw always takes a closed one.
-    for (auto& d : assets) d->isOpen = false;
-    for (int i = 0; i < 50; ++i) EXPECT_FALSE(pool->GetCelebritiesToSpawn(pool->allCelebritiesData)->isOpen);
+    for (auto& d : assets)
+        d->isOpen = false;
+    for (int i = 0; i < 50; ++i)
+        EXPECT_FALSE(pool->GetCelebritiesToSpawn(pool->allCelebritiesData)->isOpen);
 }
 
 TEST_F(CelebrityDrawOver, TheSameSeedDrawsTheSameCelebrities) {
@@ -285,7 +292,8 @@ TEST_F(CelebrityDrawOver, TheSameSeedDrawsTheSameCelebrities) {
     auto run = [&] {
         engine::Random::Seed(99);
         std::vector<const CelebrityData*> out;
-        for (int i = 0; i < 20; ++i) out.push_back(pool->GetCelebritiesToSpawn(pool->allCelebritiesData));
+        for (int i = 0; i < 20; ++i)
+            out.push_back(pool->GetCelebritiesToSpawn(pool->allCelebritiesData));
         return out;
     };
     EXPECT_EQ(run(), run());

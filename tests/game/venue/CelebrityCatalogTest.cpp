@@ -6,9 +6,9 @@
 #include "tests/game/ui/KitEvents.h"
 #include "tests/game/ui/ScreensFixture.h"
 
+#include "game/state/CashDependLooks.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/PriceMonitor.h"
-#include "game/state/CashDependLooks.h"
 #include "game/state/SceneData.h"
 #include "game/venue/CelebrityAIController.h"
 #include "game/venue/CelebrityCatalog.h"
@@ -38,10 +38,12 @@ namespace {
 // level cash and 5 gems, page 2 30 domination credits; the whole catalogue 50 gems.
 void LoadCelebrities() {
     using gametest::GameWorld;
-    const char* entries[][3] = {{"Ann", "ann", "common"}, {"Bob", "bob", "common"}, {"Cat", "cat", "rare"}, {"Dan", "dan", "common"}};
+    const char* entries[][3] = {
+        {"Ann", "ann", "common"}, {"Bob", "bob", "common"}, {"Cat", "cat", "rare"}, {"Dan", "dan", "common"}};
     for (const auto& e : entries)
-        GameWorld::LoadAsset(std::string(R"({"type": "CelebrityData", "name": "Cel_)") + e[0] + R"(", "fields": {"name": ")" +
-                             e[0] + R"(", "id": ")" + e[1] + R"(", "celebrityRarity": ")" + e[2] + R"(", "OpenGemsPrice": 4}})");
+        GameWorld::LoadAsset(std::string(R"({"type": "CelebrityData", "name": "Cel_)") + e[0] +
+                             R"(", "fields": {"name": ")" + e[0] + R"(", "id": ")" + e[1] +
+                             R"(", "celebrityRarity": ")" + e[2] + R"(", "OpenGemsPrice": 4}})");
 }
 
 std::string CatalogObjects(bool active) {
@@ -66,7 +68,8 @@ std::string CatalogObjects(bool active) {
       {"id": "redSign", "name": "RedSign", "active": false},
       {"id": "cashIcons", "name": "CashIcons", "components": [{"type": "CashDependObject"}]},
       {"id": "catalog", "name": "Catalog", "components": [{"type": "CelebrityCatalog", "fields": {
-         "isActive": )") + (active ? "true" : "false") + R"(, "totalRewardGems": 50,
+         "isActive": )") +
+           (active ? "true" : "false") + R"(, "totalRewardGems": 50,
          "celebrityUIPrefab": {"$ref": "card"}, "celebrityPanel": {"$ref": "panel"},
          "catalogBtn": {"$ref": "btn"}, "catalogBtnLocked": {"$ref": "btnLocked"}, "buttonRedSign": {"$ref": "redSign"},
          "pageProgressSlider": {"$ref": "pageSlider"}, "pageProgressText": {"$ref": "pageText"},
@@ -88,7 +91,8 @@ class CatalogLevel : public ::testing::Test {
 protected:
     void Enter(bool active = true) {
         LoadCelebrities();
-        world.WriteLevel("Level_1", gametest::GameWorld::CinemaLevel(economytest::CurrencyManagerObject() + CatalogObjects(active)));
+        world.WriteLevel("Level_1", gametest::GameWorld::CinemaLevel(economytest::CurrencyManagerObject() +
+                                                                     CatalogObjects(active)));
         world.EnterCleanly("Level_1");
         catalog = CelebrityCatalog::instance.get();
         ASSERT_NE(catalog, nullptr);
@@ -96,13 +100,15 @@ protected:
     }
 
     void OpenAllOfPage(int page) {
-        for (const auto& c : catalog->celebritiesPages[static_cast<size_t>(page)].celebrities) c->isOpen = true;
+        for (const auto& c : catalog->celebritiesPages[static_cast<size_t>(page)].celebrities)
+            c->isOpen = true;
         catalog->UpdateUI();
     }
     // The claim buttons press only inside the shown window.
     engine::Button* Claim(const char* name) {
         catalog->celebrityPanel->SetActive(true);
-        return std::string(name) == "PageClaim" ? catalog->pageRewardButtonClaim.get() : catalog->totalRewardButtonClaim.get();
+        return std::string(name) == "PageClaim" ? catalog->pageRewardButtonClaim.get()
+                                                : catalog->totalRewardButtonClaim.get();
     }
     CelebrityUI* Card(const std::string& name) const {
         for (const auto& page : catalog->celebritiesPages)
@@ -146,8 +152,9 @@ TEST_F(CatalogLevel, SaveWritesTheIndentedRecordAndUnsuffixedKeysAndFlushes) {
     EXPECT_TRUE(catalog->isActive);
 
     catalog->ResetSave();
-    for (const char* key : {"celebrityCatalogNew", "celebrityCatalogTotalRewardTaken", "celebrityCatalogBtnNormal",
-                            "celebrityCatalogBtnInactive", "celebrityCatalogNewIsActive"})
+    for (const char* key :
+         {"celebrityCatalogNew", "celebrityCatalogTotalRewardTaken", "celebrityCatalogBtnNormal",
+          "celebrityCatalogBtnInactive", "celebrityCatalogNewIsActive"})
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     EXPECT_FALSE(CelebrityCatalog::IsCelebrityOpen());
 }
@@ -175,13 +182,18 @@ TEST_P(CatalogLoad, TakesWhatMatchesAndLeavesTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Records, CatalogLoad,
     ::testing::Values(
-        RecordCase{"FewerCardsThanThePage", R"({"items": [{"celebrityDataArray": [{"id": "ann", "isOpen": true}], "isRewardTaken": true}]})",
-                   true, true, true, false},
-        RecordCase{"ExtraPagesAndUnknownIds", R"({"items": [{"celebrityDataArray": [{"id": "zed", "isOpen": true}, {"id": "bob", "isOpen": false}], "isRewardTaken": false},
+        RecordCase{
+            "FewerCardsThanThePage",
+            R"({"items": [{"celebrityDataArray": [{"id": "ann", "isOpen": true}], "isRewardTaken": true}]})",
+            true, true, true, false},
+        RecordCase{
+            "ExtraPagesAndUnknownIds",
+            R"({"items": [{"celebrityDataArray": [{"id": "zed", "isOpen": true}, {"id": "bob", "isOpen": false}], "isRewardTaken": false},
                      {"celebrityDataArray": []}, {"celebrityDataArray": [{"id": "ann", "isOpen": true}], "isRewardTaken": true}]})",
-                   false, false, false, false},
+            false, false, false, false},
         RecordCase{"Unreadable", "{\"items\": [", false, true, false, true},
-        RecordCase{"WrongShape", R"({"items": [{"celebrityDataArray": [{"id": 7, "isOpen": "yes"}]}]})", false, true, false, true},
+        RecordCase{"WrongShape", R"({"items": [{"celebrityDataArray": [{"id": 7, "isOpen": "yes"}]}]})",
+                   false, true, false, true},
         RecordCase{"NoItems", R"({"items": []})", false, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -300,7 +312,8 @@ TEST_P(CatalogBuy, ARareCardBoughtOpensAndReportsItsPrice) {
     EXPECT_TRUE(cat->openBtnCanvasGroup->activeSelf());
     EXPECT_EQ(cat->openBtnCanvasGroup->transform().parent(), &cat->transform()); // the copy's own
     EXPECT_FALSE(Card("Dan")->openBtnCanvasGroup->activeSelf());
-    if (GetParam().eventLevel) dynamic_cast<SceneData*>(engine::AssetDatabase::Find("Scene_1"))->IsEventScene = true;
+    if (GetParam().eventLevel)
+        dynamic_cast<SceneData*>(engine::AssetDatabase::Find("Scene_1"))->IsEventScene = true;
     cat->UnlockCelebrity();
     EXPECT_TRUE(Celebrity("Cat")->isOpen);
     EXPECT_FALSE(cat->openBtnCanvasGroup->activeSelf());
@@ -314,7 +327,8 @@ TEST_P(CatalogBuy, ARareCardBoughtOpensAndReportsItsPrice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CatalogBuy,
-                         ::testing::Values(BuyCase{"Cinema", false, "gems", "4"}, BuyCase{"EventLevel", true, "filmTickets", "8"}),
+                         ::testing::Values(BuyCase{"Cinema", false, "gems", "4"},
+                                           BuyCase{"EventLevel", true, "filmTickets", "8"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogLevel, LockAllClosesEveryCardAndUnpaysEveryPage) {
@@ -322,7 +336,8 @@ TEST_F(CatalogLevel, LockAllClosesEveryCardAndUnpaysEveryPage) {
     OpenAllOfPage(0);
     catalog->celebritiesPages[0].isRewardTaken = true;
     catalog->LockAll();
-    for (const char* name : {"Ann", "Bob", "Cat", "Dan"}) EXPECT_FALSE(Celebrity(name)->isOpen) << name;
+    for (const char* name : {"Ann", "Bob", "Cat", "Dan"})
+        EXPECT_FALSE(Celebrity(name)->isOpen) << name;
     EXPECT_FALSE(catalog->celebritiesPages[0].isRewardTaken);
     EXPECT_FALSE(catalog->celebritiesPages[0].isFinished);
     EXPECT_EQ(catalog->totalProgressText->text, "0/4");
@@ -341,7 +356,8 @@ TEST_F(CatalogLevel, PagesOutOfRangeAndEmptyPagesAreHandled) {
     EXPECT_FLOAT_EQ(catalog->pageProgressSlider->value(), 0.0f);
 
     // A celebrity no page holds opens the window on the page shown.
-    world.LoadAsset(R"({"type": "CelebrityData", "name": "Cel_Eve", "fields": {"name": "Eve", "id": "eve"}})");
+    world.LoadAsset(
+        R"({"type": "CelebrityData", "name": "Cel_Eve", "fields": {"name": "Eve", "id": "eve"}})");
     catalog->OpenCelebrity(Celebrity("Eve"), true);
     EXPECT_TRUE(catalog->celebrityPanel->activeSelf());
     EXPECT_EQ(catalog->curPage, 2);

@@ -24,12 +24,14 @@ namespace {
 
 std::string Cleaner(float x, float z, const std::string& extraFields = "", int capacity = 2) {
     return Staff("cleaner", "Cleaner", x, z,
-                 R"({"type": "CleanerAI", "fields": {"carryItemType": "Trash")" + extraFields + "}}", true, capacity);
+                 R"({"type": "CleanerAI", "fields": {"carryItemType": "Trash")" + extraFields + "}}", true,
+                 capacity);
 }
 
 // A bin's own trash giver of capacity 5 holding `amount`.
 std::string Bin(const std::string& id, float x, float z, int amount, bool active = true) {
-    return ",\n{\"id\": \"" + id + "\", \"name\": \"" + id + "\", \"active\": " + (active ? "true" : "false") +
+    return ",\n{\"id\": \"" + id + "\", \"name\": \"" + id +
+           "\", \"active\": " + (active ? "true" : "false") +
            ", \"template\": \"ItemGiver\", \"transform\": {\"position\": " + Vec(x, z) +
            R"(}, "overrides": [{"type": "ItemGiver", "fields": {"itemType": "Trash", "itemPrefab": {"$template": "Item_TrashPiece"},
              "maxAmount": 5, "curAmount": )" +
@@ -37,13 +39,14 @@ std::string Bin(const std::string& id, float x, float z, int amount, bool active
 }
 
 std::string Collector(const std::string& id, float x, float z, bool active = true) {
-    return ",\n{\"id\": \"" + id + "\", \"name\": \"" + id + "\", \"active\": " + (active ? "true" : "false") +
-           ", \"transform\": {\"position\": " + Vec(x, z) + R"(}, "components": [{"type": "Trash"}]})";
+    return ",\n{\"id\": \"" + id + "\", \"name\": \"" + id +
+           "\", \"active\": " + (active ? "true" : "false") + ", \"transform\": {\"position\": " + Vec(x, z) +
+           R"(}, "components": [{"type": "Trash"}]})";
 }
 
 struct BinCase {
     const char* name;
-    std::vector<int> amounts;      // bins at x = 0 and distances below along +z
+    std::vector<int> amounts; // bins at x = 0 and distances below along +z
     std::vector<float> distances;
     std::vector<bool> active;
     int chosen; // -1: none
@@ -94,37 +97,43 @@ TEST_P(CleanerCollectorChoice, FirstListedUnlessALaterActiveOneIsNearer) {
     StaffWorld world(level);
     CleanerAI& cleaner = world.Get<CleanerAI>("cleaner");
     for (size_t i = 0; i < c.distances.size(); ++i)
-        cleaner.trashbinsCollectors.emplace_back(world.Object("col" + std::to_string(i)).GetComponent<Trash>());
+        cleaner.trashbinsCollectors.emplace_back(
+            world.Object("col" + std::to_string(i)).GetComponent<Trash>());
     world.Object("cleaner").transform().SetPosition(Vector3(-8, 0, 8));
-    EXPECT_EQ(cleaner.ChooseCollector(), world.Object("col" + std::to_string(c.chosen)).GetComponent<Trash>());
+    EXPECT_EQ(cleaner.ChooseCollector(),
+              world.Object("col" + std::to_string(c.chosen)).GetComponent<Trash>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Collectors, CleanerCollectorChoice,
-                         ::testing::Values(CollectorCase{"NearestActive", {4, 6, 3}, {false, true, true}, 2},
-                                           CollectorCase{"InactiveFirstStillNearest", {2, 6, 3}, {false, true, true}, 0},
-                                           CollectorCase{"InactiveLaterOnesPassedOver", {5, 1, 3}, {true, false, true}, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Collectors, CleanerCollectorChoice,
+    ::testing::Values(CollectorCase{"NearestActive", {4, 6, 3}, {false, true, true}, 2},
+                      CollectorCase{"InactiveFirstStillNearest", {2, 6, 3}, {false, true, true}, 0},
+                      CollectorCase{"InactiveLaterOnesPassedOver", {5, 1, 3}, {true, false, true}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cleaner, WithoutCollectorsDropsTheTrashWithOneLogLineAndStaysIdle) {
     engine::LogCapture log;
     StaffWorld world(Cleaner(-8, -8, R"(, "trashBins": [{"$ref": "bin"}])") + Bin("bin", -6, -8, 2));
     CleanerAI& cleaner = world.Get<CleanerAI>("cleaner");
-    ASSERT_TRUE(world.RunUntil([&] { return world.Object("bin").GetComponent<ItemGiver>()->curAmount == 0; }, 10.0f));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return world.Object("bin").GetComponent<ItemGiver>()->curAmount == 0; }, 10.0f));
     ASSERT_TRUE(world.RunUntil([&] { return cleaner.curState == CleanerAI::State::idle; }, 2.0f));
     world.RunSeconds(1.0f);
     EXPECT_TRUE(world.CarrierOf("cleaner").carryStack.empty());
-    EXPECT_EQ(log.Count("CleanerAI Cleaner: no trash collector to throw the trash in; the trash is dropped"), 1);
+    EXPECT_EQ(log.Count("CleanerAI Cleaner: no trash collector to throw the trash in; the trash is dropped"),
+              1);
     EXPECT_EQ(log.Count("CleanerAI Cleaner: no idlePos; it waits where it stands"), 1);
 }
 
 // A hall from the shipped template at (0, -3): its bin stands at (4, -5); the trash collector
 // behind the player's start.
 TEST(Cleaner, EmptiesAFullBinSoItsHallIsCleanedAgainAndThrowsTheTrashAway) {
-    StaffWorld world(Cleaner(-2, -8, R"(, "trashBins": [{"$ref": "hall/HallTrashbin"}],
+    StaffWorld world(
+        Cleaner(-2, -8, R"(, "trashBins": [{"$ref": "hall/HallTrashbin"}],
                                    "trashbinsCollectors": [{"$ref": "dumpster"}], "idlePos": {"$ref": "cleanerIdle"})",
-                             5) +
-                     R"(, {"id": "hall", "name": "Hall", "template": "CinemaHall", "transform": {"position": [0, 0, -3]}})" +
-                     Collector("dumpster", -4, 4) + stafftest::Marker("cleanerIdle", -8, -8));
+                5) +
+        R"(, {"id": "hall", "name": "Hall", "template": "CinemaHall", "transform": {"position": [0, 0, -3]}})" +
+        Collector("dumpster", -4, 4) + stafftest::Marker("cleanerIdle", -8, -8));
     engine::GameObject& binObject = world.Object("hall").transform().Find("HallTrashbin")->gameObject();
     ItemGiver& bin = *binObject.GetComponent<ItemGiver>();
     CinemaHallController& hall = world.Get<CinemaHallController>("hall");
@@ -136,19 +145,22 @@ TEST(Cleaner, EmptiesAFullBinSoItsHallIsCleanedAgainAndThrowsTheTrashAway) {
 
     ASSERT_TRUE(world.RunUntil([&] { return bin.curAmount == 0; }, 15.0f));
     EXPECT_TRUE(hall.cleaned) << "emptied, the hall is clean again";
-    ASSERT_TRUE(world.RunUntil([&] { return cleaner.curState == CleanerAI::State::goesToItemReceiver; }, 5.0f));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return cleaner.curState == CleanerAI::State::goesToItemReceiver; }, 5.0f));
     EXPECT_FALSE(world.CarrierOf("cleaner").carryStack.empty());
     ASSERT_TRUE(world.RunUntil([&] { return world.CarrierOf("cleaner").carryStack.empty(); }, 15.0f));
     EXPECT_LT(world.FlatDistance("cleaner", Vector3(-4, 0, 4)), 1.2f) << "thrown away at the collector";
-    ASSERT_TRUE(world.RunUntil([&] { return world.FlatDistance("cleaner", Vector3(-8, 0, -8)) < 1.0f; }, 10.0f))
+    ASSERT_TRUE(
+        world.RunUntil([&] { return world.FlatDistance("cleaner", Vector3(-8, 0, -8)) < 1.0f; }, 10.0f))
         << "and back to its idle place";
 }
 
 // ---- cash collector ----
 
 std::string Stack(const std::string& id, float x, float z, bool active = true) {
-    return ",\n{\"id\": \"" + id + "\", \"name\": \"" + id + "\", \"active\": " + (active ? "true" : "false") +
-           ", \"transform\": {\"position\": " + Vec(x, z) + R"(}, "components": [{"type": "CashStack"}]})";
+    return ",\n{\"id\": \"" + id + "\", \"name\": \"" + id +
+           "\", \"active\": " + (active ? "true" : "false") + ", \"transform\": {\"position\": " + Vec(x, z) +
+           R"(}, "components": [{"type": "CashStack"}]})";
 }
 
 std::string CashCollector(float x, float z) {
@@ -157,14 +169,14 @@ std::string CashCollector(float x, float z) {
 }
 
 TEST(CashCollector, BestStackByCashPerDistanceAmongActiveOnes) {
-    StaffWorld world(CashCollector(-8, -8) + Stack("far", 2, -8) + Stack("near", -6, -8) + Stack("off", -7, -8, false) +
-                     Stack("empty", -7.5f, -8));
+    StaffWorld world(CashCollector(-8, -8) + Stack("far", 2, -8) + Stack("near", -6, -8) +
+                     Stack("off", -7, -8, false) + Stack("empty", -7.5f, -8));
     world.RunSeconds(0.1f);
     CollectorAI& collector = world.Get<CollectorAI>("collector");
     ASSERT_EQ(collector.cashStacks.size(), 4u) << "inactive stacks are listed too";
     world.Object("collector").transform().SetPosition(Vector3(-8, 0, -8));
     world.Get<CashStack>("far").cashAmount = 100; // 10 per unit
-    world.Get<CashStack>("near").cashAmount = 30;  // 15 per unit
+    world.Get<CashStack>("near").cashAmount = 30; // 15 per unit
     world.Get<CashStack>("off").cashAmount = 1000;
     EXPECT_EQ(collector.ChooseStack(), &world.Get<CashStack>("near"));
     world.Get<CashStack>("far").cashAmount = 200; // 20 per unit

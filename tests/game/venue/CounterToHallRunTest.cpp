@@ -75,9 +75,11 @@ protected:
 
 TEST_F(CounterToHallRun, FourSeatedShowRunsThenTheHallEmptiesWithTrashInTheBin) {
     Build();
-    ASSERT_TRUE(Run([&] { return InState(ClientState::InCinemaWait) + InState(ClientState::InCinemaWatching) == 4; },
-                    60 * 90))
-        << "seated " << InState(ClientState::InCinemaWait) << ", walking to seats " << InState(ClientState::WalkToCinemaHall);
+    ASSERT_TRUE(
+        Run([&] { return InState(ClientState::InCinemaWait) + InState(ClientState::InCinemaWatching) == 4; },
+            60 * 90))
+        << "seated " << InState(ClientState::InCinemaWait) << ", walking to seats "
+        << InState(ClientState::WalkToCinemaHall);
     // The hall is full: the desk waits and serves nobody more.
     ASSERT_TRUE(Run([&] { return startedAt_ >= 0.0f; }, 60 * 10)) << "the show never started";
     EXPECT_EQ(InState(ClientState::InCinemaWatching), 4);
@@ -85,8 +87,9 @@ TEST_F(CounterToHallRun, FourSeatedShowRunsThenTheHallEmptiesWithTrashInTheBin) 
 
     ASSERT_TRUE(Run([&] { return endedAt_ >= 0.0f; }, 60 * 60));
     EXPECT_NEAR(endedAt_ - startedAt_, hall_->durationSession, 0.6f);
-    ASSERT_TRUE(Run([&] { return InState(ClientState::InCinemaWatching) == 0 && bin_->itemGiver->curAmount >= 3; },
-                    60 * 10));
+    ASSERT_TRUE(
+        Run([&] { return InState(ClientState::InCinemaWatching) == 0 && bin_->itemGiver->curAmount >= 3; },
+            60 * 10));
     // Leavers head for the exit; the next four can take the seats once the hall is empty.
     EXPECT_TRUE(Run([&] { return hall_->CheckFreeSeats(); }, 60 * 10));
 }

@@ -3,14 +3,14 @@
 
 #include "game/player/CashGenerator.h"
 #include "game/state/PrestigeLevelManager.h"
+#include "game/ui/RewardedAdvManager.h"
+#include "game/ui/RewardedAdvTrigger.h"
 #include "game/venue/CinemaHallsEmotionsPopUp.h"
 #include "game/venue/ClientEmotions.h"
 #include "game/venue/ClientEmotionsManager.h"
 #include "game/venue/ClientEmotionsUI.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/kit/ScriptedKit.h"
-#include "game/ui/RewardedAdvManager.h"
-#include "game/ui/RewardedAdvTrigger.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/game/venue/ServicePointFixture.h"
@@ -40,14 +40,17 @@ public:
         generator_ = &gen.AddComponent<CashGenerator>();
         generator_->bonusText = &GameObject::Create("Bubble").AddComponent<engine::Text>();
         desk.cashTargetPos = &gen.transform();
-        for (int i = 0; i < n; ++i) desk.AddClientsToQueue(&Walker("Guest" + std::to_string(i), Vector3(0, 0, 5.0f - i)).gameObject());
+        for (int i = 0; i < n; ++i)
+            desk.AddClientsToQueue(
+                &Walker("Guest" + std::to_string(i), Vector3(0, 0, 5.0f - i)).gameObject());
         return desk;
     }
     static ClientEmotionsUI& Mood(QueueController& desk, int i) {
         return *desk.GetClientByIndex(i)->GetComponent<ClientEmotions>()->emotionsUI;
     }
     void Seconds(float s) {
-        for (int i = 0, n = static_cast<int>(std::lround(s / kFrame)); i < n; ++i) engine_.Step(kFrame);
+        for (int i = 0, n = static_cast<int>(std::lround(s / kFrame)); i < n; ++i)
+            engine_.Step(kFrame);
     }
 
     int savedPrestige_ = 0;
@@ -84,11 +87,14 @@ TEST_P(HeadOfLine, DrainsAndPaysByMood) {
     desk.AddCashToStack(desk.GetClientByIndex(0));
     Seconds(1.0f);
     EXPECT_EQ(generator_->bonusText->text, c.paid);
-    EXPECT_EQ(engine::ToColor32(generator_->bonusText->color), manager_->GetColorByEmotion(c.state)) << "the bubble's colour";
+    EXPECT_EQ(engine::ToColor32(generator_->bonusText->color), manager_->GetColorByEmotion(c.state))
+        << "the bubble's colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeadOfLine, ::testing::ValuesIn(kDrain),
-                         [](const ::testing::TestParamInfo<DrainCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DrainCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Moods, BehindACalmVisitorHoldsUntilTheOneAheadIsAngry) {
     QueueController& desk = Desk(2);
@@ -148,7 +154,8 @@ TEST_F(Moods, SliderAveragesAndPopUpShowsBelowTwoThirds) {
     QueueController& desk = Desk(2);
     engine_.Step(kFrame);
     // Links switched off freeze their widgets (full again when switched off); still averaged.
-    for (int i = 0; i < 2; ++i) desk.GetClientByIndex(i)->GetComponent<ClientEmotions>()->SetEnabled(false);
+    for (int i = 0; i < 2; ++i)
+        desk.GetClientByIndex(i)->GetComponent<ClientEmotions>()->SetEnabled(false);
     Mood(desk, 0).emotionLevel = 33.0f; // average 66.5
     Seconds(6.5f);
     EXPECT_NEAR(manager_->emotionsAverage, 66.5f, 0.01f);

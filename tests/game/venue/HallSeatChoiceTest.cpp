@@ -4,8 +4,8 @@
 
 #include "game/events/EventsTypes.h"
 #include "game/events/GC_TargetScenePoint.h"
-#include "platform/level/LevelLoader.h"
 #include "platform/core/Debug.h"
+#include "platform/level/LevelLoader.h"
 
 namespace venue_test {
 namespace {

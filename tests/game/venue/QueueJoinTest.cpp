@@ -9,8 +9,8 @@ struct JoinCase {
     const char* name;
     int deskAFree, deskBFree; // free slots of the two ticket desks (max 3 each)
     bool deskAPurchased;
-    int celebrityFree; // -1: no celebrity queue
-    int coffeeFree;    // -1: no coffee queue
+    int celebrityFree;    // -1: no celebrity queue
+    int coffeeFree;       // -1: no coffee queue
     const char* expected; // counter the visitor lands in, or "exit"
 };
 
@@ -35,7 +35,8 @@ TEST_P(QueueJoin, FirstQueueOfAHandedOutVisitor) {
         const int max = q.clientsQueueMaxCount;
         const bool was = q.purchased;
         q.purchased = true;
-        for (int i = 0; i < max - free; ++i) q.AddClientsToQueue(&GameObject::Create("Placeholder"));
+        for (int i = 0; i < max - free; ++i)
+            q.AddClientsToQueue(&GameObject::Create("Placeholder"));
         q.purchased = was;
     };
     QueueController& a = Counter("DeskA", Vector3(-4, 0, 5), 3, c.deskAPurchased);
@@ -72,7 +73,9 @@ TEST_P(QueueJoin, FirstQueueOfAHandedOutVisitor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QueueJoin, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<JoinCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<JoinCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(VenueFixture, CounterThatNeedsGoodsWinsTheChoiceAndThenRefuses) {
     QueueController& bar = Counter("Bar", Vector3(0, 0, 5), 5);
@@ -153,7 +156,8 @@ TEST_F(VenueFixture, ServePaysThroughTheCashStackAndCountsTheTask) {
     EXPECT_EQ(q.clientAmount, 2);
     EXPECT_TRUE(task.isDone);
     EXPECT_EQ(paid, 0); // the stack is paid 0.75 s later
-    for (int i = 0; i < 60; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < 60; ++i)
+        engine_.Step(kFrame);
     EXPECT_EQ(paid, 2);
 }
 

@@ -17,8 +17,7 @@ class ServicePointFixture : public TransferFixture {
 public:
     // A point of `T` (PhotoboothsController, CoffeeController or RestroomController) with `places`
     // markers along x at z = -8.
-    template <class T>
-    T& Point(const std::string& name, int places, bool purchased = true) {
+    template <class T> T& Point(const std::string& name, int places, bool purchased = true) {
         GameObject& go = GameObject::Create(name);
         auto& point = go.AddComponent<T>();
         point.purchased = purchased;
@@ -31,8 +30,7 @@ public:
     }
 
     // A place controller `P` with a trigger volume and its own animator on marker `index`.
-    template <class P>
-    P& Place(engine::Transform& marker, float volume = 1.5f) {
+    template <class P> P& Place(engine::Transform& marker, float volume = 1.5f) {
         auto& place = marker.gameObject().AddComponent<P>();
         auto& box = marker.gameObject().AddComponent<engine::BoxCollider>();
         box.isTrigger = true;
@@ -66,7 +64,9 @@ public:
         return ai;
     }
 
-    static bool Sits(const ClientAIController& c) { return c.GetAnimator() && c.GetAnimator()->GetBool("Sit"); }
+    static bool Sits(const ClientAIController& c) {
+        return c.GetAnimator() && c.GetAnimator()->GetBool("Sit");
+    }
     static bool Uses(const engine::Animator* a) { return a && a->GetBool("use"); }
 
     float Now() const { return engine::Time::time; }

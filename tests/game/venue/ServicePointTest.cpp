@@ -18,12 +18,47 @@ struct FreePlaceCase {
 };
 
 const FreePlaceCase kFreePlaces[] = {
-    {"SecondBoughtPlaceFree", true, {true, true, false, false}, {true, true, true, true}, 1, Supply::None, true, 1},
-    {"BoughtPlacesFullThoughMorePlacesExist", true, {true, true, false, false}, {true, true, true, true}, 2, Supply::None, false, -1},
+    {"SecondBoughtPlaceFree",
+     true,
+     {true, true, false, false},
+     {true, true, true, true},
+     1,
+     Supply::None,
+     true,
+     1},
+    {"BoughtPlacesFullThoughMorePlacesExist",
+     true,
+     {true, true, false, false},
+     {true, true, true, true},
+     2,
+     Supply::None,
+     false,
+     -1},
     {"PointNotBought", false, {true, true, true, true}, {true, true, true, true}, 0, Supply::None, false, -1},
-    {"NoPlaceBought", true, {false, false, false, false}, {true, true, true, true}, 0, Supply::None, false, -1},
-    {"NoPlaceClean", true, {true, true, true, true}, {false, false, false, false}, 0, Supply::None, false, -1},
-    {"OneCleanPlaceIsEnoughEvenIfTheSlotIsNot", true, {true, true, true, true}, {false, false, false, true}, 0, Supply::None, true, 0},
+    {"NoPlaceBought",
+     true,
+     {false, false, false, false},
+     {true, true, true, true},
+     0,
+     Supply::None,
+     false,
+     -1},
+    {"NoPlaceClean",
+     true,
+     {true, true, true, true},
+     {false, false, false, false},
+     0,
+     Supply::None,
+     false,
+     -1},
+    {"OneCleanPlaceIsEnoughEvenIfTheSlotIsNot",
+     true,
+     {true, true, true, true},
+     {false, false, false, true},
+     0,
+     Supply::None,
+     true,
+     0},
     {"SupplyEmpty", true, {true, true, true, true}, {true, true, true, true}, 0, Supply::Empty, false, -1},
     {"SupplyHolding", true, {true, true, true, true}, {true, true, true, true}, 0, Supply::Holding, true, 0},
     {"AllSlotsTaken", true, {true, true, true, true}, {true, true, true, true}, 4, Supply::None, false, -1},
@@ -31,31 +66,39 @@ const FreePlaceCase kFreePlaces[] = {
     {"ShortFlagListsFullAfterOne", true, {true}, {true}, 1, Supply::None, false, -1},
 };
 
-class FreePlaces : public ServicePointFixture, public ::testing::WithParamInterface<std::tuple<FreePlaceCase, bool>> {};
+class FreePlaces : public ServicePointFixture,
+                   public ::testing::WithParamInterface<std::tuple<FreePlaceCase, bool>> {};
 
 TEST_P(FreePlaces, TakeOnlyUnderTheRules) {
     const FreePlaceCase& c = std::get<0>(GetParam());
     const bool coffee = std::get<1>(GetParam());
-    PhotoboothsController& point = coffee ? static_cast<PhotoboothsController&>(Point<CoffeeController>("Tables", 4, c.purchased))
-                                          : Point<PhotoboothsController>("Booths", 4, c.purchased);
+    PhotoboothsController& point =
+        coffee ? static_cast<PhotoboothsController&>(Point<CoffeeController>("Tables", 4, c.purchased))
+               : Point<PhotoboothsController>("Booths", 4, c.purchased);
     point.boughtPositions = c.bought;
     point.clientCleanedPositions = c.clean;
     if (c.supply != Supply::None) point.itemReceiver = &Supply(c.supply == Supply::Empty ? 0 : 3);
     engine_.Step(kFrame);
     ASSERT_EQ(point.clients.size(), 4u);
-    for (int i = 0; i < c.taken; ++i) point.clients[static_cast<size_t>(i)] = &GameObject::Create("Held" + std::to_string(i));
+    for (int i = 0; i < c.taken; ++i)
+        point.clients[static_cast<size_t>(i)] = &GameObject::Create("Held" + std::to_string(i));
 
     EXPECT_EQ(point.CheckFreeSeats(), c.free);
     GameObject& newcomer = GameObject::Create("Newcomer");
     EXPECT_EQ(point.AddClients(&newcomer), c.slot >= 0);
     EXPECT_EQ(point.SlotOf(&newcomer), c.slot);
-    if (c.slot >= 0) EXPECT_EQ(point.GetClientSeatPosition(&newcomer), point.clientSeatingPositions[static_cast<size_t>(c.slot)]->position());
-    else EXPECT_EQ(point.GetClientSeatPosition(&newcomer), Vector3());
+    if (c.slot >= 0)
+        EXPECT_EQ(point.GetClientSeatPosition(&newcomer),
+                  point.clientSeatingPositions[static_cast<size_t>(c.slot)]->position());
+    else
+        EXPECT_EQ(point.GetClientSeatPosition(&newcomer), Vector3());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FreePlaces, ::testing::Combine(::testing::ValuesIn(kFreePlaces), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Cases, FreePlaces,
+                         ::testing::Combine(::testing::ValuesIn(kFreePlaces), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<FreePlaceCase, bool>>& info) {
-                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_Coffee" : "_Photobooths");
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_Coffee" : "_Photobooths");
                          });
 
 TEST_F(ServicePointFixture, ShortFlagListsAreLoggedOnceAtStart) {
@@ -93,16 +136,22 @@ TEST_P(RestroomPlaces, TakeTheLowestEmptySlot) {
     auto& restroom = Point<RestroomController>("Restroom", c.places, c.purchased);
     engine_.Step(kFrame);
     ASSERT_EQ(restroom.clientCleanedPositions, std::vector<bool>(static_cast<size_t>(c.places), true));
-    for (int i : c.taken) restroom.clients[static_cast<size_t>(i)] = &GameObject::Create("Held" + std::to_string(i));
+    for (int i : c.taken)
+        restroom.clients[static_cast<size_t>(i)] = &GameObject::Create("Held" + std::to_string(i));
     EXPECT_EQ(restroom.CheckFreeSeats(), c.free);
     GameObject& newcomer = GameObject::Create("Newcomer");
     EXPECT_EQ(restroom.AddClients(&newcomer), c.slot >= 0);
-    if (c.slot >= 0) EXPECT_EQ(restroom.GetClientSeatPosition(&newcomer), restroom.clientSeatingPositions[static_cast<size_t>(c.slot)]->position());
-    else EXPECT_EQ(restroom.GetClientSeatPosition(&newcomer), Vector3());
+    if (c.slot >= 0)
+        EXPECT_EQ(restroom.GetClientSeatPosition(&newcomer),
+                  restroom.clientSeatingPositions[static_cast<size_t>(c.slot)]->position());
+    else
+        EXPECT_EQ(restroom.GetClientSeatPosition(&newcomer), Vector3());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RestroomPlaces, ::testing::ValuesIn(kRestrooms),
-                         [](const ::testing::TestParamInfo<RestroomCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RestroomCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ServicePointFixture, PlacesTurnUncleanOnlyWhileTheSupplyIsOut) {
     auto& booths = Point<PhotoboothsController>("Booths", 2);
@@ -197,7 +246,8 @@ TEST_F(Stays, CoffeeTableSeatsAlongsideTheStayAndFreesTheChair) {
     const float contactAt = Now();
     EXPECT_TRUE(Uses(chair.animator.get()));
     ASSERT_TRUE(StepUntil([&] { return Sits(guest); }, 600));
-    EXPECT_GE(Now() - contactAt, CoffeeChairController::kSeatWait + CoffeeChairController::kGlideSeconds - kFrame);
+    EXPECT_GE(Now() - contactAt,
+              CoffeeChairController::kSeatWait + CoffeeChairController::kGlideSeconds - kFrame);
     EXPECT_NEAR((guest.transform().position() - chair.transform().position()).magnitude(), 0.0f, 1e-4f);
 
     ASSERT_TRUE(StepUntil([&] { return guest.curClientState == ClientState::WalkToExitWithTips; }, 600));
@@ -219,11 +269,13 @@ TEST_F(Stays, CoffeeStayEndingBeforeTheSeatingLeavesTheVisitorWalkingOut) {
     guest.SetClientState(ClientState::WalkToCoffeeTable);
     ASSERT_TRUE(StepUntil([&] { return guest.curClientState == ClientState::WalkToExitWithTips; }, 600));
 
-    for (int i = 0; i < 120; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < 120; ++i)
+        engine_.Step(kFrame);
     EXPECT_FALSE(Sits(guest));
     EXPECT_TRUE(guest.Agent()->enabledSelf());
     EXPECT_FALSE(guest.Agent()->isStopped());
-    EXPECT_GT((guest.transform().position() - chair.transform().position()).magnitude(), 1.0f) << "walking out, not frozen";
+    EXPECT_GT((guest.transform().position() - chair.transform().position()).magnitude(), 1.0f)
+        << "walking out, not frozen";
 }
 
 TEST_F(Stays, CoffeeChairIgnoresASecondVisitorAndOneFartherAlongItsPath) {
@@ -236,9 +288,11 @@ TEST_F(Stays, CoffeeChairIgnoresASecondVisitorAndOneFartherAlongItsPath) {
     ClientAIController& far = Walker("Far", at + Vector3(0, 0, 1.3f));
     engine_.Step(kFrame);
     far.SetClientState(ClientState::WalkToCoffeeTable);
-    for (int i = 0; i < 3; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < 3; ++i)
+        engine_.Step(kFrame);
     far.Agent()->SetIsStopped(true);
-    for (int i = 0; i < 30; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < 30; ++i)
+        engine_.Step(kFrame);
     EXPECT_NEAR(far.Agent()->remainingDistance(), 1.3f, 0.05f);
     EXPECT_EQ(far.curClientState, ClientState::WalkToCoffeeTable) << "1.3 of path left inside the volume";
 
@@ -250,7 +304,8 @@ TEST_F(Stays, CoffeeChairIgnoresASecondVisitorAndOneFartherAlongItsPath) {
     ClientAIController& second = Walker("Second", at + Vector3(0.5f, 0, 0));
     engine_.Step(kFrame);
     second.curClientState = ClientState::WalkToCoffeeTable;
-    for (int i = 0; i < 30; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < 30; ++i)
+        engine_.Step(kFrame);
     EXPECT_EQ(second.curClientState, ClientState::WalkToCoffeeTable);
     EXPECT_EQ(chair.clientCur.get(), &far.gameObject());
 }
@@ -266,11 +321,14 @@ TEST_F(Stays, RestroomVisitorLeavesWithTipsAfterItsStay) {
 
     float contactAt = -1.0f;
     const Vector3 box = cabin.transform().position();
-    ASSERT_TRUE(StepUntil([&] {
-        const Vector3 d = guest.transform().position() - box;
-        if (contactAt < 0 && std::abs(d.x) < 0.75f + 0.25f && std::abs(d.z) < 0.75f + 0.25f) contactAt = Now();
-        return guest.curClientState == ClientState::WalkToExitWithTips;
-    }, 900));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const Vector3 d = guest.transform().position() - box;
+            if (contactAt < 0 && std::abs(d.x) < 0.75f + 0.25f && std::abs(d.z) < 0.75f + 0.25f)
+                contactAt = Now();
+            return guest.curClientState == ClientState::WalkToExitWithTips;
+        },
+        900));
     EXPECT_NEAR(Now() - contactAt, cabin.delay, 0.1f);
     EXPECT_TRUE(restroom.CheckFreeSeats());
 }

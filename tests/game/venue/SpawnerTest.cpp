@@ -15,14 +15,14 @@ namespace {
 void Fill(QueueController& q, int free) {
     const bool was = q.purchased;
     q.purchased = true;
-    for (int i = q.GetCountFreeSeats(); i > free; --i) q.AddClientsToQueue(&GameObject::Create("Placeholder"));
+    for (int i = q.GetCountFreeSeats(); i > free; --i)
+        q.AddClientsToQueue(&GameObject::Create("Placeholder"));
     q.purchased = was;
 }
 
 // A celebrity brain that welcomes fans (the flag exists once the celebrity's arrival holds fans
 // back; until then a present celebrity always welcomes them).
-template <class Brain>
-void WelcomeFans(Brain& brain) {
+template <class Brain> void WelcomeFans(Brain& brain) {
     if constexpr (requires { brain.ReadyToFan; }) brain.ReadyToFan = true;
 }
 
@@ -97,7 +97,9 @@ TEST_P(ClientsSpawn, OnlyWhenSomeQueueMayTakeTheVisitor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClientsSpawn, ::testing::ValuesIn(kSpawns),
-                         [](const ::testing::TestParamInfo<SpawnCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SpawnCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(VenueFixture, ClientsComeEveryTenthOfASecond) {
     Exit(Vector3(10, 0, -10));
@@ -105,8 +107,10 @@ TEST_F(VenueFixture, ClientsComeEveryTenthOfASecond) {
     QueueController& desk = Counter("Desk", Vector3(-4, 0, 5), 30);
     desk.stepPositionsInQueue = 0.5f;
     Manager<TicketsQueueManager>({&desk});
-    GameObject::Create("Spawner").AddComponent<ClientsCreator>().clientStartPosition = &Point("Start", Vector3(0, 0, -8));
-    for (int i = 0; i < 60; ++i) engine_.Step(kFrame);
+    GameObject::Create("Spawner").AddComponent<ClientsCreator>().clientStartPosition =
+        &Point("Start", Vector3(0, 0, -8));
+    for (int i = 0; i < 60; ++i)
+        engine_.Step(kFrame);
     EXPECT_GE(ActiveClients(pool), 9);
     EXPECT_LE(ActiveClients(pool), 10);
 }
@@ -125,7 +129,8 @@ TEST_F(VenueFixture, SpawnPointsOffTheMeshWarn) {
     EXPECT_EQ(spawner.TrySpawn(), nullptr);
     EXPECT_EQ(cars.TrySpawn(), nullptr);
     EXPECT_TRUE(logs.ContainsFragment("[ClientsCreator] Spawn point (40.00, 0.00, 0.00) is not on NavMesh."));
-    EXPECT_TRUE(logs.ContainsFragment("[ClientsCarCreator] Spawn point (0.00, 0.00, 40.00) is too far from NavMesh."));
+    EXPECT_TRUE(logs.ContainsFragment(
+        "[ClientsCarCreator] Spawn point (0.00, 0.00, 40.00) is too far from NavMesh."));
     EXPECT_TRUE(desk.clientsQueue.empty());
 }
 
@@ -204,9 +209,11 @@ TEST_F(VenueFixture, FansComeOnlyThreeSecondsAfterTheCelebrityArrives) {
     engine_.Step(kFrame);
     EXPECT_FALSE(brain.ReadyToFan);
     EXPECT_EQ(spawner.TrySpawn(), nullptr);
-    for (int f = 0; f < 170; ++f) engine_.Step(kFrame); // 2.85 s
+    for (int f = 0; f < 170; ++f)
+        engine_.Step(kFrame); // 2.85 s
     EXPECT_FALSE(brain.ReadyToFan);
-    for (int f = 0; f < 12; ++f) engine_.Step(kFrame);
+    for (int f = 0; f < 12; ++f)
+        engine_.Step(kFrame);
     EXPECT_TRUE(brain.ReadyToFan);
     GameObject* fan = spawner.TrySpawn();
     ASSERT_NE(fan, nullptr);

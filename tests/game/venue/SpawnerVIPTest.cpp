@@ -89,7 +89,8 @@ TEST_F(VipSpawn, ComesEveryHalfToOneSecond) {
     std::vector<float> arrivals;
     for (int i = 0; i < 60 * 5; ++i) {
         engine_.Step(kFrame);
-        if (ActiveOf(*pool_, NPCType::ClientVIP) > static_cast<int>(arrivals.size())) arrivals.push_back(engine::Time::time);
+        if (ActiveOf(*pool_, NPCType::ClientVIP) > static_cast<int>(arrivals.size()))
+            arrivals.push_back(engine::Time::time);
     }
     ASSERT_GE(arrivals.size(), 5u);
     EXPECT_GE(arrivals[0] - started, 0.5f - kFrame);

@@ -87,7 +87,8 @@ TEST(ReelCarrier, DropsGoodsOfAnotherKindAndStartsAgainFromIdle) {
     Interactions& hands = world.CarrierOf("op");
     int popcornTaken = 0;
     hands.OnCarry.AddListener([&](bool on) { popcornTaken += on ? 1 : 0; });
-    ASSERT_TRUE(world.RunUntil([&] { return popcornTaken > 0; }, 3.0f)) << "standing at the popcorn it takes some";
+    ASSERT_TRUE(world.RunUntil([&] { return popcornTaken > 0; }, 3.0f))
+        << "standing at the popcorn it takes some";
     world.engine.Step();
     EXPECT_TRUE(hands.carryStack.empty());
     StaffAI& op = world.Get<StaffAI>("op");
@@ -98,26 +99,31 @@ TEST(ReelCarrier, DropsGoodsOfAnotherKindAndStartsAgainFromIdle) {
 }
 
 TEST(ReelCarrier, ReceiverWithoutADropPointChildIsWalkedToItselfWithOneLogLine) {
-    StaffWorld world(Staff("op", "Projectionist", -2, -8, R"({"type": "StaffAI"})") +
-                     R"(, {"id": "bare", "name": "BareReels", "transform": {"position": [8, 0, -6]}})" +
-                     R"(, {"id": "proj", "name": "P", "components": [{"type": "Projector", "fields": {"FilmReelsReceiver": {"$ref": "bare"}}}]})");
+    StaffWorld world(
+        Staff("op", "Projectionist", -2, -8, R"({"type": "StaffAI"})") +
+        R"(, {"id": "bare", "name": "BareReels", "transform": {"position": [8, 0, -6]}})" +
+        R"(, {"id": "proj", "name": "P", "components": [{"type": "Projector", "fields": {"FilmReelsReceiver": {"$ref": "bare"}}}]})");
     engine::LogCapture log;
     StaffAI& op = world.Get<StaffAI>("op");
     Projector& p = world.Get<Projector>("proj");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(op.DropPoint(p), Vector3(8, 0, -6));
-    EXPECT_EQ(log.Count("StaffAI Projectionist: the reels receiver BareReels has no drop point child; walking to the "
-                        "receiver itself"),
-              1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(op.DropPoint(p), Vector3(8, 0, -6));
+    EXPECT_EQ(
+        log.Count(
+            "StaffAI Projectionist: the reels receiver BareReels has no drop point child; walking to the "
+            "receiver itself"),
+        1);
 }
 
 TEST(GlassesKeeper, WaitsAtItsGiverInStartUntilABoughtProjectorNeedsGlasses) {
-    StaffWorld world(Staff("keeper", "GlassesKeeper", 2, -8,
-                           R"({"type": "GlassesKeeperAI", "fields": {"GlassesGiver": {"$ref": "glassesGiver"},
+    StaffWorld world(
+        Staff("keeper", "GlassesKeeper", 2, -8,
+              R"({"type": "GlassesKeeperAI", "fields": {"GlassesGiver": {"$ref": "glassesGiver"},
                                 "Projectors": [{"$ref": "projG"}], "idlePos": {"$ref": "keeperIdle"}}})") +
-                     R"(, {"id": "glassesGiver", "name": "GlassesGiver", "template": "ItemGiver", "transform": {"position": [-2, 0, -8]},
+        R"(, {"id": "glassesGiver", "name": "GlassesGiver", "template": "ItemGiver", "transform": {"position": [-2, 0, -8]},
                           "overrides": [{"type": "ItemGiver", "fields": {"itemType": "Glasses"}}]})" +
-                     Marker("keeperIdle", 8, 0) + ProjectorAt("projG", 8, -6, true) +
-                     R"(, {"id": "projG_glasses", "name": "GlassesReceiver", "template": "ItemReceiver", "parent": "projG",
+        Marker("keeperIdle", 8, 0) + ProjectorAt("projG", 8, -6, true) +
+        R"(, {"id": "projG_glasses", "name": "GlassesReceiver", "template": "ItemReceiver", "parent": "projG",
                           "transform": {"position": [0, 0, 4]}, "active": false,
                           "overrides": [{"type": "ItemReceiver", "fields": {"itemType": "Glasses", "maxAmount": 4}}]})");
     Projector& projector = world.Get<Projector>("projG");
@@ -128,19 +134,21 @@ TEST(GlassesKeeper, WaitsAtItsGiverInStartUntilABoughtProjectorNeedsGlasses) {
     EXPECT_LT(world.FlatDistance("keeper", Vector3(-2, 0, -8)), 1.0f) << "it walked to the giver at once";
     projector._OnScreenUpgrade(1);
     ASSERT_TRUE(projector.IsNeedGlasses());
-    ASSERT_TRUE(world.RunUntil([&] { return keeper.curState == GlassesKeeperAI::State::waitForPickGlasses; }, 1.0f));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return keeper.curState == GlassesKeeperAI::State::waitForPickGlasses; }, 1.0f));
     EXPECT_TRUE(keeper.curItemReceiver == world.Object("projG_glasses").GetComponent<ItemReceiver>());
 }
 
 TEST(CelebrityCourier, StaysAtItsIdlePlaceUntilTheSigningAllowsAnAssistant) {
-    StaffWorld world(Staff("courier", "CelebCourier", 2, -8,
-                           R"({"type": "DeliveryManAI", "fields": {"itemGiver": {"$ref": "popcorn"},
+    StaffWorld world(
+        Staff("courier", "CelebCourier", 2, -8,
+              R"({"type": "DeliveryManAI", "fields": {"itemGiver": {"$ref": "popcorn"},
                                 "itemReceiver": {"$ref": "celebDesk"}, "IsCelebrityStaff": true,
                                 "carryItemType": "Popcorn", "idlePos": {"$ref": "courierIdle"}}})") +
-                     Marker("courierIdle", 2, -4) +
-                     R"(, {"id": "celebDesk", "name": "CelebrityDesk", "template": "ItemReceiver", "transform": {"position": [-2, 0, 8]},
+        Marker("courierIdle", 2, -4) +
+        R"(, {"id": "celebDesk", "name": "CelebrityDesk", "template": "ItemReceiver", "transform": {"position": [-2, 0, 8]},
                           "overrides": [{"type": "ItemReceiver", "fields": {"itemType": "Popcorn", "maxAmount": 3}}]})" +
-                     R"(, {"id": "signing", "name": "CelebrityWorkController", "components": [{"type": "CelebrityWorkController"}]})");
+        R"(, {"id": "signing", "name": "CelebrityWorkController", "components": [{"type": "CelebrityWorkController"}]})");
     DeliveryManAI& courier = world.Get<DeliveryManAI>("courier");
     ItemReceiver& desk = world.receiver("celebDesk");
     world.RunSeconds(5.0f);

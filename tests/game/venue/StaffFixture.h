@@ -14,40 +14,52 @@
 
 namespace stafftest {
 
-inline std::string Vec(float x, float z) { return "[" + std::to_string(x) + ", 0, " + std::to_string(z) + "]"; }
+inline std::string Vec(float x, float z) {
+    return "[" + std::to_string(x) + ", 0, " + std::to_string(z) + "]";
+}
 
 // A staff member `id` (object name `name`) at (x, z) with the brain `brain` (a component JSON),
 // optionally placed under `parent`.
-inline std::string Staff(const std::string& id, const std::string& name, float x, float z, const std::string& brain,
-                         bool active = true, int capacity = 2, const std::string& parent = "") {
+inline std::string Staff(const std::string& id, const std::string& name, float x, float z,
+                         const std::string& brain, bool active = true, int capacity = 2,
+                         const std::string& parent = "") {
     const std::string parentField = parent.empty() ? "" : ", \"parent\": \"" + parent + "\"";
     return ",\n{\"id\": \"" + id + "\", \"name\": \"" + name + "\"" + parentField +
-           ", \"active\": " + (active ? "true" : "false") +
-           ", \"transform\": {\"position\": " + Vec(x, z) + R"(}, "components": [
+           ", \"active\": " + (active ? "true" : "false") + ", \"transform\": {\"position\": " + Vec(x, z) +
+           R"(}, "components": [
        {"type": "NavMeshAgent", "fields": {"speed": 3.5, "radius": 0.3, "height": 1.8}},
        {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},
        {"type": "BoxCollider", "fields": {"center": [0, 0.9, 0], "size": [0.6, 1.8, 0.6]}},
-       )" + brain + R"(,
-       {"type": "Interactions", "fields": {"stackPos": {"$ref": ")" + id + R"(_stack"}, "maxCarryCapacity": )" +
-           std::to_string(capacity) + R"(}}]},
-    {"id": ")" + id + R"(_stack", "name": "StackPos", "parent": ")" + id + R"(", "transform": {"position": [0, 1, 0.4]}})";
+       )" + brain +
+           R"(,
+       {"type": "Interactions", "fields": {"stackPos": {"$ref": ")" +
+           id + R"(_stack"}, "maxCarryCapacity": )" + std::to_string(capacity) + R"(}}]},
+    {"id": ")" +
+           id + R"(_stack", "name": "StackPos", "parent": ")" + id +
+           R"(", "transform": {"position": [0, 1, 0.4]}})";
 }
 
 // A hall flag, its projector and the projector's reels receiver (2 reels) at (x, z).
 inline std::string ProjectorAt(const std::string& id, float x, float z, bool purchased) {
-    return ",\n{\"id\": \"" + id + "_hall\", \"name\": \"" + id + "Hall\", \"components\": [{\"type\": "
-           "\"CinemaHallController\", \"fields\": {\"purchased\": " + (purchased ? "true" : "false") + R"(}}]},
-    {"id": ")" + id + "\", \"name\": \"" + id + "\", \"transform\": {\"position\": " + Vec(x, z) +
+    return ",\n{\"id\": \"" + id + "_hall\", \"name\": \"" + id +
+           "Hall\", \"components\": [{\"type\": "
+           "\"CinemaHallController\", \"fields\": {\"purchased\": " +
+           (purchased ? "true" : "false") + R"(}}]},
+    {"id": ")" +
+           id + "\", \"name\": \"" + id + "\", \"transform\": {\"position\": " + Vec(x, z) +
            R"(}, "components": [{"type": "Projector", "fields": {"FilmReelsReceiver": {"$ref": ")" + id +
            R"(_reels"}, "cinemaController": {"$ref": ")" + id + R"(_hall"}}}]},
-    {"id": ")" + id + R"(_reels", "name": ")" + id + R"(Reels", "template": "ItemReceiver", "parent": ")" + id +
+    {"id": ")" +
+           id + R"(_reels", "name": ")" + id + R"(Reels", "template": "ItemReceiver", "parent": ")" + id +
            R"(", "overrides": [{"type": "ItemReceiver", "fields": {"itemType": "FilmReel", "maxAmount": 2,
-       "OnFullLoaded": [{"target": ")" + id + R"(", "component": "Projector", "method": "_ReelsReady"}]}}]})";
+       "OnFullLoaded": [{"target": ")" +
+           id + R"(", "component": "Projector", "method": "_ReelsReady"}]}}]})";
 }
 
 // A marker object (idle places, givers without stock).
 inline std::string Marker(const std::string& id, float x, float z) {
-    return ",\n{\"id\": \"" + id + "\", \"name\": \"" + id + "\", \"transform\": {\"position\": " + Vec(x, z) + "}}";
+    return ",\n{\"id\": \"" + id + "\", \"name\": \"" + id +
+           "\", \"transform\": {\"position\": " + Vec(x, z) + "}}";
 }
 
 class StaffWorld : public carrytest::CarryWorld {

@@ -25,8 +25,7 @@ struct MoveCase {
     bool moving;
 };
 
-template <class T>
-MoveCase Case(const char* name, float speed, bool moving) {
+template <class T> MoveCase Case(const char* name, float speed, bool moving) {
     return {name, [](GameObject& go) -> MeasuredMover& { return go.AddComponent<T>(); },
             [](const MeasuredMover& m) { return static_cast<const T&>(m).IsMoving(); }, speed, moving};
 }
@@ -56,16 +55,18 @@ TEST_P(StaffMoving, MeasuredSpeedAgainstTheMembersLimit) {
     EXPECT_FALSE(std::isnan(anim.GetFloat("Speed")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, StaffMoving,
-    ::testing::Values(Case<StaffAI>("ReelCarrierSlow", 0.05f, true), Case<StaffAI>("ReelCarrierStill", 0.005f, false),
-                      Case<GlassesKeeperAI>("GlassesKeeperSlow", 0.05f, false),
-                      Case<GlassesKeeperAI>("GlassesKeeperWalking", 0.5f, true),
-                      Case<DeliveryManAI>("CourierSlow", 0.05f, false), Case<DeliveryManAI>("CourierWalking", 0.5f, true),
-                      Case<PostermanAI>("PosterCarrierSlow", 0.05f, false),
-                      Case<PostermanAI>("PosterCarrierWalking", 0.5f, true),
-                      Case<CleanerAI>("CleanerSlow", 0.05f, false), Case<CleanerAI>("CleanerWalking", 0.5f, true)),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Members, StaffMoving,
+                         ::testing::Values(Case<StaffAI>("ReelCarrierSlow", 0.05f, true),
+                                           Case<StaffAI>("ReelCarrierStill", 0.005f, false),
+                                           Case<GlassesKeeperAI>("GlassesKeeperSlow", 0.05f, false),
+                                           Case<GlassesKeeperAI>("GlassesKeeperWalking", 0.5f, true),
+                                           Case<DeliveryManAI>("CourierSlow", 0.05f, false),
+                                           Case<DeliveryManAI>("CourierWalking", 0.5f, true),
+                                           Case<PostermanAI>("PosterCarrierSlow", 0.05f, false),
+                                           Case<PostermanAI>("PosterCarrierWalking", 0.5f, true),
+                                           Case<CleanerAI>("CleanerSlow", 0.05f, false),
+                                           Case<CleanerAI>("CleanerWalking", 0.5f, true)),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class StaffSaves : public VenueFixture {
 protected:
@@ -73,8 +74,7 @@ protected:
         engine::PlayerPrefs::OpenInMemory();
         engine::PlayerPrefs::DeleteAll();
     }
-    template <class T>
-    T& Member(const std::string& name) {
+    template <class T> T& Member(const std::string& name) {
         GameObject& go = GameObject::Create(name);
         go.AddComponent<engine::NavMeshAgent>();
         T& member = go.AddComponent<T>();

@@ -1,8 +1,8 @@
 // The store's staff bonuses: who they reach under their component, the effect's timing, the camera
 // focus, and the speed bonus across level starts with the saved walk speed.
 
-#include "tests/game/venue/StaffFixture.h"
 #include "tests/game/state/GameFixture.h"
+#include "tests/game/venue/StaffFixture.h"
 
 #include "game/state/SaveLoadSystem.h"
 #include "game/venue/CleanerAI.h"
@@ -21,7 +21,8 @@ using stafftest::StaffWorld;
 namespace {
 
 std::string Vfx(const std::string& owner) {
-    return ",\n{\"id\": \"" + owner + "_vfx\", \"name\": \"UpgradeVFX\", \"parent\": \"" + owner + "\", \"active\": false}";
+    return ",\n{\"id\": \"" + owner + "_vfx\", \"name\": \"UpgradeVFX\", \"parent\": \"" + owner +
+           "\", \"active\": false}";
 }
 
 // Under the component: the reel carrier, a switched-off cleaner, the poster carrier (without an
@@ -31,7 +32,8 @@ std::string TeamLevel() {
     return R"(, {"id": "upgrades", "name": "IAPStaffUpgrades", "components": [{"type": "IAPStaffUpgrades", "fields": {
                  "focusCapacityVFX": {"$ref": "capFocus"}, "focusSpeedVFX": {"$ref": "speedFocus"}}}]})" +
            Staff("op", "Projectionist", -2, -8, R"({"type": "StaffAI"})", true, 5, "upgrades") + Vfx("op") +
-           Staff("cleaner", "Cleaner", 2, -8, R"({"type": "CleanerAI"})", false, 5, "upgrades") + Vfx("cleaner") +
+           Staff("cleaner", "Cleaner", 2, -8, R"({"type": "CleanerAI"})", false, 5, "upgrades") +
+           Vfx("cleaner") +
            Staff("posters", "PosterMan", -2, 8, R"({"type": "PostermanAI"})", true, 5, "upgrades") +
            R"(, {"id": "collector", "name": "CashCollector", "parent": "upgrades", "transform": {"position": [2, 0, 8]},
                  "components": [{"type": "NavMeshAgent", "fields": {"speed": 3.5, "radius": 0.3}}, {"type": "CollectorAI"}]})" +
@@ -55,10 +57,13 @@ TEST(StaffBonuses, ReachEveryStaffMemberUnderTheComponentInactiveOnesIncluded) {
     EXPECT_EQ(team.upgrades().carryNpc.size(), 3u);
     EXPECT_EQ(team.upgrades().speedNpc.size(), 3u) << "the poster carrier takes no speed";
     EXPECT_EQ(team.upgrades().upgradesVfxList.size(), 2u);
-    EXPECT_EQ(team.log.Count("IAPStaffUpgrades: PosterMan has no child named UpgradeVFX; it shows no upgrade effect"), 1);
+    EXPECT_EQ(team.log.Count(
+                  "IAPStaffUpgrades: PosterMan has no child named UpgradeVFX; it shows no upgrade effect"),
+              1);
 
     team.upgrades().ApplyBonusCapacity(3);
-    for (const char* id : {"op", "cleaner", "posters"}) EXPECT_EQ(team.world.CarrierOf(id).maxCarryCapacity, 8) << id;
+    for (const char* id : {"op", "cleaner", "posters"})
+        EXPECT_EQ(team.world.CarrierOf(id).maxCarryCapacity, 8) << id;
     team.upgrades().ApplyBonusCapacity(3);
     EXPECT_EQ(team.world.CarrierOf("op").maxCarryCapacity, 11) << "applied twice, added twice";
 
@@ -110,7 +115,8 @@ TEST(StaffBonuses, SpeedPackAcrossRestartsStaysAtBasePlusBonus) {
         EXPECT_FLOAT_EQ(op->agent->speed, 4.8f) << "start " << start;
         EXPECT_EQ(op->interactions->maxCarryCapacity, 8) << "start " << start;
         SaveLoadSystem::instance->TrySave();
-        EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("Staff_Projectionist_WalkSpeed", 0), 4.8f) << "start " << start;
+        EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("Staff_Projectionist_WalkSpeed", 0), 4.8f)
+            << "start " << start;
     }
 }
 

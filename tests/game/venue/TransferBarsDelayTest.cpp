@@ -9,13 +9,16 @@ namespace {
 class TransferBarsDelay : public TransferFixture {
 public:
     TransferBarsDelay() {
-        for (const char* name : {"A", "B", "C"}) bars.push_back(&Counter(name, Vector3(0, 0, 5), 3));
+        for (const char* name : {"A", "B", "C"})
+            bars.push_back(&Counter(name, Vector3(0, 0, 5), 3));
         slowdown = &GameObject::Create("BarsDelay").AddComponent<BarsDelayManagerController>();
-        for (QueueController* bar : bars) slowdown->barControllers.emplace_back(bar);
+        for (QueueController* bar : bars)
+            slowdown->barControllers.emplace_back(bar);
     }
     std::vector<float> Times() const {
         std::vector<float> out;
-        for (QueueController* bar : bars) out.push_back(bar->SetDelayManagerWork());
+        for (QueueController* bar : bars)
+            out.push_back(bar->SetDelayManagerWork());
         return out;
     }
     std::vector<QueueController*> bars;

@@ -55,10 +55,14 @@ struct ProductCase {
 
 TEST_F(TransferCounter, ProductUpgradesByLevel) {
     const ProductCase cases[] = {
-        {ProjectileType::Popcorn, 2, ProjectileType::Popcorn2},    {ProjectileType::Popcorn, 3, ProjectileType::Popcorn},
-        {ProjectileType::Popcorn2, 3, ProjectileType::Popcorn3},   {ProjectileType::Popcorn3, 2, ProjectileType::Popcorn3},
-        {ProjectileType::Chocolate, 2, ProjectileType::Chocolate2}, {ProjectileType::Beer2, 3, ProjectileType::Beer3},
-        {ProjectileType::Cash, 2, ProjectileType::Cash},           {ProjectileType::Ticket, 3, ProjectileType::Ticket},
+        {ProjectileType::Popcorn, 2, ProjectileType::Popcorn2},
+        {ProjectileType::Popcorn, 3, ProjectileType::Popcorn},
+        {ProjectileType::Popcorn2, 3, ProjectileType::Popcorn3},
+        {ProjectileType::Popcorn3, 2, ProjectileType::Popcorn3},
+        {ProjectileType::Chocolate, 2, ProjectileType::Chocolate2},
+        {ProjectileType::Beer2, 3, ProjectileType::Beer3},
+        {ProjectileType::Cash, 2, ProjectileType::Cash},
+        {ProjectileType::Ticket, 3, ProjectileType::Ticket},
     };
     QueueController& desk = Counter("Desk", Vector3(0, 0, 5), 3);
     for (const ProductCase& c : cases) {
@@ -83,7 +87,9 @@ TEST_F(TransferCounter, DebugModeWritesColouredLines) {
     desk.debugMode = true;
     desk.IsTransferClientPossible();
     desk.TransferClient();
-    EXPECT_EQ(log.Count("<color=red>IsTransferClientPossible: CinemaHallReadyCheck: queueController.NextAreaIsReady = false</color>"), 1);
+    EXPECT_EQ(log.Count("<color=red>IsTransferClientPossible: CinemaHallReadyCheck: "
+                        "queueController.NextAreaIsReady = false</color>"),
+              1);
     EXPECT_EQ(log.Count("<color=red>TransferClient: Cinema Halls is Full</color>"), 1);
 }
 

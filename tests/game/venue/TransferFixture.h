@@ -20,9 +20,13 @@
 namespace venue_test {
 
 // Every reason, in enumeration order; a busy sign gets one entry per reason.
-inline const BusyTypes kAllReasons[] = {BusyTypes::BarBusy,       BusyTypes::CinemaHallNotReady,  BusyTypes::CinemaHallBusy,
-                                        BusyTypes::CelebrityNotArrived, BusyTypes::CelebrityWait,
-                                        BusyTypes::CinemaHallNotCleaned, BusyTypes::None};
+inline const BusyTypes kAllReasons[] = {BusyTypes::BarBusy,
+                                        BusyTypes::CinemaHallNotReady,
+                                        BusyTypes::CinemaHallBusy,
+                                        BusyTypes::CelebrityNotArrived,
+                                        BusyTypes::CelebrityWait,
+                                        BusyTypes::CinemaHallNotCleaned,
+                                        BusyTypes::None};
 
 class TransferFixture : public VenueFixture {
 public:
@@ -37,7 +41,8 @@ public:
     }
 
     // A hall with `seats` seat markers of which `taken` are held by visitors.
-    CinemaHallController& Hall(const std::string& name, int seats, int taken, bool cleaned = true, bool purchased = true) {
+    CinemaHallController& Hall(const std::string& name, int seats, int taken, bool cleaned = true,
+                               bool purchased = true) {
         GameObject& go = GameObject::Create(name);
         go.transform().SetPosition(Vector3(0, 0, 12));
         auto& hall = go.AddComponent<CinemaHallController>();
@@ -48,20 +53,20 @@ public:
         }
         hall.purchased = purchased;
         hall.cleaned = cleaned;
-        for (int i = 0; i < taken; ++i) hall.AddClients(&Visitor(name + "_Guest" + std::to_string(i), Vector3(0, 0, 12)));
+        for (int i = 0; i < taken; ++i)
+            hall.AddClients(&Visitor(name + "_Guest" + std::to_string(i), Vector3(0, 0, 12)));
         return hall;
     }
 
-    template <class M>
-    M& Halls(std::initializer_list<CinemaHallController*> halls) {
+    template <class M> M& Halls(std::initializer_list<CinemaHallController*> halls) {
         auto& m = GameObject::Create("Halls").AddComponent<M>();
-        for (CinemaHallController* h : halls) m.cinemaHallControllers.emplace_back(h);
+        for (CinemaHallController* h : halls)
+            m.cinemaHallControllers.emplace_back(h);
         return m;
     }
 
     // A counter with one slot free or none, in a bar group of its own kind.
-    template <class M>
-    QueueController& BarGroup(bool purchased, bool full) {
+    template <class M> QueueController& BarGroup(bool purchased, bool full) {
         QueueController& bar = Counter("Bar", Vector3(6, 0, 5), 1, true);
         if (full) bar.AddClientsToQueue(&GameObject::Create("BarGuest"));
         bar.purchased = purchased;
@@ -74,7 +79,8 @@ public:
         GameObject& go = GameObject::Create(counter.gameObject().name() + "_Busy", &counter.transform());
         auto& sign = go.AddComponent<BusyUI>();
         for (BusyTypes reason : kAllReasons) {
-            GameObject& entry = GameObject::Create("Entry" + std::to_string(static_cast<int>(reason)), &go.transform());
+            GameObject& entry =
+                GameObject::Create("Entry" + std::to_string(static_cast<int>(reason)), &go.transform());
             sign.busyObjects.emplace_back(&entry);
             sign.busyTypes.push_back(reason);
         }

@@ -17,7 +17,8 @@ public:
         desk.queueTransfer = &Transfer(type);
         desk.animationType = ProjectileType::Popcorn;
         for (int i = 0; i <= behind; ++i)
-            desk.AddClientsToQueue(&Visitor("Guest" + std::to_string(i), Vector3(0, 0, 5.0f - static_cast<float>(i))));
+            desk.AddClientsToQueue(
+                &Visitor("Guest" + std::to_string(i), Vector3(0, 0, 5.0f - static_cast<float>(i))));
         return desk;
     }
     static ClientAIController& Brain(QueueController& desk, int index) {
@@ -79,8 +80,8 @@ struct NoBarCase {
 };
 
 const NoBarCase kNoBarCases[] = {
-    {"FreeSeatNoBarGroup", 2, 0, true, false},   {"FreeSeatBarNotBought", 2, 0, true, true},
-    {"HallFullBarNotBought", 1, 1, true, true},  {"NotCleanedBarNotBought", 2, 0, false, true},
+    {"FreeSeatNoBarGroup", 2, 0, true, false},    {"FreeSeatBarNotBought", 2, 0, true, true},
+    {"HallFullBarNotBought", 1, 1, true, true},   {"NotCleanedBarNotBought", 2, 0, false, true},
     {"NotCleanedNoBarGroup", 2, 0, false, false},
 };
 
@@ -123,7 +124,9 @@ TEST_P(ToBarWithoutBars, BehavesExactlyLikeToCinemaHall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToBarWithoutBars, ::testing::ValuesIn(kNoBarCases),
-                         [](const ::testing::TestParamInfo<NoBarCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<NoBarCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(TransferHandOn, ToBarWithABarOfRoomSendsTheVisitorToTheBars) {
     QueueController& bar = BarGroup<BarQueueManager>(true, false);

@@ -16,9 +16,10 @@ struct ReadyCase {
     TransferType type;
     HallsState indoor = HallsState::Absent;
     HallsState outdoor = HallsState::Absent;
-    BarsState bars = BarsState::Absent;        // the bar group of the strategy's kind
-    BarsState listedBar = BarsState::Absent;   // IsConcreteQueue when not Absent
-    HallsState listedHall = HallsState::Absent; // IsConcreteCinemaHall when not Absent (Free/AllFull; NoneBought = empty list)
+    BarsState bars = BarsState::Absent;      // the bar group of the strategy's kind
+    BarsState listedBar = BarsState::Absent; // IsConcreteQueue when not Absent
+    HallsState listedHall =
+        HallsState::Absent; // IsConcreteCinemaHall when not Absent (Free/AllFull; NoneBought = empty list)
     Star star = Star::Absent;
     bool headAtSlot = true;
     bool ready = false;
@@ -28,52 +29,120 @@ struct ReadyCase {
 const ReadyCase kCases[] = {
     // Indoor halls.
     {.name = "HallFree", .type = TransferType::ToCinemaHall, .indoor = HallsState::Free, .ready = true},
-    {.name = "OneHallOfTwoFree", .type = TransferType::ToCinemaHall, .indoor = HallsState::OneFree, .ready = true},
-    {.name = "AllHallsFull", .type = TransferType::ToCinemaHall, .indoor = HallsState::AllFull, .reason = BusyTypes::CinemaHallBusy},
-    {.name = "NoHallCleanedEvenWithSeats", .type = TransferType::ToCinemaHall, .indoor = HallsState::NotCleanedFree,
+    {.name = "OneHallOfTwoFree",
+     .type = TransferType::ToCinemaHall,
+     .indoor = HallsState::OneFree,
+     .ready = true},
+    {.name = "AllHallsFull",
+     .type = TransferType::ToCinemaHall,
+     .indoor = HallsState::AllFull,
+     .reason = BusyTypes::CinemaHallBusy},
+    {.name = "NoHallCleanedEvenWithSeats",
+     .type = TransferType::ToCinemaHall,
+     .indoor = HallsState::NotCleanedFree,
      .reason = BusyTypes::CinemaHallNotCleaned},
-    {.name = "NoHallBought", .type = TransferType::ToCinemaHall, .indoor = HallsState::NoneBought,
+    {.name = "NoHallBought",
+     .type = TransferType::ToCinemaHall,
+     .indoor = HallsState::NoneBought,
      .reason = BusyTypes::CinemaHallNotCleaned},
     {.name = "NoHallRegistry", .type = TransferType::ToCinemaHall, .reason = BusyTypes::CinemaHallNotCleaned},
     // Bars, then the halls when no bar is bought.
-    {.name = "BarFree", .type = TransferType::ToBar, .indoor = HallsState::AllFull, .bars = BarsState::Free, .ready = true},
+    {.name = "BarFree",
+     .type = TransferType::ToBar,
+     .indoor = HallsState::AllFull,
+     .bars = BarsState::Free,
+     .ready = true},
     {.name = "BarFull", .type = TransferType::ToBar, .indoor = HallsState::Free, .bars = BarsState::Full},
-    {.name = "BarNotBoughtHallsFull", .type = TransferType::ToBar, .indoor = HallsState::AllFull, .bars = BarsState::NotBought,
+    {.name = "BarNotBoughtHallsFull",
+     .type = TransferType::ToBar,
+     .indoor = HallsState::AllFull,
+     .bars = BarsState::NotBought,
      .reason = BusyTypes::CinemaHallBusy},
-    {.name = "NoBarGroupHallNotCleaned", .type = TransferType::ToBar, .indoor = HallsState::NotCleanedFree,
+    {.name = "NoBarGroupHallNotCleaned",
+     .type = TransferType::ToBar,
+     .indoor = HallsState::NotCleanedFree,
      .reason = BusyTypes::CinemaHallNotCleaned},
     // Outdoor bars.
-    {.name = "OutdoorListedBarFree", .type = TransferType::ToBar_Outdoor, .listedBar = BarsState::Free, .ready = true,
+    {.name = "OutdoorListedBarFree",
+     .type = TransferType::ToBar_Outdoor,
+     .listedBar = BarsState::Free,
+     .ready = true,
      .reason = BusyTypes::None},
-    {.name = "OutdoorListedBarFull", .type = TransferType::ToBar_Outdoor, .outdoor = HallsState::Free,
+    {.name = "OutdoorListedBarFull",
+     .type = TransferType::ToBar_Outdoor,
+     .outdoor = HallsState::Free,
      .listedBar = BarsState::Full},
-    {.name = "OutdoorBarGroupFree", .type = TransferType::ToBar_Outdoor, .bars = BarsState::Free, .ready = true},
-    {.name = "OutdoorBarGroupFull", .type = TransferType::ToBar_Outdoor, .outdoor = HallsState::Free, .bars = BarsState::Full},
-    {.name = "OutdoorNoBarHallsDirtyButFree", .type = TransferType::ToBar_Outdoor, .outdoor = HallsState::NotCleanedFree,
-     .bars = BarsState::NotBought, .ready = true, .reason = BusyTypes::None},
-    {.name = "OutdoorNoBarHallsFull", .type = TransferType::ToBar_Outdoor, .outdoor = HallsState::AllFull,
+    {.name = "OutdoorBarGroupFree",
+     .type = TransferType::ToBar_Outdoor,
+     .bars = BarsState::Free,
+     .ready = true},
+    {.name = "OutdoorBarGroupFull",
+     .type = TransferType::ToBar_Outdoor,
+     .outdoor = HallsState::Free,
+     .bars = BarsState::Full},
+    {.name = "OutdoorNoBarHallsDirtyButFree",
+     .type = TransferType::ToBar_Outdoor,
+     .outdoor = HallsState::NotCleanedFree,
+     .bars = BarsState::NotBought,
+     .ready = true,
+     .reason = BusyTypes::None},
+    {.name = "OutdoorNoBarHallsFull",
+     .type = TransferType::ToBar_Outdoor,
+     .outdoor = HallsState::AllFull,
      .reason = BusyTypes::CinemaHallBusy},
-    {.name = "OutdoorNoBarListedHallFull", .type = TransferType::ToBar_Outdoor, .outdoor = HallsState::Free,
-     .listedHall = HallsState::AllFull, .reason = BusyTypes::CinemaHallBusy},
+    {.name = "OutdoorNoBarListedHallFull",
+     .type = TransferType::ToBar_Outdoor,
+     .outdoor = HallsState::Free,
+     .listedHall = HallsState::AllFull,
+     .reason = BusyTypes::CinemaHallBusy},
     // Outdoor halls.
-    {.name = "OutdoorHallFree", .type = TransferType::ToCinemaHall_Outdoor, .outdoor = HallsState::Free, .ready = true},
-    {.name = "OutdoorHallNotCleaned", .type = TransferType::ToCinemaHall_Outdoor, .outdoor = HallsState::NotCleanedFree,
+    {.name = "OutdoorHallFree",
+     .type = TransferType::ToCinemaHall_Outdoor,
+     .outdoor = HallsState::Free,
+     .ready = true},
+    {.name = "OutdoorHallNotCleaned",
+     .type = TransferType::ToCinemaHall_Outdoor,
+     .outdoor = HallsState::NotCleanedFree,
      .reason = BusyTypes::CinemaHallNotCleaned},
-    {.name = "OutdoorHallsFull", .type = TransferType::ToCinemaHall_Outdoor, .outdoor = HallsState::AllFull,
+    {.name = "OutdoorHallsFull",
+     .type = TransferType::ToCinemaHall_Outdoor,
+     .outdoor = HallsState::AllFull,
      .reason = BusyTypes::CinemaHallBusy},
-    {.name = "OutdoorListedHallFree", .type = TransferType::ToCinemaHall_Outdoor, .listedHall = HallsState::Free, .ready = true},
-    {.name = "OutdoorEmptyHallList", .type = TransferType::ToCinemaHall_Outdoor, .outdoor = HallsState::Free,
-     .listedHall = HallsState::NoneBought, .reason = BusyTypes::CinemaHallBusy},
+    {.name = "OutdoorListedHallFree",
+     .type = TransferType::ToCinemaHall_Outdoor,
+     .listedHall = HallsState::Free,
+     .ready = true},
+    {.name = "OutdoorEmptyHallList",
+     .type = TransferType::ToCinemaHall_Outdoor,
+     .outdoor = HallsState::Free,
+     .listedHall = HallsState::NoneBought,
+     .reason = BusyTypes::CinemaHallBusy},
     // The celebrity queue.
-    {.name = "CelebritySits", .type = TransferType::FromCelebrityToExit, .star = Star::Sits, .ready = true,
+    {.name = "CelebritySits",
+     .type = TransferType::FromCelebrityToExit,
+     .star = Star::Sits,
+     .ready = true,
      .reason = BusyTypes::CelebrityWait},
-    {.name = "CelebrityWalks", .type = TransferType::FromCelebrityToExit, .star = Star::Walks, .reason = BusyTypes::CelebrityWait},
-    {.name = "NoCelebrity", .type = TransferType::FromCelebrityToExit, .star = Star::Absent, .reason = BusyTypes::CelebrityWait},
-    {.name = "NoCelebrityController", .type = TransferType::FromCelebrityToExit, .star = Star::NoController,
+    {.name = "CelebrityWalks",
+     .type = TransferType::FromCelebrityToExit,
+     .star = Star::Walks,
      .reason = BusyTypes::CelebrityWait},
-    {.name = "CelebrityWithoutBrain", .type = TransferType::FromCelebrityToExit, .star = Star::NoBrain,
+    {.name = "NoCelebrity",
+     .type = TransferType::FromCelebrityToExit,
+     .star = Star::Absent,
      .reason = BusyTypes::CelebrityWait},
-    {.name = "CelebritySitsHeadNotAtSlot", .type = TransferType::FromCelebrityToExit, .star = Star::Sits, .headAtSlot = false,
+    {.name = "NoCelebrityController",
+     .type = TransferType::FromCelebrityToExit,
+     .star = Star::NoController,
+     .reason = BusyTypes::CelebrityWait},
+    {.name = "CelebrityWithoutBrain",
+     .type = TransferType::FromCelebrityToExit,
+     .star = Star::NoBrain,
+     .reason = BusyTypes::CelebrityWait},
+    {.name = "CelebritySitsHeadNotAtSlot",
+     .type = TransferType::FromCelebrityToExit,
+     .star = Star::Sits,
+     .headAtSlot = false,
      .reason = BusyTypes::CelebrityWait},
     // Photobooths never hold the timer back.
     {.name = "Photobooth", .type = TransferType::ToPhotobooth, .ready = true, .reason = BusyTypes::None},
@@ -86,31 +155,46 @@ public:
         const std::string p = outdoor ? "Out" : "In";
         std::vector<CinemaHallController*> halls;
         switch (state) {
-        case HallsState::Free: halls = {&Hall(p + "A", 2, 0)}; break;
-        case HallsState::AllFull: halls = {&Hall(p + "A", 1, 1), &Hall(p + "B", 2, 2)}; break;
-        case HallsState::OneFree: halls = {&Hall(p + "A", 1, 1), &Hall(p + "B", 2, 1)}; break;
-        case HallsState::NotCleanedFree: halls = {&Hall(p + "A", 2, 0, false)}; break;
-        case HallsState::NoneBought: halls = {&Hall(p + "A", 2, 0, true, false)}; break;
-        case HallsState::Absent: break;
+        case HallsState::Free:
+            halls = {&Hall(p + "A", 2, 0)};
+            break;
+        case HallsState::AllFull:
+            halls = {&Hall(p + "A", 1, 1), &Hall(p + "B", 2, 2)};
+            break;
+        case HallsState::OneFree:
+            halls = {&Hall(p + "A", 1, 1), &Hall(p + "B", 2, 1)};
+            break;
+        case HallsState::NotCleanedFree:
+            halls = {&Hall(p + "A", 2, 0, false)};
+            break;
+        case HallsState::NoneBought:
+            halls = {&Hall(p + "A", 2, 0, true, false)};
+            break;
+        case HallsState::Absent:
+            break;
         }
-        CinemaHallsManager& m = outdoor ? static_cast<CinemaHallsManager&>(Halls<OutdoorCinemaHallsManager>({}))
-                                        : Halls<CinemaHallsManager>({});
-        for (CinemaHallController* h : halls) m.cinemaHallControllers.emplace_back(h);
+        CinemaHallsManager& m = outdoor
+                                    ? static_cast<CinemaHallsManager&>(Halls<OutdoorCinemaHallsManager>({}))
+                                    : Halls<CinemaHallsManager>({});
+        for (CinemaHallController* h : halls)
+            m.cinemaHallControllers.emplace_back(h);
     }
 
-    template <class M>
-    void BuildBars(BarsState state) {
+    template <class M> void BuildBars(BarsState state) {
         if (state != BarsState::Absent) BarGroup<M>(state != BarsState::NotBought, state == BarsState::Full);
     }
 };
 
 TEST_P(TransferReadiness, StatusAndReasonShown) {
     const ReadyCase& c = GetParam();
-    const bool outdoorKind = c.type == TransferType::ToBar_Outdoor || c.type == TransferType::ToCinemaHall_Outdoor;
+    const bool outdoorKind =
+        c.type == TransferType::ToBar_Outdoor || c.type == TransferType::ToCinemaHall_Outdoor;
     BuildHalls(c.indoor, false);
     BuildHalls(c.outdoor, true);
-    if (outdoorKind) BuildBars<OutdoorBarQueueManager>(c.bars);
-    else BuildBars<BarQueueManager>(c.bars);
+    if (outdoorKind)
+        BuildBars<OutdoorBarQueueManager>(c.bars);
+    else
+        BuildBars<BarQueueManager>(c.bars);
 
     QueueController& desk = Counter("Desk", Vector3(0, 0, 5), 3);
     if (c.listedBar != BarsState::Absent) {
@@ -121,12 +205,15 @@ TEST_P(TransferReadiness, StatusAndReasonShown) {
     }
     if (c.listedHall != HallsState::Absent) {
         desk.IsConcreteCinemaHall = true;
-        if (c.listedHall == HallsState::Free) desk.interactionCinemaHalls.emplace_back(&Hall("Listed", 2, 0, false));
-        if (c.listedHall == HallsState::AllFull) desk.interactionCinemaHalls.emplace_back(&Hall("Listed", 1, 1));
+        if (c.listedHall == HallsState::Free)
+            desk.interactionCinemaHalls.emplace_back(&Hall("Listed", 2, 0, false));
+        if (c.listedHall == HallsState::AllFull)
+            desk.interactionCinemaHalls.emplace_back(&Hall("Listed", 1, 1));
     }
     if (c.star != Star::NoController) {
-        CelebrityAIController& arrivals = Celebrity(c.star == Star::Sits || c.star == Star::Walks,
-                                                    c.star == Star::Sits ? CelebrityState::Sits : CelebrityState::WalkToRoom);
+        CelebrityAIController& arrivals =
+            Celebrity(c.star == Star::Sits || c.star == Star::Walks,
+                      c.star == Star::Sits ? CelebrityState::Sits : CelebrityState::WalkToRoom);
         if (c.star == Star::Absent) arrivals.celebrityCurrent = {};
         if (c.star == Star::NoBrain) arrivals.celebrityCurrent = &GameObject::Create("CelebrityWithoutBrain");
     }
@@ -149,7 +236,9 @@ TEST_P(TransferReadiness, StatusAndReasonShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TransferReadiness, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ReadyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ReadyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace venue_test

@@ -8,12 +8,12 @@
 namespace venue_test {
 namespace {
 
-enum class Group { Absent, Free, Full, NotBought };     // a bar group
-enum class HallsAt { Absent, Free, Full, NotCleaned };    // a hall registry
-enum class Listed { None, Empty, Full, Free };           // the counter's own hall list
+enum class Group { Absent, Free, Full, NotBought };    // a bar group
+enum class HallsAt { Absent, Free, Full, NotCleaned }; // a hall registry
+enum class Listed { None, Empty, Full, Free };         // the counter's own hall list
 enum class Receiver { None, Zero, Negative };
 enum class Star { Absent, Sits, Walks };
-enum class Place { Absent, Free, Full };                 // area, restroom, photobooths, tables, restroom queue
+enum class Place { Absent, Free, Full }; // area, restroom, photobooths, tables, restroom queue
 
 using Handler = void (TransitionsStateAIController::*)(QueueController*);
 
@@ -35,7 +35,8 @@ public:
         Bars<OutdoorBarQueueManager>(s.outdoorBar, "OutdoorBar");
         if (s.indoor != HallsAt::Absent) Registry<CinemaHallsManager>(s.indoor, "Indoor");
         if (s.outdoor != HallsAt::Absent) Registry<OutdoorCinemaHallsManager>(s.outdoor, "Outdoor");
-        if (s.star != Star::Absent) Celebrity(true, s.star == Star::Sits ? CelebrityState::Sits : CelebrityState::WalkToRoom);
+        if (s.star != Star::Absent)
+            Celebrity(true, s.star == Star::Sits ? CelebrityState::Sits : CelebrityState::WalkToRoom);
         if (s.place != Place::Absent) Places(s.place == Place::Free);
 
         QueueController& desk = Counter("Desk", Vector3(0, 0, 5), 4);
@@ -43,7 +44,9 @@ public:
         desk.AddClientsToQueue(&Visitor("Head", Vector3(0, 0, 5)));
         if (s.listed != Listed::None) {
             desk.IsConcreteCinemaHall = true;
-            if (s.listed != Listed::Empty) desk.interactionCinemaHalls.emplace_back(&Hall("Listed", 1, s.listed == Listed::Full ? 1 : 0));
+            if (s.listed != Listed::Empty)
+                desk.interactionCinemaHalls.emplace_back(
+                    &Hall("Listed", 1, s.listed == Listed::Full ? 1 : 0));
         }
         if (s.receiver != Receiver::None) {
             desk.needItems = true;
@@ -54,15 +57,13 @@ public:
         return desk;
     }
 
-    template <class M>
-    void Bars(Group g, const std::string& name) {
+    template <class M> void Bars(Group g, const std::string& name) {
         if (g == Group::Absent) return;
         QueueController& bar = Counter(name, Vector3(6, 0, 5), 1, g != Group::NotBought);
         if (g == Group::Full) bar.AddClientsToQueue(&GameObject::Create(name + "Guest"));
         Manager<M>({&bar});
     }
-    template <class M>
-    void Registry(HallsAt h, const std::string& name) {
+    template <class M> void Registry(HallsAt h, const std::string& name) {
         CinemaHallController& hall = Hall(name, 1, h == HallsAt::Full ? 1 : 0, h != HallsAt::NotCleaned);
         Halls<M>({&hall});
     }
@@ -100,23 +101,63 @@ using T = TransitionsStateAIController;
 const ReadyCase kReady[] = {
     {"BarBoughtWithRoom", &T::BarReadyCheck, {.bar = Group::Free}, true, BusyTypes::BarBusy},
     {"BarGroupFull", &T::BarReadyCheck, {.bar = Group::Full}, false, BusyTypes::BarBusy},
-    {"NoBarBoughtHallsFree", &T::BarReadyCheck, {.bar = Group::NotBought, .indoor = HallsAt::Free}, true, BusyTypes::BarBusy},
-    {"NoBarBoughtHallsNotCleaned", &T::BarReadyCheck, {.bar = Group::NotBought, .indoor = HallsAt::NotCleaned}, false,
+    {"NoBarBoughtHallsFree",
+     &T::BarReadyCheck,
+     {.bar = Group::NotBought, .indoor = HallsAt::Free},
+     true,
+     BusyTypes::BarBusy},
+    {"NoBarBoughtHallsNotCleaned",
+     &T::BarReadyCheck,
+     {.bar = Group::NotBought, .indoor = HallsAt::NotCleaned},
+     false,
      BusyTypes::CinemaHallNotCleaned},
     {"HallsFull", &T::CinemaHallReadyCheck, {.indoor = HallsAt::Full}, false, BusyTypes::CinemaHallBusy},
     {"NoHalls", &T::CinemaHallReadyCheck, {}, false, BusyTypes::CinemaHallNotCleaned},
-    {"OutdoorBarWithRoom", &T::OutdoorTicketsToPopcornCheck, {.outdoorBar = Group::Free}, true, BusyTypes::BarBusy},
-    {"OutdoorBarFull", &T::OutdoorTicketsToPopcornCheck, {.outdoorBar = Group::Full}, false, BusyTypes::BarBusy},
-    {"NoOutdoorBarHallsFreeNeedNoCleaning", &T::OutdoorTicketsToPopcornCheck,
-     {.outdoorBar = Group::NotBought, .outdoor = HallsAt::NotCleaned}, true, BusyTypes::BarBusy},
-    {"OutdoorHallsFull", &T::OutdoorCinemaHallReadyCheck, {.outdoor = HallsAt::Full}, false, BusyTypes::CinemaHallBusy},
-    {"ListedHallsEmpty", &T::OutdoorCinemaHallConcreteReadyCheck, {.listed = Listed::Empty}, false, BusyTypes::CinemaHallBusy},
-    {"ListedHallFull", &T::OutdoorCinemaHallConcreteReadyCheck, {.listed = Listed::Full}, false, BusyTypes::CinemaHallBusy},
-    {"ListedHallFree", &T::OutdoorCinemaHallConcreteReadyCheck, {.listed = Listed::Free}, true, BusyTypes::BarBusy},
-    {"ReceiverAtZero", &T::OutdoorReceivePopcornAndGoToCinemaHallCheck, {.outdoor = HallsAt::Free, .receiver = Receiver::Zero},
-     false, BusyTypes::None},
-    {"ReceiverNegativeChecksHalls", &T::OutdoorReceivePopcornAndGoToCinemaHallCheck,
-     {.outdoor = HallsAt::Free, .receiver = Receiver::Negative}, true, BusyTypes::BarBusy},
+    {"OutdoorBarWithRoom",
+     &T::OutdoorTicketsToPopcornCheck,
+     {.outdoorBar = Group::Free},
+     true,
+     BusyTypes::BarBusy},
+    {"OutdoorBarFull",
+     &T::OutdoorTicketsToPopcornCheck,
+     {.outdoorBar = Group::Full},
+     false,
+     BusyTypes::BarBusy},
+    {"NoOutdoorBarHallsFreeNeedNoCleaning",
+     &T::OutdoorTicketsToPopcornCheck,
+     {.outdoorBar = Group::NotBought, .outdoor = HallsAt::NotCleaned},
+     true,
+     BusyTypes::BarBusy},
+    {"OutdoorHallsFull",
+     &T::OutdoorCinemaHallReadyCheck,
+     {.outdoor = HallsAt::Full},
+     false,
+     BusyTypes::CinemaHallBusy},
+    {"ListedHallsEmpty",
+     &T::OutdoorCinemaHallConcreteReadyCheck,
+     {.listed = Listed::Empty},
+     false,
+     BusyTypes::CinemaHallBusy},
+    {"ListedHallFull",
+     &T::OutdoorCinemaHallConcreteReadyCheck,
+     {.listed = Listed::Full},
+     false,
+     BusyTypes::CinemaHallBusy},
+    {"ListedHallFree",
+     &T::OutdoorCinemaHallConcreteReadyCheck,
+     {.listed = Listed::Free},
+     true,
+     BusyTypes::BarBusy},
+    {"ReceiverAtZero",
+     &T::OutdoorReceivePopcornAndGoToCinemaHallCheck,
+     {.outdoor = HallsAt::Free, .receiver = Receiver::Zero},
+     false,
+     BusyTypes::None},
+    {"ReceiverNegativeChecksHalls",
+     &T::OutdoorReceivePopcornAndGoToCinemaHallCheck,
+     {.outdoor = HallsAt::Free, .receiver = Receiver::Negative},
+     true,
+     BusyTypes::BarBusy},
     {"CelebritySits", &T::CelebrityIsSitsCheck, {.star = Star::Sits}, true, BusyTypes::CelebrityWait},
     {"CelebrityWalks", &T::CelebrityIsSitsCheck, {.star = Star::Walks}, false, BusyTypes::CelebrityWait},
     {"NoCelebrity", &T::CelebrityIsSitsCheck, {}, false, BusyTypes::CelebrityWait},
@@ -136,7 +177,9 @@ TEST_P(Readiness, StatusAndReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Readiness, ::testing::ValuesIn(kReady),
-                         [](const ::testing::TestParamInfo<ReadyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ReadyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Transitions, ACheckWithTheSameStatusChangesNothing) {
     QueueController& desk = Build({.indoor = HallsAt::Full});
@@ -162,33 +205,82 @@ struct HandOnCase {
 
 const HandOnCase kHandOns[] = {
     {"TicketToBar", &T::ClientReceivesTicketAndGoToBar, {.bar = Group::Free}, true, ClientState::WalkToBar},
-    {"TicketBarFullWaits", &T::ClientReceivesTicketAndGoToBar, {.bar = Group::Full, .indoor = HallsAt::Free}, false},
-    {"TicketNoBarBoughtToHall", &T::ClientReceivesTicketAndGoToBar, {.bar = Group::NotBought, .indoor = HallsAt::Free}, true,
-     ClientState::WalkToCinemaHall, ProjectileType::Popcorn, true},
+    {"TicketBarFullWaits",
+     &T::ClientReceivesTicketAndGoToBar,
+     {.bar = Group::Full, .indoor = HallsAt::Free},
+     false},
+    {"TicketNoBarBoughtToHall",
+     &T::ClientReceivesTicketAndGoToBar,
+     {.bar = Group::NotBought, .indoor = HallsAt::Free},
+     true,
+     ClientState::WalkToCinemaHall,
+     ProjectileType::Popcorn,
+     true},
     {"TicketToHallFull", &T::ClientReceiveTicketsAndGoToCinemaHall, {.indoor = HallsAt::Full}, false},
-    {"ToBarFreeArea", &T::ClientGoToBarFreeArea, {.place = Place::Free}, true, ClientState::WalkToBarFreeArea, ProjectileType::Popcorn},
+    {"ToBarFreeArea",
+     &T::ClientGoToBarFreeArea,
+     {.place = Place::Free},
+     true,
+     ClientState::WalkToBarFreeArea,
+     ProjectileType::Popcorn},
     {"BarFreeAreaFull", &T::ClientGoToBarFreeArea, {.place = Place::Full}, false},
-    {"ToRestroomQueue", &T::ClientFromCinemaHallGoToRestroomQueue, {.place = Place::Free}, true, ClientState::WalkToRestroomQueue},
+    {"ToRestroomQueue",
+     &T::ClientFromCinemaHallGoToRestroomQueue,
+     {.place = Place::Free},
+     true,
+     ClientState::WalkToRestroomQueue},
     {"RestroomQueueFull", &T::ClientFromCinemaHallGoToRestroomQueue, {.place = Place::Full}, false},
     {"ToRestroom", &T::ClientFromQueueToRestroom, {.place = Place::Free}, true, ClientState::WalkToRestroom},
     {"RestroomFull", &T::ClientFromQueueToRestroom, {.place = Place::Full}, false},
-    {"ToPhotobooths", &T::ClientFromQueueToPhotobooths, {.place = Place::Free}, true, ClientState::WalkToPhotobooths},
+    {"ToPhotobooths",
+     &T::ClientFromQueueToPhotobooths,
+     {.place = Place::Free},
+     true,
+     ClientState::WalkToPhotobooths},
     {"PhotoboothsFull", &T::ClientFromQueueToPhotobooths, {.place = Place::Full}, false},
-    {"ToCoffeeTable", &T::ClientFromQueueToCoffeeTable, {.place = Place::Free}, true, ClientState::WalkToCoffeeTable,
+    {"ToCoffeeTable",
+     &T::ClientFromQueueToCoffeeTable,
+     {.place = Place::Free},
+     true,
+     ClientState::WalkToCoffeeTable,
      ProjectileType::Popcorn},
     {"CoffeeTablesFull", &T::ClientFromQueueToCoffeeTable, {.place = Place::Full}, false},
-    {"OutdoorToPopcorn", &T::OutdoorTicketsToPopcorn, {.outdoorBar = Group::Free}, true, ClientState::ToBar_Outdoor,
+    {"OutdoorToPopcorn",
+     &T::OutdoorTicketsToPopcorn,
+     {.outdoorBar = Group::Free},
+     true,
+     ClientState::ToBar_Outdoor,
      ProjectileType::Popcorn},
-    {"OutdoorNoBarStraightToHalls", &T::OutdoorTicketsToPopcorn, {.outdoorBar = Group::NotBought, .outdoor = HallsAt::Free}, true,
-     ClientState::WalkToCinemaHall, ProjectileType::None, true},
+    {"OutdoorNoBarStraightToHalls",
+     &T::OutdoorTicketsToPopcorn,
+     {.outdoorBar = Group::NotBought, .outdoor = HallsAt::Free},
+     true,
+     ClientState::WalkToCinemaHall,
+     ProjectileType::None,
+     true},
     {"OutdoorHallsFull", &T::OutdoorWithoutPopcornGoToCinemaHall, {.outdoor = HallsAt::Full}, false},
-    {"ListedHallFree", &T::OutdoorCinemaHallConcreteGoToCinemaHall, {.listed = Listed::Free}, true, ClientState::WalkToCinemaHall,
-     ProjectileType::None, true},
+    {"ListedHallFree",
+     &T::OutdoorCinemaHallConcreteGoToCinemaHall,
+     {.listed = Listed::Free},
+     true,
+     ClientState::WalkToCinemaHall,
+     ProjectileType::None,
+     true},
     {"ListedHallFull", &T::OutdoorCinemaHallConcreteGoToCinemaHall, {.listed = Listed::Full}, false},
     {"ListedHallsEmpty", &T::OutdoorCinemaHallConcreteGoToCinemaHall, {.listed = Listed::Empty}, false},
-    {"PopcornToOutdoorHall", &T::OutdoorReceivePopcornAndGoToCinemaHall, {.outdoor = HallsAt::Free}, true, ClientState::WalkToCinemaHall,
-     ProjectileType::Popcorn, true},
-    {"AfterCelebrity", &T::ClientToExitAfterCelebrity, {.star = Star::Sits}, true, ClientState::WalkToExit, ProjectileType::Popcorn},
+    {"PopcornToOutdoorHall",
+     &T::OutdoorReceivePopcornAndGoToCinemaHall,
+     {.outdoor = HallsAt::Free},
+     true,
+     ClientState::WalkToCinemaHall,
+     ProjectileType::Popcorn,
+     true},
+    {"AfterCelebrity",
+     &T::ClientToExitAfterCelebrity,
+     {.star = Star::Sits},
+     true,
+     ClientState::WalkToExit,
+     ProjectileType::Popcorn},
     {"AfterCelebrityWithoutItsExit", &T::ClientToExitAfterCelebrity, {}, true, ClientState::WalkToExit},
 };
 
@@ -206,16 +298,22 @@ TEST_P(HandOns, ServeTheHeadAndGiveItsNextState) {
     }
     EXPECT_EQ(head_->curClientState, c.state);
     EXPECT_EQ(head_->carryType, c.carried);
-    EXPECT_EQ(head_->curClientState == ClientState::WalkToCinemaHall && head_->destinationCurrent == head_->CurSitPosition, c.seated);
+    EXPECT_EQ(head_->curClientState == ClientState::WalkToCinemaHall &&
+                  head_->destinationCurrent == head_->CurSitPosition,
+              c.seated);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandOns, ::testing::ValuesIn(kHandOns),
-                         [](const ::testing::TestParamInfo<HandOnCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HandOnCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Transitions, ListedHallsEmptyMarksTheCounterNotReady) {
     QueueController& desk = Build({.listed = Listed::Empty});
     BusyUI& sign = Sign(desk);
-    GameObject::Create("Transitions").AddComponent<TransitionsStateAIController>().OutdoorCinemaHallConcreteGoToCinemaHall(&desk);
+    GameObject::Create("Transitions")
+        .AddComponent<TransitionsStateAIController>()
+        .OutdoorCinemaHallConcreteGoToCinemaHall(&desk);
     EXPECT_FALSE(desk.nextAreaIsReady);
     EXPECT_EQ(sign.curBusyType, BusyTypes::CinemaHallBusy);
 }
@@ -223,7 +321,9 @@ TEST_F(Transitions, ListedHallsEmptyMarksTheCounterNotReady) {
 TEST_F(Transitions, HeadAwayFromItsSlotIsNeverServed) {
     QueueController& desk = Build({.indoor = HallsAt::Free});
     head_->transform().SetPosition(Vector3(0, 0, 4));
-    GameObject::Create("Transitions").AddComponent<TransitionsStateAIController>().ClientReceiveTicketsAndGoToCinemaHall(&desk);
+    GameObject::Create("Transitions")
+        .AddComponent<TransitionsStateAIController>()
+        .ClientReceiveTicketsAndGoToCinemaHall(&desk);
     EXPECT_EQ(desk.clientsQueue.size(), 1u);
 }
 
@@ -235,7 +335,9 @@ TEST_F(Transitions, ABarThatRefusesTheServedVisitorSendsItOut) {
     big.needItems = true;
     big.itemReceiver = &Supply(0);
     BarQueueManager::instance->queueControllers.emplace_back(&big);
-    GameObject::Create("Transitions").AddComponent<TransitionsStateAIController>().ClientReceivesTicketAndGoToBar(&desk);
+    GameObject::Create("Transitions")
+        .AddComponent<TransitionsStateAIController>()
+        .ClientReceivesTicketAndGoToBar(&desk);
     EXPECT_TRUE(desk.clientsQueue.empty());
     EXPECT_EQ(head_->curClientState, ClientState::WalkToExit) << "leaves, never stays for good";
 }

@@ -59,9 +59,11 @@ protected:
         GameObject& go = GameObject::Create("ProjectilePool");
         go.SetActive(false);
         auto& flights = go.AddComponent<ProjectilePool>();
-        flights.projectilePrefabs.push_back({ProjectileType::Cash, engine::Ref<Projectile>(tpl.GetComponent<Projectile>()), 24});
+        flights.projectilePrefabs.push_back(
+            {ProjectileType::Cash, engine::Ref<Projectile>(tpl.GetComponent<Projectile>()), 24});
         go.SetActive(true);
-        for (const auto& copy : flights.projectilePools[ProjectileType::Cash]) copies_.push_back({copy, false});
+        for (const auto& copy : flights.projectilePools[ProjectileType::Cash])
+            copies_.push_back({copy, false});
     }
 
     // One frame, noting every cash copy that took off in it and where it flies.
@@ -102,7 +104,8 @@ protected:
 
 TEST_F(TwoCounterRun, SpawningStopsWhileBothLinesAreFull) {
     Build();
-    ASSERT_TRUE(Until([&] { return deskA_->clientsQueue.size() == 3 && deskB_->clientsQueue.size() == 3; }, 120));
+    ASSERT_TRUE(
+        Until([&] { return deskA_->clientsQueue.size() == 3 && deskB_->clientsQueue.size() == 3; }, 120));
     // Full lines: no attempt hands a visitor out until someone is served.
     deskA_->PlayerStopWork();
     deskB_->PlayerStopWork();
@@ -136,9 +139,11 @@ TEST_F(TwoCounterRun, ServeThenPaymentAndThreeCashCopies) {
 
     std::vector<float> toA;
     for (const Launch& l : launches_)
-        if (l.target == deskA_->cashTargetPos.get() && l.time >= served && l.time < served + 0.5f) toA.push_back(l.time - served);
+        if (l.target == deskA_->cashTargetPos.get() && l.time >= served && l.time < served + 0.5f)
+            toA.push_back(l.time - served);
     ASSERT_EQ(toA.size(), 3u);
-    for (int n = 0; n < 3; ++n) EXPECT_NEAR(toA[n], static_cast<float>(n) / 17.0f, kFrame + 1e-4f) << "copy " << n;
+    for (int n = 0; n < 3; ++n)
+        EXPECT_NEAR(toA[n], static_cast<float>(n) / 17.0f, kFrame + 1e-4f) << "copy " << n;
 }
 
 TEST_F(TwoCounterRun, AHeadPushedOffItsSlotWalksBackAndIsServed) {
@@ -153,7 +158,8 @@ TEST_F(TwoCounterRun, AHeadPushedOffItsSlotWalksBackAndIsServed) {
     agent->ResetPath();
     Frame();
     ASSERT_FALSE(deskA_->IsFirstClientReady());
-    ASSERT_TRUE(Until([&] { return deskA_->IsFirstClientReady(); }, 60 * 5)) << "the pushed head never came back";
+    ASSERT_TRUE(Until([&] { return deskA_->IsFirstClientReady(); }, 60 * 5))
+        << "the pushed head never came back";
     ASSERT_TRUE(Until([&] { return deskA_->GetClientByIndex(0) != head; }, 60 * 5));
 }
 
@@ -173,19 +179,23 @@ TEST_F(TwoCounterRun, LineMovesUpAndServedVisitorsGoBackToThePool) {
     // never grows past its cap.
     const auto servedCount = [&] { return serves_[deskA_].size() + serves_[deskB_].size(); };
     ASSERT_TRUE(Until([&] { return servedCount() >= 8; }, 60 * 60))
-        << "served " << servedCount() << ", lines " << deskA_->clientsQueue.size() << "/" << deskB_->clientsQueue.size()
-        << ", active " << ActiveClients(*pool_);
-    ASSERT_TRUE(Until([&] {
-        for (const auto& c : pool_->pools[NPCType::Client])
-            if (c && !c->activeSelf() && c->GetComponent<ClientAIController>()->curClientState == ClientState::WalkToExitWithTips)
-                return true;
-        return false;
-    }, 60 * 30));
+        << "served " << servedCount() << ", lines " << deskA_->clientsQueue.size() << "/"
+        << deskB_->clientsQueue.size() << ", active " << ActiveClients(*pool_);
+    ASSERT_TRUE(Until(
+        [&] {
+            for (const auto& c : pool_->pools[NPCType::Client])
+                if (c && !c->activeSelf() &&
+                    c->GetComponent<ClientAIController>()->curClientState == ClientState::WalkToExitWithTips)
+                    return true;
+            return false;
+        },
+        60 * 30));
     EXPECT_LE(static_cast<int>(pool_->pools[NPCType::Client].size()), pool_->maxPoolSize);
     // One desk serves at most once per service length.
     for (const QueueController* q : {deskA_, deskB_}) {
         const auto& t = serves_[q];
-        for (size_t i = 1; i < t.size(); ++i) EXPECT_GE(t[i] - t[i - 1], q->delayManagerWork - kFrame) << "serve " << i;
+        for (size_t i = 1; i < t.size(); ++i)
+            EXPECT_GE(t[i] - t[i - 1], q->delayManagerWork - kFrame) << "serve " << i;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/venue/QueueController.h"
 #include "game/venue/QueuesManager.h"
 #include "game/venue/VenueTypes.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -20,7 +21,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Random.h"
-#include "platform/core/Debug.h"
 
 #include <cmath>
 #include <functional>
@@ -46,12 +46,11 @@ protected:
         auto& f = floor.AddComponent<engine::NavMeshFloor>();
         f.size = Vector3(30, 0, 30);
     }
-    ~VenueFixture() override {
-        engine::NavMesh::ResetAreas();
-    }
+    ~VenueFixture() override { engine::NavMesh::ResetAreas(); }
 
     // A counter whose computed slots start at `first` and step back 1 m along -Z.
-    QueueController& Counter(const std::string& name, const Vector3& first, int maxCount, bool purchased = true) {
+    QueueController& Counter(const std::string& name, const Vector3& first, int maxCount,
+                             bool purchased = true) {
         GameObject& go = GameObject::Create(name);
         GameObject& slot0 = GameObject::Create(name + "_First", &go.transform());
         slot0.transform().SetPosition(first);
@@ -63,10 +62,10 @@ protected:
         return q;
     }
 
-    template <class M>
-    M& Manager(std::initializer_list<QueueController*> counters) {
+    template <class M> M& Manager(std::initializer_list<QueueController*> counters) {
         auto& m = GameObject::Create("Manager").AddComponent<M>();
-        for (QueueController* q : counters) m.queueControllers.emplace_back(q);
+        for (QueueController* q : counters)
+            m.queueControllers.emplace_back(q);
         return m;
     }
 
@@ -101,15 +100,19 @@ protected:
     }
 
     // A character pool over the given templates of each type (empty lists allowed), with its cap.
-    NPCPoolManagerSequencial& PoolOf(const std::vector<GameObject*>& clients, const std::vector<GameObject*>& vips = {},
+    NPCPoolManagerSequencial& PoolOf(const std::vector<GameObject*>& clients,
+                                     const std::vector<GameObject*>& vips = {},
                                      const std::vector<GameObject*>& cars = {}, int maxPoolSize = 30) {
         GameObject& go = GameObject::Create("PoolManager");
         go.SetActive(false); // fields first, then Awake makes the pools
         auto& pool = go.AddComponent<NPCPoolManagerSequencial>();
         pool.maxPoolSize = maxPoolSize;
-        for (GameObject* t : clients) pool.clientPrefabs.emplace_back(t);
-        for (GameObject* t : vips) pool.clientVIPPrefabs.emplace_back(t);
-        for (GameObject* t : cars) pool.clientCarPrefabs.emplace_back(t);
+        for (GameObject* t : clients)
+            pool.clientPrefabs.emplace_back(t);
+        for (GameObject* t : vips)
+            pool.clientVIPPrefabs.emplace_back(t);
+        for (GameObject* t : cars)
+            pool.clientCarPrefabs.emplace_back(t);
         go.SetActive(true);
         return pool;
     }
@@ -130,7 +133,9 @@ protected:
         return false;
     }
 
-    NPCPoolManagerSequencial& Pool() { return PoolOf({&CharacterTemplate("VisitorTemplate", NPCType::Client)}); }
+    NPCPoolManagerSequencial& Pool() {
+        return PoolOf({&CharacterTemplate("VisitorTemplate", NPCType::Client)});
+    }
 
     int ActiveClients(const NPCPoolManagerSequencial& pool) const {
         int n = 0;

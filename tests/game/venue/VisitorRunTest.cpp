@@ -16,27 +16,32 @@ TEST_F(VenueFixture, PoolCapAndReuseOldestFirst) {
     pool.maxPoolSize = 3;
     std::vector<GameObject*> got;
     for (int i = 0; i < 4; ++i)
-        got.push_back(pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(0, 0, 0), engine::Quaternion::identity));
+        got.push_back(
+            pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(0, 0, 0), engine::Quaternion::identity));
     // No VIP template: nothing handed out, with a warning rather than a crash.
     EXPECT_EQ(got[0], nullptr);
     pool.clientVIPPrefabs = pool.clientPrefabs;
     pool.clientPrefabs[0]->GetComponent<ClientAIController>()->npcType = NPCType::ClientVIP;
     got.clear();
     for (int i = 0; i < 4; ++i)
-        got.push_back(pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(0, 0, 0), engine::Quaternion::identity));
+        got.push_back(
+            pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(0, 0, 0), engine::Quaternion::identity));
     EXPECT_NE(got[2], nullptr);
     EXPECT_EQ(got[3], nullptr); // the cap holds
     pool.ReturnObjectToPool(got[1]);
     pool.ReturnObjectToPool(got[0]);
-    EXPECT_EQ(pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(1, 0, 1), engine::Quaternion::identity), got[0]);
+    EXPECT_EQ(pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(1, 0, 1), engine::Quaternion::identity),
+              got[0]);
 }
 
 TEST_F(VenueFixture, HandOutOffTheMeshWarnsAndStaysInactive) {
     NPCPoolManagerSequencial& pool = Pool();
     engine::LogCapture logs;
-    EXPECT_EQ(pool.GetObjectFromPool(NPCType::Client, Vector3(100, 0, 100), engine::Quaternion::identity), nullptr);
+    EXPECT_EQ(pool.GetObjectFromPool(NPCType::Client, Vector3(100, 0, 100), engine::Quaternion::identity),
+              nullptr);
     EXPECT_TRUE(logs.ContainsFragment("[NPCPoolManager] Failed to place agent near (100.00, 0.00, 100.00)"));
-    for (const auto& c : pool.pools[NPCType::Client]) EXPECT_FALSE(c->activeSelf());
+    for (const auto& c : pool.pools[NPCType::Client])
+        EXPECT_FALSE(c->activeSelf());
 }
 
 TEST_F(VenueFixture, TemplatesCycleThroughSetUpAndGrowth) {
@@ -56,13 +61,18 @@ TEST_F(VenueFixture, TemplatesCycleThroughSetUpAndGrowth) {
     EXPECT_EQ(pool.poolParent->name(), "Pools");
     // Every one out: the next one is made where the set-up stopped (20 % 3 = 2: template C).
     for (int i = 0; i < 20; ++i)
-        ASSERT_NE(pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(0, 0, 0), engine::Quaternion::identity), nullptr);
-    GameObject* grown = pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(2, 0, 3), engine::Quaternion::identity);
+        ASSERT_NE(pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(0, 0, 0), engine::Quaternion::identity),
+                  nullptr);
+    GameObject* grown =
+        pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(2, 0, 3), engine::Quaternion::identity);
     ASSERT_NE(grown, nullptr);
     EXPECT_EQ(grown->name(), "C");
     EXPECT_NEAR(grown->transform().position().x, 2.0f, 1e-3f);
-    EXPECT_EQ(pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(0, 0, 0), engine::Quaternion::identity)->name(), "A");
-    EXPECT_EQ(pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(0, 0, 0), engine::Quaternion::identity), nullptr); // 22: full
+    EXPECT_EQ(
+        pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(0, 0, 0), engine::Quaternion::identity)->name(),
+        "A");
+    EXPECT_EQ(pool.GetObjectFromPool(NPCType::ClientVIP, Vector3(0, 0, 0), engine::Quaternion::identity),
+              nullptr); // 22: full
 }
 
 // Where ClientsExitFromCinemaAfterRestroom sends a visitor.
@@ -93,7 +103,8 @@ TEST_P(ExitRoute, TargetAndState) {
     auto& specialExit = special.AddComponent<ExitPoint>();
     NPCPoolManagerSequencial& pool = PoolOf({}, {}, {&CharacterTemplate("Car", NPCType::ClientCar)});
     // The kind decides the route; the pool only places the character.
-    GameObject* v = pool.GetObjectFromPool(NPCType::ClientCar, Vector3(0, 0, 0), engine::Quaternion::identity);
+    GameObject* v =
+        pool.GetObjectFromPool(NPCType::ClientCar, Vector3(0, 0, 0), engine::Quaternion::identity);
     ASSERT_NE(v, nullptr);
     auto* ai = v->GetComponent<ClientAIController>();
     ai->npcType = c.type;
@@ -114,7 +125,9 @@ TEST_P(ExitRoute, TargetAndState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExitRoute, ::testing::ValuesIn(kRoutes),
-                         [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RouteCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(VenueFixture, ExitFromCelebrityWalksOutAndIgnoresOthers) {
     auto& exits = GameObject::Create("Exits").AddComponent<ClientsExitController>();
@@ -181,12 +194,14 @@ TEST_P(ExitVolume, TakesBackAllButThePlayer) {
     ASSERT_TRUE(walker.activeSelf());
 
     walker.transform().SetPosition(Vector3(8, 0, 8));
-    for (int i = 0; i < 5; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < 5; ++i)
+        engine_.Step(kFrame);
     EXPECT_EQ(walker.activeSelf(), c.activeAfter);
     EXPECT_EQ(stops, c.stops);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExitVolume, ::testing::Combine(::testing::ValuesIn(kVolumes), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Cases, ExitVolume,
+                         ::testing::Combine(::testing::ValuesIn(kVolumes), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<VolumeCase, bool>>& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_ExitController" : "_ExitPoint");

@@ -165,13 +165,16 @@ TEST(CoreUtilsText, ARunawayPatternCountsAsNoMatchAndWarnsOnce) {
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
-        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(CoreUtils::IsSubstringOf(c.pattern, c.text), c.found) << c.name;
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(CoreUtils::IsSubstringOf(c.pattern, c.text), c.found) << c.name;
         EXPECT_LE(log.CountOfType(engine::LogType::Warning), 1) << c.name << ": one warning per pattern";
     }
     engine::LogCapture log;
     EXPECT_FALSE(CoreUtils::IsSubstringOf("^(b*)*$", std::string(28, 'b') + "!"));
-    EXPECT_TRUE(log.ContainsFragment("Search pattern \"^(b*)*$\" gave up")) << "the warning names the pattern";
-    EXPECT_TRUE(CoreUtils::IsSubstringOf("^(b*)*$", std::string(28, 'b'))) << "the same pattern still matches";
+    EXPECT_TRUE(log.ContainsFragment("Search pattern \"^(b*)*$\" gave up"))
+        << "the warning names the pattern";
+    EXPECT_TRUE(CoreUtils::IsSubstringOf("^(b*)*$", std::string(28, 'b')))
+        << "the same pattern still matches";
 }
 
 TEST(CoreUtilsText, WordSearch) {

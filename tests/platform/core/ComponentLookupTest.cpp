@@ -43,7 +43,8 @@ Scored& AddScored(GameObject& go, int score) {
 
 std::vector<IScored*> Of(std::initializer_list<Scored*> list) {
     std::vector<IScored*> out;
-    for (Scored* s : list) out.push_back(s);
+    for (Scored* s : list)
+        out.push_back(s);
     return out;
 }
 
@@ -105,7 +106,8 @@ TEST_F(ComponentLookup, ListsKeepComponentOrderAndLeaveOutTheDestroyed) {
 
 TEST_F(ComponentLookup, AGivenListIsReusedWithoutGrowing) {
     GameObject& go = GameObject::Create("Go");
-    for (int i = 0; i < 4; ++i) AddScored(go, i);
+    for (int i = 0; i < 4; ++i)
+        AddScored(go, i);
     std::vector<IScored*> out;
     out.reserve(8);
     const IScored* const* storage = out.data();
@@ -133,10 +135,12 @@ TEST_F(ComponentLookup, TheHierarchyStampMovesWithStructureAndNotWithState) {
         {"sibling order", [&] { b.transform().SetAsFirstSibling(); }, true},
         {"a child joins", [&] { GameObject::Create("C", &a.transform()); }, true},
         {"a component joins", [&] { a.AddComponent<Plain>(); }, true},
-        {"a component goes", [&] {
+        {"a component goes",
+         [&] {
              Object::Destroy(a.GetComponent<Plain>());
              engine.Step(1 / 60.f);
-         }, true},
+         },
+         true},
         {"a child moves away", [&] { a.transform().SetParent(&other.transform()); }, true},
         {"a child comes back", [&] { a.transform().SetParent(&root.transform()); }, true},
         {"switched off", [&] { b.SetActive(false); }, false},

@@ -16,7 +16,8 @@ TEST(DebugEcho, RichTextTagsBecomeColoursOrGo) {
         const char* plain;
         const char* colour;
     } cases[] = {
-        {"<color=orange>Billing init OK</color>", "Billing init OK", "\x1b[38;2;255;165;0mBilling init OK\x1b[39m\x1b[0m"},
+        {"<color=orange>Billing init OK</color>", "Billing init OK",
+         "\x1b[38;2;255;165;0mBilling init OK\x1b[39m\x1b[0m"},
         {"a <b>bold</b> <i>word</i>", "a bold word", "a \x1b[1mbold\x1b[22m \x1b[3mword\x1b[23m\x1b[0m"},
         {"<color=#00FF00><color=red>in</color>out</color>", "inout",
          "\x1b[38;2;0;255;0m\x1b[38;2;255;0;0min\x1b[38;2;0;255;0mout\x1b[39m\x1b[0m"},

@@ -175,7 +175,9 @@ struct PolicyCase {
     bool secondSurvives;
 };
 
-void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PolicyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InstancePolicies : public ::testing::TestWithParam<PolicyCase> {};
 
@@ -204,7 +206,8 @@ TEST_P(InstancePolicies, SecondCopyInOneLevel) {
 INSTANTIATE_TEST_SUITE_P(Policies, InstancePolicies,
                          ::testing::Values(PolicyCase{"FirstWins", InstancePolicy::FirstWins, false, true},
                                            PolicyCase{"LastWins", InstancePolicy::LastWins, true, true},
-                                           PolicyCase{"DestroyDuplicate", InstancePolicy::DestroyDuplicate, false, false}),
+                                           PolicyCase{"DestroyDuplicate", InstancePolicy::DestroyDuplicate,
+                                                      false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,9 +3,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Transform.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/level/PlatformTypes.h"
 #include "platform/level/TypeRegistry.h"
 
@@ -28,7 +28,9 @@ public:
     void Update() override { Note("Update"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
-    void Note(const char* hook) { Journal().push_back((label.empty() ? gameObject().name() : label) + ":" + hook); }
+    void Note(const char* hook) {
+        Journal().push_back((label.empty() ? gameObject().name() : label) + ":" + hook);
+    }
 };
 
 // Creates a child object during its first Update.
@@ -53,7 +55,8 @@ inline void RegisterTestTypes() {
 inline std::vector<std::string> Entries(const std::string& hook) {
     std::vector<std::string> out;
     for (const std::string& e : Journal()) {
-        if (e.size() > hook.size() && e.compare(e.size() - hook.size(), hook.size(), hook) == 0) out.push_back(e);
+        if (e.size() > hook.size() && e.compare(e.size() - hook.size(), hook.size(), hook) == 0)
+            out.push_back(e);
     }
     return out;
 }

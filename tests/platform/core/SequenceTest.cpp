@@ -41,7 +41,8 @@ public:
         step = 1;
     }
     Sequence Inner(int n) {
-        for (int i = 0; i < n; ++i) co_await NextFrame();
+        for (int i = 0; i < n; ++i)
+            co_await NextFrame();
         step += 10;
     }
     Sequence Outer() {

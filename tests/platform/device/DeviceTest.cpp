@@ -1,5 +1,5 @@
-#include "platform/device/Application.h"
 #include "platform/device/Device.h"
+#include "platform/device/Application.h"
 #include "platform/device/Haptics.h"
 
 #include "platform/core/Debug.h"
@@ -32,9 +32,11 @@ TEST(DeviceTest, EscapeDataStringKeepsOnlyUnreservedCharacters) {
         {"!*'()", "%21%2A%27%28%29"},
         {"line\nbreak\r\t", "line%0Abreak%0D%09"},
         {"mail@host:1;2,3", "mail%40host%3A1%3B2%2C3"},
-        {"\xC3\xBC" "ber", "%C3%BCber"},                  // ü: both UTF-8 bytes, upper-case hex
+        {"\xC3\xBC"
+         "ber",
+         "%C3%BCber"}, // ü: both UTF-8 bytes, upper-case hex
         {"\xD0\x9E\xD1\x82\xD0\xB7\xD1\x8B\xD0\xB2", "%D0%9E%D1%82%D0%B7%D1%8B%D0%B2"}, // Cyrillic
-        {"\xF0\x9F\x8E\xAC", "%F0%9F%8E%AC"},             // a character outside the 16-bit range
+        {"\xF0\x9F\x8E\xAC", "%F0%9F%8E%AC"}, // a character outside the 16-bit range
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Device::EscapeDataString(c.text), c.escaped) << c.text;
@@ -42,8 +44,9 @@ TEST(DeviceTest, EscapeDataStringKeepsOnlyUnreservedCharacters) {
 }
 
 TEST(DeviceTest, MailtoLinkEscapesSubjectAndBodyButNotTheAddress) {
-    EXPECT_EQ(Device::MailtoLink("support@example.com", "Game feedback", "It's great & fun!\nThanks"),
-              "mailto:support@example.com?subject=Game%20feedback&body=It%27s%20great%20%26%20fun%21%0AThanks");
+    EXPECT_EQ(
+        Device::MailtoLink("support@example.com", "Game feedback", "It's great & fun!\nThanks"),
+        "mailto:support@example.com?subject=Game%20feedback&body=It%27s%20great%20%26%20fun%21%0AThanks");
     EXPECT_EQ(Device::MailtoLink("a@b.c", "", ""), "mailto:a@b.c?subject=&body=");
 }
 
@@ -96,10 +99,10 @@ TEST(DeviceTest, OfferedLanguagesKeepTheirNumbersAndNames) {
         int number;
     };
     const Case cases[] = {
-        {"Dutch", 9},       {"English", 10},   {"French", 14}, {"German", 15},   {"Indonesian", 20},
-        {"Italian", 21},    {"Norwegian", 26}, {"Polish", 27}, {"Portuguese", 28}, {"Russian", 30},
-        {"Slovak", 32},     {"Spanish", 34},   {"Swedish", 35}, {"Turkish", 37}, {"Ukrainian", 38},
-        {"Unknown", 42},
+        {"Dutch", 9},       {"English", 10}, {"French", 14},    {"German", 15},
+        {"Indonesian", 20}, {"Italian", 21}, {"Norwegian", 26}, {"Polish", 27},
+        {"Portuguese", 28}, {"Russian", 30}, {"Slovak", 32},    {"Spanish", 34},
+        {"Swedish", 35},    {"Turkish", 37}, {"Ukrainian", 38}, {"Unknown", 42},
     };
     for (const Case& c : cases) {
         const std::optional<SystemLanguage> language = SystemLanguageFromName(c.name);

@@ -21,8 +21,8 @@ protected:
         Notifications::Reset();
         Clock::SetUtcOffsetMinutes(120);
         Clock::SetFixed(*DateTime::FromParts(2024, 3, 10, 10, 0, 0, 0, DateTimeKind::Utc));
-        ASSERT_TRUE(Notifications::RegisterChannel("default_channel", "Default Channel", NotificationImportance::High,
-                                                   "Daily Notifications"));
+        ASSERT_TRUE(Notifications::RegisterChannel("default_channel", "Default Channel",
+                                                   NotificationImportance::High, "Daily Notifications"));
     }
     void TearDown() override {
         Notifications::Reset();
@@ -52,7 +52,8 @@ TEST_F(NotificationsTest, RepeatedIdReplacesTheEarlierNotificationInPlace) {
 
 TEST_F(NotificationsTest, CancelOneAndCancelAll) {
     for (int id = 1; id <= 3; ++id) {
-        ASSERT_TRUE(Notifications::Schedule(id, "N" + std::to_string(id), "", Local(12, id), "default_channel"));
+        ASSERT_TRUE(
+            Notifications::Schedule(id, "N" + std::to_string(id), "", Local(12, id), "default_channel"));
     }
     Notifications::Cancel(2);
     Notifications::Cancel(99);
@@ -72,7 +73,8 @@ TEST_F(NotificationsTest, CancelOneAndCancelAll) {
 
 TEST_F(NotificationsTest, PostedOnceWhenTheClockPassesTheLocalFireTime) {
     // Local 12:10 is 10:10 UTC: ten minutes after the clock's start.
-    ASSERT_TRUE(Notifications::Schedule(7, "Your cinema misses you", "Come back!", Local(12, 10), "default_channel"));
+    ASSERT_TRUE(
+        Notifications::Schedule(7, "Your cinema misses you", "Come back!", Local(12, 10), "default_channel"));
     LogCapture log;
     Step();
     Clock::Advance(599.0);
@@ -100,8 +102,8 @@ TEST_F(NotificationsTest, DueNotificationsPostInOrderOfFireTime) {
     utc.fireTime = *DateTime::FromParts(2024, 3, 10, 10, 5, 0, 0, DateTimeKind::Utc);
     utc.channel = "default_channel";
     ASSERT_TRUE(Notifications::Schedule(1, "local 12:20", "", Local(12, 20), "default_channel"));
-    ASSERT_TRUE(Notifications::Schedule(2, "unspecified 12:01", "",
-                                        *DateTime::FromParts(2024, 3, 10, 12, 1), "default_channel"));
+    ASSERT_TRUE(Notifications::Schedule(2, "unspecified 12:01", "", *DateTime::FromParts(2024, 3, 10, 12, 1),
+                                        "default_channel"));
     ASSERT_TRUE(Notifications::Schedule(utc));
     LogCapture log;
     Clock::Advance(3600.0);

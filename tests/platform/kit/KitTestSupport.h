@@ -24,8 +24,8 @@ namespace kit_test {
 inline std::filesystem::path MakeScratchDir(const char* prefix) {
     static std::atomic<int> counter{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(prefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                       (info != nullptr ? info->name() : "x");
+    std::string name = std::string(prefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+                       "-" + (info != nullptr ? info->name() : "x");
     for (char& c : name) {
         if (c == '/') {
             c = '_';

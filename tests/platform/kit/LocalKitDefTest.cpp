@@ -126,7 +126,8 @@ TEST(LocalKitDefTest, ShippedSettingsAreCleanAndListTheCatalogueOnce) {
         EXPECT_TRUE(ids.insert(product.id).second) << "listed twice: " << product.id;
         EXPECT_FALSE(product.price.empty()) << product.id;
     }
-    for (const char* lasting : {"mq_remove_ads", "mq_premium_pack", "mq_no_ads_only", "mq_billionaire_pack_plus"}) {
+    for (const char* lasting :
+         {"mq_remove_ads", "mq_premium_pack", "mq_no_ads_only", "mq_billionaire_pack_plus"}) {
         const auto it = std::find_if(def.products.begin(), def.products.end(),
                                      [&](const LocalKitProduct& p) { return p.id == lasting; });
         ASSERT_NE(it, def.products.end()) << lasting;

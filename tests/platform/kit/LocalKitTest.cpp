@@ -25,7 +25,8 @@ protected:
         def.billingInitSeconds = 0.0f;
         def.purchaseSeconds = 0.0f;
         def.restoreSeconds = 0.0f;
-        def.products = {{"no_ads", ProductKind::Lasting, "$2.99"}, {"gems_1", ProductKind::Consumable, "$0.99"}};
+        def.products = {{"no_ads", ProductKind::Lasting, "$2.99"},
+                        {"gems_1", ProductKind::Consumable, "$0.99"}};
         return def;
     }
     void InitializeAndWaitForBilling(LocalKit& kit) {
@@ -79,9 +80,12 @@ TEST_F(LocalKitTest, FetchOutcomesAndBadRemoteFiles) {
         {"never", RemoteFetchOutcome::Never, "values.json", R"({"k": "new"})", std::nullopt, nullptr},
         {"missing file", RemoteFetchOutcome::Success, "values.json", nullptr, false, "no remote values file"},
         {"bad JSON", RemoteFetchOutcome::Success, "values.json", "{\"k\": ", false, "bad remote values file"},
-        {"not an object", RemoteFetchOutcome::Success, "values.json", "[\"k\"]", false, "must be a JSON object"},
-        {"path outside data", RemoteFetchOutcome::Success, "../values.json", R"({"k": "new"})", false, "refused"},
-        {"absolute path", RemoteFetchOutcome::Success, "/etc/values.json", R"({"k": "new"})", false, "refused"},
+        {"not an object", RemoteFetchOutcome::Success, "values.json", "[\"k\"]", false,
+         "must be a JSON object"},
+        {"path outside data", RemoteFetchOutcome::Success, "../values.json", R"({"k": "new"})", false,
+         "refused"},
+        {"absolute path", RemoteFetchOutcome::Success, "/etc/values.json", R"({"k": "new"})", false,
+         "refused"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +138,8 @@ TEST_F(LocalKitTest, RewardedAdvertSucceedsAfterItsDuration) {
     def.rewardedReloadSeconds = 1.0f;
     LocalKit& kit = Install(std::make_unique<LocalKit>(def));
     std::vector<std::pair<int, bool>> readyNotices;
-    kit.OnRewardedReadyChanged().AddListener([&](bool ready) { readyNotices.emplace_back(Time::frameCount, ready); });
+    kit.OnRewardedReadyChanged().AddListener(
+        [&](bool ready) { readyNotices.emplace_back(Time::frameCount, ready); });
 
     kit.Initialize();
     EXPECT_FALSE(kit.IsRewardedReady());
@@ -142,7 +147,8 @@ TEST_F(LocalKitTest, RewardedAdvertSucceedsAfterItsDuration) {
     EXPECT_EQ(readyFrame, 15);
 
     std::vector<std::pair<int, AdResult>> results;
-    kit.ShowRewarded("RV_BuildingZone", [&](AdResult result) { results.emplace_back(Time::frameCount, result); });
+    kit.ShowRewarded("RV_BuildingZone",
+                     [&](AdResult result) { results.emplace_back(Time::frameCount, result); });
     EXPECT_FALSE(kit.IsRewardedReady()); // showing
     const int resultFrame = FrameWhen([&] { return !results.empty(); });
     EXPECT_EQ(resultFrame, readyFrame + 120);
@@ -207,7 +213,8 @@ TEST_F(LocalKitTest, BoughtLastingProductComesBackOnRestoreAfterTheKitIsRecreate
     {
         LocalKit& kit = Install(std::make_unique<LocalKit>(FastDef()));
         InitializeAndWaitForBilling(kit);
-        kit.OnPurchased().AddListener([&](const PurchaseResult& r) { order.push_back("notice " + r.productId); });
+        kit.OnPurchased().AddListener(
+            [&](const PurchaseResult& r) { order.push_back("notice " + r.productId); });
         std::vector<PurchaseResult> results;
         for (const char* product : {"no_ads", "gems_1"}) {
             kit.Purchase(product, [&](const PurchaseResult& r) {
@@ -256,7 +263,8 @@ TEST_F(LocalKitTest, PurchaseOutcomes) {
     };
     const Case cases[] = {
         {"success", true, true, PurchaseStatus::Success, "gems_1", PurchaseStatus::Success, "None"},
-        {"cancelled", true, true, PurchaseStatus::Cancelled, "gems_1", PurchaseStatus::Cancelled, "UserCancelled"},
+        {"cancelled", true, true, PurchaseStatus::Cancelled, "gems_1", PurchaseStatus::Cancelled,
+         "UserCancelled"},
         {"failed", true, true, PurchaseStatus::Failed, "gems_1", PurchaseStatus::Failed, "PurchaseFailed"},
         {"unknown product", true, true, PurchaseStatus::Success, "mystery", PurchaseStatus::Failed,
          "ProductUnavailable"},
@@ -344,7 +352,8 @@ TEST_F(LocalKitTest, SecondInitializeAnnouncesBillingAgainForLateListeners) {
     LocalKit& kit = Install(std::make_unique<LocalKit>(FastDef()));
     InitializeAndWaitForBilling(kit);
     std::vector<std::pair<bool, std::string>> notices;
-    kit.OnBillingInitialized().AddListener([&](bool ok, const std::string& error) { notices.emplace_back(ok, error); });
+    kit.OnBillingInitialized().AddListener(
+        [&](bool ok, const std::string& error) { notices.emplace_back(ok, error); });
     kit.Initialize();
     EXPECT_TRUE(notices.empty());
     StepFrames(1);
@@ -378,7 +387,8 @@ TEST_F(LocalKitTest, AnalyticsLinesAreJsonWithNameAndParametersInOrder) {
     for (auto it = events[0]["params"].begin(); it != events[0]["params"].end(); ++it) {
         keys.push_back(it.key());
     }
-    const std::vector<std::string> expectedKeys = {"missionID", "cinemaName", "adReady", "eventTimeLeft", "area"};
+    const std::vector<std::string> expectedKeys = {"missionID", "cinemaName", "adReady", "eventTimeLeft",
+                                                   "area"};
     EXPECT_EQ(keys, expectedKeys);
     EXPECT_TRUE(events[0]["params"]["missionID"].is_number_integer());
     EXPECT_EQ(events[0]["params"]["missionID"], 20031);

@@ -48,7 +48,9 @@ TEST_F(ScriptedKitTest, AnswersArriveInALaterFrameNeverInsideTheRequest) {
              kit.FetchRemoteConfig();
          }},
         {"rewarded result, ready",
-         [](ScriptedKit& kit, int& answered) { kit.ShowRewarded("RV_a", [&answered](AdResult) { ++answered; }); }},
+         [](ScriptedKit& kit, int& answered) {
+             kit.ShowRewarded("RV_a", [&answered](AdResult) { ++answered; });
+         }},
         {"rewarded result, not ready",
          [](ScriptedKit& kit, int& answered) {
              kit.SetRewardedReady(false);
@@ -60,7 +62,9 @@ TEST_F(ScriptedKitTest, AnswersArriveInALaterFrameNeverInsideTheRequest) {
              kit.SetRewardedReady(false);
          }},
         {"interstitial continue, ready",
-         [](ScriptedKit& kit, int& answered) { kit.ShowInterstitial("Inter_a", [&answered] { ++answered; }); }},
+         [](ScriptedKit& kit, int& answered) {
+             kit.ShowInterstitial("Inter_a", [&answered] { ++answered; });
+         }},
         {"interstitial continue, not ready",
          [](ScriptedKit& kit, int& answered) {
              kit.SetInterstitialReady(false);
@@ -181,14 +185,14 @@ TEST_F(ScriptedKitTest, PurchaseAnswersPerProductAndCallbackBeforeNotice) {
 TEST_F(ScriptedKitTest, RestoreReportsTheScriptedProductsInOrderThenTheEnd) {
     kit_->SetRestoreAnswer({"mq_remove_ads", "mq_premium_pack"});
     std::vector<std::string> order;
-    kit_->OnPurchased().AddListener([&](const PurchaseResult& r) {
-        order.push_back(r.productId + (r.restored ? " restored" : ""));
-    });
-    kit_->OnRestored().AddListener([&](bool success) { order.push_back(success ? "restored true" : "restored false"); });
+    kit_->OnPurchased().AddListener(
+        [&](const PurchaseResult& r) { order.push_back(r.productId + (r.restored ? " restored" : "")); });
+    kit_->OnRestored().AddListener(
+        [&](bool success) { order.push_back(success ? "restored true" : "restored false"); });
     kit_->RestorePurchases([&](bool success) { order.push_back(success ? "done true" : "done false"); });
     StepFrames(1);
-    const std::vector<std::string> expected = {"mq_remove_ads restored", "mq_premium_pack restored", "done true",
-                                               "restored true"};
+    const std::vector<std::string> expected = {"mq_remove_ads restored", "mq_premium_pack restored",
+                                               "done true", "restored true"};
     EXPECT_EQ(order, expected);
 
     order.clear();
@@ -238,9 +242,14 @@ TEST_F(ScriptedKitTest, RecordsEveryCallWithItsParametersInOrder) {
     for (const KitCall& call : calls) {
         seen.push_back(std::string(KitCallKindName(call.kind)) + (call.name.empty() ? "" : " " + call.name));
     }
-    const std::vector<std::string> expected = {
-        "Initialize", "FetchRemoteConfig", "LogEvent rvWatched", "IsRewardedReady", "ShowRewarded RV_BuildingZone",
-        "ShowBanner Banner_Bottom", "Purchase mq_remove_ads", "GetRemoteString Key_A"};
+    const std::vector<std::string> expected = {"Initialize",
+                                               "FetchRemoteConfig",
+                                               "LogEvent rvWatched",
+                                               "IsRewardedReady",
+                                               "ShowRewarded RV_BuildingZone",
+                                               "ShowBanner Banner_Bottom",
+                                               "Purchase mq_remove_ads",
+                                               "GetRemoteString Key_A"};
     EXPECT_EQ(seen, expected);
     const std::vector<KitCall> events = kit_->CallsOf(KitCallKind::LogEvent);
     ASSERT_EQ(events.size(), 1u);
@@ -260,7 +269,8 @@ TEST_F(ScriptedKitTest, BillingAnswerAndPrices) {
     kit_->RegisterProduct("mq_remove_ads", ProductKind::Lasting, "$2.99");
     kit_->SetBillingAnswer(false, "BillingUnavailable", 0.25f);
     std::optional<std::pair<bool, std::string>> notice;
-    kit_->OnBillingInitialized().AddListener([&](bool ok, const std::string& error) { notice.emplace(ok, error); });
+    kit_->OnBillingInitialized().AddListener(
+        [&](bool ok, const std::string& error) { notice.emplace(ok, error); });
     kit_->Initialize();
     EXPECT_EQ(FrameWhen([&] { return notice.has_value(); }), 15);
     EXPECT_EQ(*notice, std::make_pair(false, std::string("BillingUnavailable")));

@@ -62,17 +62,25 @@ struct NumberCase {
     const char* message;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OutOfRangeNumbers : public DataLimits, public ::testing::WithParamInterface<NumberCase> {};
 
-TEST_P(OutOfRangeNumbers, AreOneErrorOfTheFile) { ExpectRefused(GetParam().text, GetParam().message); }
+TEST_P(OutOfRangeNumbers, AreOneErrorOfTheFile) {
+    ExpectRefused(GetParam().text, GetParam().message);
+}
 
 const NumberCase kNumbers[] = {
-    {"BeyondDouble", R"({"objects": [{"id": "a", "transform": {"position": [1e400, 0, 0]}}]})", "not valid JSON"},
-    {"BeyondFloatInAPose", R"({"objects": [{"id": "a", "transform": {"scale": [1e300, 1, 1]}}]})", "out of range"},
-    {"JustBeyondFloat", R"({"objects": [{"id": "a", "transform": {"rotation": [0, 1e39, 0]}}]})", "out of range"},
-    {"HugeLayer", R"({"objects": [{"id": "a", "layer": 18446744073709551615}]})", "\"layer\" must be a whole number"},
+    {"BeyondDouble", R"({"objects": [{"id": "a", "transform": {"position": [1e400, 0, 0]}}]})",
+     "not valid JSON"},
+    {"BeyondFloatInAPose", R"({"objects": [{"id": "a", "transform": {"scale": [1e300, 1, 1]}}]})",
+     "out of range"},
+    {"JustBeyondFloat", R"({"objects": [{"id": "a", "transform": {"rotation": [0, 1e39, 0]}}]})",
+     "out of range"},
+    {"HugeLayer", R"({"objects": [{"id": "a", "layer": 18446744073709551615}]})",
+     "\"layer\" must be a whole number"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Level, OutOfRangeNumbers, ::testing::ValuesIn(kNumbers),
@@ -88,7 +96,8 @@ TEST_F(DataLimits, AssetsKitAndRemoteValuesBeyondDoubleAreLoggedAndSkipped) {
     LogCapture log;
     EXPECT_EQ(AssetDatabase::LoadFolder(dir.string()), 1);
     EXPECT_TRUE(log.ContainsFragment("huge.json: not valid JSON")) << "asset folder";
-    EXPECT_EQ(AssetDatabase::LoadFromText(R"({"type": "X", "fields": {"y": -1e400}})", "inline.json"), nullptr);
+    EXPECT_EQ(AssetDatabase::LoadFromText(R"({"type": "X", "fields": {"y": -1e400}})", "inline.json"),
+              nullptr);
     EXPECT_TRUE(log.ContainsFragment("inline.json: not valid JSON"));
 
     LocalKitDef def;
@@ -102,7 +111,8 @@ TEST_F(DataLimits, TemplatesNestedPastTheLimitGiveOneShortError) {
     // need thousands of frames of stack.
     const int chain = 3 * TemplateLibrary::kMaxNesting;
     for (int i = 0; i < chain; ++i) {
-        WriteTemplate("T" + std::to_string(i), R"({"objects": [{"id": "r", "template": "T)" + std::to_string(i + 1) + R"("}]})");
+        WriteTemplate("T" + std::to_string(i),
+                      R"({"objects": [{"id": "r", "template": "T)" + std::to_string(i + 1) + R"("}]})");
     }
     WriteTemplate("T" + std::to_string(chain), R"({"objects": [{"id": "leaf"}]})");
     ExpectRefused(R"({"objects": [{"id": "a", "template": "T0"}]})",
@@ -112,7 +122,9 @@ TEST_F(DataLimits, TemplatesNestedPastTheLimitGiveOneShortError) {
     WriteTemplate("S0", R"({"objects": [{"id": "r", "template": "S1"}]})");
     WriteTemplate("S1", R"({"objects": [{"id": "leaf"}]})");
     std::string error;
-    EXPECT_TRUE(LevelLoader::LoadAdditive(R"({"objects": [{"id": "a", "template": "S0"}]})", "ok.json", error)) << error;
+    EXPECT_TRUE(
+        LevelLoader::LoadAdditive(R"({"objects": [{"id": "a", "template": "S0"}]})", "ok.json", error))
+        << error;
 }
 
 std::string Chain(int depth, bool leafFirst) {
@@ -134,7 +146,8 @@ TEST_F(DataLimits, HierarchiesDeeperThanTheLimitAreRefused) {
     // A template copy counts with its own depth below the object that holds it.
     WriteTemplate("Tall", Chain(limit / 2 + 1, false));
     std::string text = Chain(limit / 2, false);
-    text.insert(text.size() - 2, R"(, {"id": "t", "template": "Tall", "parent": "o)" + std::to_string(limit / 2 - 1) + "\"}");
+    text.insert(text.size() - 2,
+                R"(, {"id": "t", "template": "Tall", "parent": "o)" + std::to_string(limit / 2 - 1) + "\"}");
     ExpectRefused(text, "deeper than");
 
     std::unordered_map<std::string, GameObject*> ids;

@@ -72,7 +72,9 @@ void Register() {
         .Method("_Bump", &Fixture::Bump)
         .Method("_Add", &Fixture::Add)
         .Method("_SetMood", &Fixture::SetMood);
-    TypeRegistry::Asset<Settings>("TestSettings").Field("level", &Settings::level).Field("next", &Settings::next);
+    TypeRegistry::Asset<Settings>("TestSettings")
+        .Field("level", &Settings::level)
+        .Field("next", &Settings::next);
 }
 
 class Loader : public ::testing::Test {
@@ -82,7 +84,8 @@ protected:
 };
 
 TEST_F(Loader, ReadsEveryFieldKindAndWiresEvents) {
-    AssetDatabase::LoadFromText(R"({"type": "TestSettings", "name": "easy", "fields": {"level": 3}})", "easy.json");
+    AssetDatabase::LoadFromText(R"({"type": "TestSettings", "name": "easy", "fields": {"level": 3}})",
+                                "easy.json");
     std::unordered_map<std::string, GameObject*> ids;
     std::string error;
     ASSERT_TRUE(LevelLoader::LoadAdditive(R"({"objects": [
@@ -97,7 +100,7 @@ TEST_F(Loader, ReadsEveryFieldKindAndWiresEvents) {
                    {"target": "root", "method": "SetActive", "arg": false}]}}]},
       {"id": "other", "components": [{"type": "TestFixture"}]}
     ]})",
-                                         "fixture", error, &ids))
+                                          "fixture", error, &ids))
         << error;
     Fixture& f = *ids["main"]->GetComponent<Fixture>();
     EXPECT_EQ(f.count, 7);
@@ -128,7 +131,8 @@ TEST_F(Loader, AssetsReferenceEachOtherInAnyOrder) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("cinema-assets-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    std::ofstream(dir / "a.json") << R"({"type": "TestSettings", "fields": {"level": 1, "next": {"$asset": "b"}}})";
+    std::ofstream(dir / "a.json")
+        << R"({"type": "TestSettings", "fields": {"level": 1, "next": {"$asset": "b"}}})";
     std::ofstream(dir / "b.json") << R"({"type": "TestSettings", "fields": {"level": 2}})";
     std::ofstream(dir / "bad.json") << R"({"type": "TestSettings", "fields": {"level": "high"}})";
     LogCapture log;
@@ -149,7 +153,9 @@ struct BrokenCase {
     const char* message; // a fragment of the one error line
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BrokenLevels : public ::testing::TestWithParam<BrokenCase> {
 protected:
@@ -175,24 +181,34 @@ const BrokenCase kBroken[] = {
     {"DuplicateId", R"({"objects": [{"id": "a"}, {"id": "a"}]})", "object 'a': the id is used twice"},
     {"UnknownComponent", R"({"objects": [{"id": "a", "components": [{"type": "Nope"}]}]})",
      "object 'a' (a), component Nope: unknown component type 'Nope'"},
-    {"UnknownField", R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"cnt": 1}}]}]})",
+    {"UnknownField",
+     R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"cnt": 1}}]}]})",
      "object 'a' (a), component TestFixture, field 'cnt': unknown field"},
-    {"WrongKind", R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"count": "seven"}}]}]})",
+    {"WrongKind",
+     R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"count": "seven"}}]}]})",
      "component TestFixture, field 'count': expected a whole number"},
-    {"FloatForInt", R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"count": 1.5}}]}]})",
+    {"FloatForInt",
+     R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"count": 1.5}}]}]})",
      "field 'count': expected a whole number"},
-    {"BadEnumName", R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"mood": "Sleepy"}}]}]})",
+    {"BadEnumName",
+     R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"mood": "Sleepy"}}]}]})",
      "field 'mood': 'Sleepy' is not a value of TestMood"},
-    {"DanglingReference", R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"target": {"$ref": "ghost"}}}]}]})",
+    {"DanglingReference",
+     R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"target": {"$ref": "ghost"}}}]}]})",
      "field 'target': no object has the id 'ghost'"},
-    {"ReferenceWithoutComponent", R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"partner": {"$ref": "b"}}}]}, {"id": "b"}]})",
+    {"ReferenceWithoutComponent",
+     R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"partner": {"$ref": "b"}}}]}, {"id": "b"}]})",
      "field 'partner': object 'b' is not and has no TestFixture"},
-    {"UnknownMethod", R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"onDone": [{"target": "a", "component": "TestFixture", "method": "_Explode"}]}}]}]})",
+    {"UnknownMethod",
+     R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"onDone": [{"target": "a", "component": "TestFixture", "method": "_Explode"}]}}]}]})",
      "field 'onDone': call 0: unknown method '_Explode' on TestFixture"},
-    {"MethodArgumentKind", R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"onDone": [{"target": "a", "component": "TestFixture", "method": "_Add", "arg": "x"}]}}]}]})",
+    {"MethodArgumentKind",
+     R"({"objects": [{"id": "a", "components": [{"type": "TestFixture", "fields": {"onDone": [{"target": "a", "component": "TestFixture", "method": "_Add", "arg": "x"}]}}]}]})",
      "field 'onDone': call 0: \"arg\" must be a whole number"},
-    {"MissingParent", R"({"objects": [{"id": "a", "parent": "nowhere"}]})", "field 'parent': no object has the id 'nowhere'"},
-    {"ParentLoop", R"({"objects": [{"id": "a", "parent": "b"}, {"id": "b", "parent": "a"}]})", "the parent chain loops"},
+    {"MissingParent", R"({"objects": [{"id": "a", "parent": "nowhere"}]})",
+     "field 'parent': no object has the id 'nowhere'"},
+    {"ParentLoop", R"({"objects": [{"id": "a", "parent": "b"}, {"id": "b", "parent": "a"}]})",
+     "the parent chain loops"},
     {"BadVector", R"({"objects": [{"id": "a", "transform": {"position": [1, 2]}}]})",
      "field 'transform.position': expected a list of 3 numbers"},
     {"UnknownTemplate", R"({"objects": [{"id": "a", "template": "NoSuchTemplate"}]})", "NoSuchTemplate"},

@@ -34,13 +34,17 @@ protected:
           {"id": "kid", "name": "KeeperChild", "parent": "keeper"},
           {"id": "local", "name": "Local", "components": [{"type": "TestRecorder"}]}
         ]})");
-        Write("Level_2", R"({"objects": [{"id": "two", "name": "Two", "components": [{"type": "TestRecorder"}]}]})");
+        Write("Level_2",
+              R"({"objects": [{"id": "two", "name": "Two", "components": [{"type": "TestRecorder"}]}]})");
         Write("Broken", R"({"objects": [{"id": "x", "components": [{"type": "Nope"}]}]})");
         SceneManager::SetBuildList({"Boot", "Level_1", "Level_2", "Broken"}, dir.string());
-        loadedListener = SceneManager::sceneLoaded().AddListener([this](const Scene& s) { loadedNames.push_back(s.name); });
+        loadedListener = SceneManager::sceneLoaded().AddListener(
+            [this](const Scene& s) { loadedNames.push_back(s.name); });
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / (name + ".json")) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / (name + ".json")) << text;
+    }
 
     Engine engine;
     std::filesystem::path dir;
@@ -110,7 +114,9 @@ public:
 TEST(Instantiate, CopiesKeepTheNameAndPointInsideThemselves) {
     Engine engine;
     enginetest::RegisterTestTypes();
-    TypeRegistry::Component<Holder>("TestHolder").Field("inside", &Holder::inside).Field("outside", &Holder::outside);
+    TypeRegistry::Component<Holder>("TestHolder")
+        .Field("inside", &Holder::inside)
+        .Field("outside", &Holder::outside);
     GameObject& world = GameObject::Create("World");
     GameObject& source = GameObject::Create("Cup");
     GameObject& handle = GameObject::Create("Handle", &source.transform());

@@ -12,18 +12,20 @@
 namespace nav_test {
 namespace {
 
+using engine::NavigationSystem;
 using engine::NavMesh;
 using engine::NavMeshAgent;
 using engine::NavMeshPathStatus;
-using engine::NavigationSystem;
 
 constexpr int kNonPlayer = 3;
 
-bool InsidePillar(const Vector3& p) { return std::fabs(p.x) < 1.0f && std::fabs(p.z) < 1.0f; }
+bool InsidePillar(const Vector3& p) {
+    return std::fabs(p.x) < 1.0f && std::fabs(p.z) < 1.0f;
+}
 
 bool AtRest(const NavMeshAgent& agent) {
-    return agent.hasPath() && !agent.pathPending() && agent.remainingDistance() <= agent.stoppingDistance + 0.06f &&
-           agent.velocity() == Vector3::zero;
+    return agent.hasPath() && !agent.pathPending() &&
+           agent.remainingDistance() <= agent.stoppingDistance + 0.06f && agent.velocity() == Vector3::zero;
 }
 
 using NavAgentTest = NavFixture;
@@ -53,7 +55,8 @@ TEST_F(NavAgentTest, WalksAroundThePillarAndComesToRestAtTheDestination) {
         const Vector3 v = agent.velocity();
         if (v.magnitude() > 2.0f) {
             const Vector3 forward = agent.transform().forward();
-            turnedTowardsVelocity |= Vector3::Angle(Vector3(forward.x, 0, forward.z), Vector3(v.x, 0, v.z)) < 10.0f;
+            turnedTowardsVelocity |=
+                Vector3::Angle(Vector3(forward.x, 0, forward.z), Vector3(v.x, 0, v.z)) < 10.0f;
         }
     }
     EXPECT_TRUE(AtRest(agent));
@@ -96,7 +99,8 @@ TEST_F(NavAgentTest, PauseStopsEveryAgentAndResumeLetsThemArrive) {
 
     const std::vector<NavMeshAgent*> listed = NavigationSystem::Agents();
     EXPECT_EQ(listed, walkers); // the inactive one is not listed
-    for (NavMeshAgent* agent : listed) agent->SetIsStopped(true);
+    for (NavMeshAgent* agent : listed)
+        agent->SetIsStopped(true);
     Frames(30); // brake
     std::vector<Vector3> held;
     std::vector<float> remaining;
@@ -113,8 +117,11 @@ TEST_F(NavAgentTest, PauseStopsEveryAgentAndResumeLetsThemArrive) {
         EXPECT_GT(remaining[i], 3.0f);
     }
 
-    for (NavMeshAgent* agent : NavigationSystem::Agents()) agent->SetIsStopped(false);
-    EXPECT_TRUE(RunUntil([&] { return std::all_of(walkers.begin(), walkers.end(), [](auto* a) { return AtRest(*a); }); }, 10.0f));
+    for (NavMeshAgent* agent : NavigationSystem::Agents())
+        agent->SetIsStopped(false);
+    EXPECT_TRUE(RunUntil(
+        [&] { return std::all_of(walkers.begin(), walkers.end(), [](auto* a) { return AtRest(*a); }); },
+        10.0f));
 }
 
 TEST_F(NavAgentTest, MoveSlidesOverTheMeshButNeverLeavesIt) {
@@ -179,7 +186,8 @@ TEST_F(NavAgentTest, LongFramesDoNotThrowAgentsOffTheMesh) {
     const float maxStepWalk = 3.5f * NavigationSystem::kMaxStep * NavigationSystem::kMaxSubSteps;
     for (int frame = 0; frame < 40; ++frame) {
         std::vector<Vector3> before;
-        for (auto* a : agents) before.push_back(a->transform().position());
+        for (auto* a : agents)
+            before.push_back(a->transform().position());
         engine_.Step(frame % 4 == 0 ? 5.0f : kFrame);
         for (size_t i = 0; i < agents.size(); ++i) {
             const Vector3 p = agents[i]->transform().position();
@@ -333,7 +341,8 @@ TEST_F(NavAgentTest, CrowdGrowsBeyondItsFirstCapacity) {
     }
     Frames(60);
     int moved = 0;
-    for (size_t i = 0; i < agents.size(); ++i) moved += agents[i]->velocity().magnitude() > 0.5f ? 1 : 0;
+    for (size_t i = 0; i < agents.size(); ++i)
+        moved += agents[i]->velocity().magnitude() > 0.5f ? 1 : 0;
     EXPECT_GT(moved, 60);
 }
 

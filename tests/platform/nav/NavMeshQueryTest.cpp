@@ -19,7 +19,8 @@ constexpr int kNonPlayer = 3;
 
 float PathLength(const NavMeshPath& path) {
     float length = 0.0f;
-    for (size_t i = 1; i < path.corners.size(); ++i) length += Vector3::Distance(path.corners[i - 1], path.corners[i]);
+    for (size_t i = 1; i < path.corners.size(); ++i)
+        length += Vector3::Distance(path.corners[i - 1], path.corners[i]);
     return length;
 }
 
@@ -27,7 +28,8 @@ float PathLength(const NavMeshPath& path) {
 bool PathEnters(const NavMeshPath& path, float minX, float maxX, float minZ, float maxZ) {
     for (size_t i = 1; i < path.corners.size(); ++i) {
         for (int s = 0; s <= 50; ++s) {
-            const Vector3 p = Vector3::Lerp(path.corners[i - 1], path.corners[i], static_cast<float>(s) / 50.0f);
+            const Vector3 p =
+                Vector3::Lerp(path.corners[i - 1], path.corners[i], static_cast<float>(s) / 50.0f);
             if (p.x > minX && p.x < maxX && p.z > minZ && p.z < maxZ) return true;
         }
     }
@@ -51,7 +53,12 @@ TEST_F(NavQueryTest, SamplePositionFindsTheNearestPointWithinTheRadiusOnly) {
         {"above the floor, within reach", {3, 1, 3}, 1.5f, NavMesh::AllAreas, true, {3, 0, 3}},
         {"above the floor, out of reach", {3, 1, 3}, 0.5f, NavMesh::AllAreas, false, {}},
         {"inside the pillar, small radius", {0, 0, 0.5f}, 0.5f, NavMesh::AllAreas, false, {}},
-        {"inside the pillar, large radius", {0, 0, 0.5f}, 2.0f, NavMesh::AllAreas, true, {0, 0, 1 + kClearance}},
+        {"inside the pillar, large radius",
+         {0, 0, 0.5f},
+         2.0f,
+         NavMesh::AllAreas,
+         true,
+         {0, 0, 1 + kClearance}},
         {"beyond the edge, small radius", {11, 0, 0}, 0.5f, NavMesh::AllAreas, false, {}},
         {"beyond the edge, large radius", {11, 0, 0}, 2.0f, NavMesh::AllAreas, true, {10 - kClearance, 0, 0}},
         {"no area allowed", {3, 0, 3}, 0.5f, 0, false, {}},
@@ -167,7 +174,8 @@ TEST_F(NavQueryTest, AreaTableNamesAndRegistration) {
     EXPECT_EQ(NavMesh::GetAreaCost(stage), 3.0f);
     EXPECT_EQ(NavMesh::GetAreaName(stage), "Stage");
     EXPECT_EQ(NavMesh::RegisterArea(""), -1);
-    for (int i = 5; i < NavMesh::kMaxAreas; ++i) EXPECT_EQ(NavMesh::RegisterArea("Area" + std::to_string(i)), i);
+    for (int i = 5; i < NavMesh::kMaxAreas; ++i)
+        EXPECT_EQ(NavMesh::RegisterArea("Area" + std::to_string(i)), i);
     EXPECT_EQ(NavMesh::RegisterArea("OneTooMany"), -1);
     EXPECT_TRUE(log.Contains("NavMesh.RegisterArea: no room for area 'OneTooMany' (at most 16)"));
 

@@ -27,7 +27,9 @@ constexpr float kClearance = 0.3f;
 // Mesh heights are exact to the cell height; positions are compared with this.
 constexpr float kHeightSlack = 0.06f;
 
-inline int AllBut(int area) { return ~(1 << area); }
+inline int AllBut(int area) {
+    return ~(1 << area);
+}
 
 class NavFixture : public ::testing::Test {
 protected:
@@ -38,7 +40,8 @@ protected:
     }
     ~NavFixture() override { engine::NavMesh::ResetAreas(); }
 
-    engine::GameObject& Floor(const Vector3& center, const Vector3& size, const std::string& area = "Walkable") {
+    engine::GameObject& Floor(const Vector3& center, const Vector3& size,
+                              const std::string& area = "Walkable") {
         engine::GameObject& go = engine::GameObject::Create("Floor");
         go.transform().SetPosition(center);
         // Fields are read when the mesh is next built (at first use), so setting them now counts.
@@ -68,12 +71,12 @@ protected:
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine_.Step(kFrame);
+        for (int i = 0; i < count; ++i)
+            engine_.Step(kFrame);
     }
 
     // Runs frames until `done` holds or `seconds` of game time passed; returns whether it held.
-    template <class Pred>
-    bool RunUntil(Pred done, float seconds) {
+    template <class Pred> bool RunUntil(Pred done, float seconds) {
         const int frames = static_cast<int>(seconds / kFrame);
         for (int i = 0; i < frames; ++i) {
             engine_.Step(kFrame);

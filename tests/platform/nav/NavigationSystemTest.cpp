@@ -47,8 +47,8 @@ TEST_F(NavLevelTest, LevelDataDescribesFloorsObstaclesAndAgents) {
     EXPECT_FALSE(agent->updateRotation);
 
     NavMeshHit hit;
-    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.5f, NavMesh::AllAreas));    // carved pillar
-    EXPECT_TRUE(NavMesh::SamplePosition({4, 0, 0}, hit, 0.2f, NavMesh::AllAreas));     // carve false: walkable
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.5f, NavMesh::AllAreas)); // carved pillar
+    EXPECT_TRUE(NavMesh::SamplePosition({4, 0, 0}, hit, 0.2f, NavMesh::AllAreas));  // carve false: walkable
     ASSERT_TRUE(NavMesh::SamplePosition({0, 0, 8}, hit, 0.2f, NavMesh::AllAreas));
     EXPECT_EQ(hit.mask, 1 << 3);
 
@@ -56,7 +56,10 @@ TEST_F(NavLevelTest, LevelDataDescribesFloorsObstaclesAndAgents) {
     ASSERT_TRUE(agent->SetDestination({-6, 0, 7.5f}));
     EXPECT_NEAR(agent->destination().z, 6.0f, 0.2f);
     const bool arrived = RunUntil(
-        [&] { return agent->remainingDistance() <= agent->stoppingDistance + 0.06f && agent->velocity() == Vector3::zero; },
+        [&] {
+            return agent->remainingDistance() <= agent->stoppingDistance + 0.06f &&
+                   agent->velocity() == Vector3::zero;
+        },
         10.0f);
     EXPECT_TRUE(arrived);
     EXPECT_LT(agent->transform().position().z, 6.1f);
@@ -97,7 +100,8 @@ TEST_F(NavLevelTest, ExplicitBuildPicksUpMovedFloors) {
     EXPECT_TRUE(NavMesh::SamplePosition({5.5f, 0, 0}, hit, 0.1f, NavMesh::AllAreas));
     EXPECT_TRUE(agent.isOnNavMesh());
     EXPECT_TRUE(agent.hasPath()); // agents re-plan onto the new mesh
-    EXPECT_TRUE(RunUntil([&] { return agent.velocity() == Vector3::zero && agent.remainingDistance() < 0.06f; }, 5.0f));
+    EXPECT_TRUE(RunUntil(
+        [&] { return agent.velocity() == Vector3::zero && agent.remainingDistance() < 0.06f; }, 5.0f));
 }
 
 } // namespace

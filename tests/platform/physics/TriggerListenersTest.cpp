@@ -63,7 +63,8 @@ TEST_F(TriggerListeners, AHandlerHearsTheHooksItsClassOverrides) {
     MakeWalkers(0);
     auto& enters = a->AddComponent<EnterOnly>();
     auto& all = a->AddComponent<TriggerRecorder>();
-    for (int i = 0; i < 3; ++i) Step();
+    for (int i = 0; i < 3; ++i)
+        Step();
     b->transform().SetPosition(Vector3(5, 0, 0));
     Step();
     EXPECT_EQ(enters.enters, 1);
@@ -107,8 +108,10 @@ TEST_F(TriggerListeners, BadSettingsFilesAreReportedAndChangeNothing) {
         {"layer out of range", R"({"layers": {"32": "X"}})", "layer \"32\" is not a number in 0..31"},
         {"layer not a number", R"({"layers": {"8a": "X"}})", "layer \"8a\" is not a number in 0..31"},
         {"empty name", R"({"layers": {"8": ""}})", "layer 8 needs a name"},
-        {"pair of one", R"({"ignoreCollisions": [["Default"]]})", "ignoreCollisions[0] must be two layer names"},
-        {"unknown layer", R"({"ignoreCollisions": [["Default", "Nobody"]]})", "names a layer that does not exist"},
+        {"pair of one", R"({"ignoreCollisions": [["Default"]]})",
+         "ignoreCollisions[0] must be two layer names"},
+        {"unknown layer", R"({"ignoreCollisions": [["Default", "Nobody"]]})",
+         "names a layer that does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

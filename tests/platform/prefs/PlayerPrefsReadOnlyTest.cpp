@@ -39,16 +39,19 @@ TEST_F(PlayerPrefsReadOnly, TheSaveIsReadAndTheFileIsLeftAsItWas) {
     const int failed = enginetest::RunUnprivileged([this] {
         engine::LogCapture log;
         if (PlayerPrefs::Open(path_)) return 1;
-        if (PlayerPrefs::GetInt("current_task_number") != 7 || PlayerPrefs::GetString("name") != "Hall") return 2;
+        if (PlayerPrefs::GetInt("current_task_number") != 7 || PlayerPrefs::GetString("name") != "Hall")
+            return 2;
         if (PlayerPrefs::MemoryOnlyReason().find("read-only") == std::string::npos) return 3;
         PlayerPrefs::SetInt("current_task_number", 8);
         if (!PlayerPrefs::TrySave() || PlayerPrefs::GetInt("current_task_number") != 8) return 4;
         PlayerPrefs::Close();
         return log.CountOfType(engine::LogType::Error) == 1 ? 0 : 5;
     });
-    EXPECT_EQ(failed, 0) << "1 opened for writing, 2 save not read, 3 no reason, 4 play failed, 5 not one error";
+    EXPECT_EQ(failed, 0)
+        << "1 opened for writing, 2 save not read, 3 no reason, 4 play failed, 5 not one error";
     EXPECT_EQ(prefs_test::ReadBytes(path_), before);
-    for (const auto& entry : fs::directory_iterator(dir_)) EXPECT_EQ(entry.path().filename(), "prefs.db");
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename(), "prefs.db");
 }
 
 TEST_F(PlayerPrefsReadOnly, AWritableStoreSaysNothingAboutMemory) {

@@ -27,14 +27,16 @@ namespace {
 //   overlay: a second canvas at sortingOrder 1, listed first, with a 300 x 200 image (inactive)
 std::string ButtonJson(const std::string& method) {
     return R"({"type": "Image"}, {"type": "Button", "fields": {"onClick": [)"
-           R"({"target": "counter", "component": "UiCounter", "method": ")" + method + R"("}]}})";
+           R"({"target": "counter", "component": "UiCounter", "method": ")" +
+           method + R"("}]}})";
 }
 
 std::string ScreenJson() {
     return uitest::CanvasJson("overlay", 1) + "," +
            RectJson("overlayImage", "overlay", R"("sizeDelta": [300, 200])", R"({"type": "Image"})") + "," +
-           uitest::CanvasJson("canvas", 0) + "," + RectJson("panel", "canvas", R"("sizeDelta": [600, 400])", ButtonJson("_Panel")) +
-           "," + RectJson("ok", "panel", R"("sizeDelta": [200, 80])", ButtonJson("_Ok")) + "," +
+           uitest::CanvasJson("canvas", 0) + "," +
+           RectJson("panel", "canvas", R"("sizeDelta": [600, 400])", ButtonJson("_Panel")) + "," +
+           RectJson("ok", "panel", R"("sizeDelta": [200, 80])", ButtonJson("_Ok")) + "," +
            RectJson("cover", "canvas", R"("sizeDelta": [300, 200])", R"({"type": "Image"})", false) + "," +
            R"({"id": "counter", "components": [{"type": "UiCounter"}]})";
 }
@@ -89,7 +91,9 @@ TEST_P(UiClickBlocked, ClickAtTheButtonCentre) {
     EXPECT_EQ(Get<UiCounter>("counter").panel, GetParam().panel);
 }
 
-CanvasGroup& AddGroup(GameObject& go) { return go.AddComponent<CanvasGroup>(); }
+CanvasGroup& AddGroup(GameObject& go) {
+    return go.AddComponent<CanvasGroup>();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, UiClickBlocked,
@@ -97,14 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"Plain", [](uitest::UiTest&) {}, 1, 0},
         BlockCase{"ButtonNotInteractableSwallowsTheClick",
                   [](uitest::UiTest& t) { t.Get<Button>("ok").interactable = false; }, 0, 0},
-        BlockCase{"GroupNotInteractable", [](uitest::UiTest& t) { AddGroup(t.Obj("panel")).interactable = false; }, 0, 0},
+        BlockCase{"GroupNotInteractable",
+                  [](uitest::UiTest& t) { AddGroup(t.Obj("panel")).interactable = false; }, 0, 0},
         BlockCase{"GroupNotInteractableButIgnoredBelow",
                   [](uitest::UiTest& t) {
                       AddGroup(t.Obj("panel")).interactable = false;
                       AddGroup(t.Obj("ok")).ignoreParentGroups = true;
                   },
                   1, 0},
-        BlockCase{"GroupLetsRaycastsThrough", [](uitest::UiTest& t) { AddGroup(t.Obj("ok")).blocksRaycasts = false; }, 0, 1},
+        BlockCase{"GroupLetsRaycastsThrough",
+                  [](uitest::UiTest& t) { AddGroup(t.Obj("ok")).blocksRaycasts = false; }, 0, 1},
         BlockCase{"DisabledGroupHasNoEffect",
                   [](uitest::UiTest& t) {
                       CanvasGroup& g = AddGroup(t.Obj("ok"));
@@ -131,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       t.Get<Image>("cover").SetEnabled(false);
                   },
                   1, 0},
-        BlockCase{"OverlayCanvasSortsAbove", [](uitest::UiTest& t) { t.Obj("overlay").SetActive(true); }, 0, 0},
+        BlockCase{"OverlayCanvasSortsAbove", [](uitest::UiTest& t) { t.Obj("overlay").SetActive(true); }, 0,
+                  0},
         BlockCase{"OverlayCanvasSortsBelow",
                   [](uitest::UiTest& t) {
                       t.Obj("overlay").SetActive(true);
@@ -139,8 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   1, 0},
         BlockCase{"ButtonObjectInactive", [](uitest::UiTest& t) { t.Obj("ok").SetActive(false); }, 0, 1},
-        BlockCase{"ButtonImageDisabled", [](uitest::UiTest& t) { t.Get<Image>("ok").SetEnabled(false); }, 0, 1},
-        BlockCase{"ButtonComponentDisabledPassesUp", [](uitest::UiTest& t) { t.Get<Button>("ok").SetEnabled(false); }, 0, 1},
+        BlockCase{"ButtonImageDisabled", [](uitest::UiTest& t) { t.Get<Image>("ok").SetEnabled(false); }, 0,
+                  1},
+        BlockCase{"ButtonComponentDisabledPassesUp",
+                  [](uitest::UiTest& t) { t.Get<Button>("ok").SetEnabled(false); }, 0, 1},
         BlockCase{"CanvasWithoutRaycaster",
                   [](uitest::UiTest& t) { t.Get<GraphicRaycaster>("canvas").SetEnabled(false); }, 0, 0}),
     [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
@@ -161,7 +170,8 @@ TEST_P(UiClickGesture, PressMoveRelease) {
     const GestureCase& c = GetParam();
     EventSystem& es = EventSystem::Of();
     es.PointerDown(c.down);
-    for (const Vector2& m : c.moves) es.PointerMove(m);
+    for (const Vector2& m : c.moves)
+        es.PointerMove(m);
     es.PointerUp(c.up);
     EXPECT_EQ(counter().ok, c.ok);
     EXPECT_EQ(counter().panel, c.panel);
@@ -169,12 +179,13 @@ TEST_P(UiClickGesture, PressMoveRelease) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, UiClickGesture,
-    ::testing::Values(GestureCase{"SmallWobbleStillClicks", {640, 360}, {{645, 362}, {648, 360}}, {650, 360}, 1, 0},
-                      GestureCase{"ExactlyTheThresholdClicks", {640, 360}, {}, {650, 360}, 1, 0},
-                      GestureCase{"DragBeyondTheThresholdIsNoClick", {600, 360}, {{625, 360}}, {640, 360}, 0, 0},
-                      GestureCase{"WanderAwayAndBackIsNoClick", {640, 360}, {{700, 360}}, {640, 360}, 0, 0},
-                      GestureCase{"ReleasedOnAnotherHandler", {735, 360}, {}, {745, 360}, 0, 0},
-                      GestureCase{"PressedOnAnotherHandler", {745, 360}, {}, {735, 360}, 0, 0}),
+    ::testing::Values(
+        GestureCase{"SmallWobbleStillClicks", {640, 360}, {{645, 362}, {648, 360}}, {650, 360}, 1, 0},
+        GestureCase{"ExactlyTheThresholdClicks", {640, 360}, {}, {650, 360}, 1, 0},
+        GestureCase{"DragBeyondTheThresholdIsNoClick", {600, 360}, {{625, 360}}, {640, 360}, 0, 0},
+        GestureCase{"WanderAwayAndBackIsNoClick", {640, 360}, {{700, 360}}, {640, 360}, 0, 0},
+        GestureCase{"ReleasedOnAnotherHandler", {735, 360}, {}, {745, 360}, 0, 0},
+        GestureCase{"PressedOnAnotherHandler", {745, 360}, {}, {735, 360}, 0, 0}),
     [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UiClick, RaycastListsHitsTopmostFirst) {

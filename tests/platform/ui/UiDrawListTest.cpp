@@ -20,7 +20,8 @@ class UiDraw : public uitest::UiTest {
 protected:
     std::vector<std::string> Order() {
         std::vector<std::string> names;
-        for (const UiDrawItem& item : UiDrawList::Collect().items) names.push_back(item.object->name());
+        for (const UiDrawItem& item : UiDrawList::Collect().items)
+            names.push_back(item.object->name());
         return names;
     }
     const UiDrawItem* ItemOf(const UiDrawList& list, const std::string& id) {
@@ -32,11 +33,15 @@ protected:
 };
 
 TEST_F(UiDraw, LayersThenHierarchyThenSiblings) {
-    Load(uitest::CanvasJson("top", 5) + "," + RectJson("t1", "top", "", R"({"type": "Image"})") + "," +
-         uitest::CanvasJson("bottom", 0) + "," + RectJson("a", "bottom", "", R"({"type": "Image"})") + "," +
-         RectJson("a1", "a", "", R"({"type": "Image"})") + "," + RectJson("b", "bottom", "", R"({"type": "Image"})") + "," +
-         RectJson("layer", "a", "", R"({"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 9}}, {"type": "Image"})") +
-         "," + RectJson("nested", "b", "", R"({"type": "Canvas"}, {"type": "Image"})"));
+    Load(
+        uitest::CanvasJson("top", 5) + "," + RectJson("t1", "top", "", R"({"type": "Image"})") + "," +
+        uitest::CanvasJson("bottom", 0) + "," + RectJson("a", "bottom", "", R"({"type": "Image"})") + "," +
+        RectJson("a1", "a", "", R"({"type": "Image"})") + "," +
+        RectJson("b", "bottom", "", R"({"type": "Image"})") + "," +
+        RectJson(
+            "layer", "a", "",
+            R"({"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 9}}, {"type": "Image"})") +
+        "," + RectJson("nested", "b", "", R"({"type": "Canvas"}, {"type": "Image"})"));
     EXPECT_EQ(Order(), (std::vector<std::string>{"a", "a1", "b", "nested", "t1", "layer"}));
 
     Obj("b").transform().SetSiblingIndex(0);
@@ -44,13 +49,21 @@ TEST_F(UiDraw, LayersThenHierarchyThenSiblings) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"t1", "b", "nested", "a", "a1", "layer"}));
 
     Get<Canvas>("nested").SetEnabled(false);
-    EXPECT_EQ(Order(), (std::vector<std::string>{"t1", "b", "a", "a1", "layer"})) << "a switched-off canvas hides its part";
+    EXPECT_EQ(Order(), (std::vector<std::string>{"t1", "b", "a", "a1", "layer"}))
+        << "a switched-off canvas hides its part";
 }
 
 TEST_F(UiDraw, GroupAlphaMultipliesAndAlphaZeroIsLeftOut) {
-    Load(uitest::CanvasJson() + "," + RectJson("outer", "canvas", "", R"({"type": "CanvasGroup", "fields": {"alpha": 0.5}})") +
-         "," + RectJson("inner", "outer", "", R"({"type": "CanvasGroup", "fields": {"alpha": 0.5}}, {"type": "Image", "fields": {"color": [1, 0, 0, 0.8]}})") +
-         "," + RectJson("free", "outer", "", R"({"type": "CanvasGroup", "fields": {"alpha": 0.9, "ignoreParentGroups": true}}, {"type": "Image"})"));
+    Load(
+        uitest::CanvasJson() + "," +
+        RectJson("outer", "canvas", "", R"({"type": "CanvasGroup", "fields": {"alpha": 0.5}})") + "," +
+        RectJson(
+            "inner", "outer", "",
+            R"({"type": "CanvasGroup", "fields": {"alpha": 0.5}}, {"type": "Image", "fields": {"color": [1, 0, 0, 0.8]}})") +
+        "," +
+        RectJson(
+            "free", "outer", "",
+            R"({"type": "CanvasGroup", "fields": {"alpha": 0.9, "ignoreParentGroups": true}}, {"type": "Image"})"));
     UiDrawList list = UiDrawList::Collect();
     ASSERT_NE(ItemOf(list, "inner"), nullptr);
     EXPECT_TRUE(Approximately(ItemOf(list, "inner")->color, Color(1, 0, 0, 0.2f)));
@@ -65,13 +78,17 @@ TEST_F(UiDraw, GroupAlphaMultipliesAndAlphaZeroIsLeftOut) {
 }
 
 TEST_F(UiDraw, ItemsCarryWhatTheRendererNeeds) {
-    Load(uitest::CanvasJson() + "," +
-         RectJson("bar", "canvas", R"("sizeDelta": [300, 20], "anchoredPosition": [0, 100])",
-                  R"({"type": "Image", "fields": {"sprite": "bar_fill", "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 1.5}})") +
-         "," + RectJson("label", "canvas", R"("sizeDelta": [300, 40])",
-                        R"({"type": "Text", "fields": {"text": "<color=#00FF00>12</color>/20", "fontSize": 24, "alignment": "MiddleCenter"}},
+    Load(
+        uitest::CanvasJson() + "," +
+        RectJson(
+            "bar", "canvas", R"("sizeDelta": [300, 20], "anchoredPosition": [0, 100])",
+            R"({"type": "Image", "fields": {"sprite": "bar_fill", "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 1.5}})") +
+        "," +
+        RectJson(
+            "label", "canvas", R"("sizeDelta": [300, 40])",
+            R"({"type": "Text", "fields": {"text": "<color=#00FF00>12</color>/20", "fontSize": 24, "alignment": "MiddleCenter"}},
                            {"type": "CanvasGroup", "fields": {"alpha": 0.5}})") +
-         "," + RectJson("empty", "canvas", "", R"({"type": "Text"})"));
+        "," + RectJson("empty", "canvas", "", R"({"type": "Text"})"));
     Get<Image>("bar").SetFillAmount(0.4f);
     UiDrawList list = UiDrawList::Collect();
     ASSERT_EQ(list.items.size(), 2u) << "an empty label draws nothing";
@@ -93,21 +110,25 @@ TEST_F(UiDraw, ItemsCarryWhatTheRendererNeeds) {
 }
 
 TEST_F(UiDraw, LevelFillAmountIsClamped) {
-    Load(uitest::CanvasJson() + "," + RectJson("bar", "canvas", "", R"({"type": "Image", "fields": {"fillAmount": 1.5}})"));
+    Load(uitest::CanvasJson() + "," +
+         RectJson("bar", "canvas", "", R"({"type": "Image", "fields": {"fillAmount": 1.5}})"));
     EXPECT_FLOAT_EQ(Get<Image>("bar").fillAmount(), 1.0f);
     Get<Image>("bar").SetFillAmount(-2.0f);
     EXPECT_FLOAT_EQ(Get<Image>("bar").fillAmount(), 0.0f);
 }
 
 TEST_F(UiDraw, DisabledButtonIsDrawnInItsDisabledTint) {
-    Load(uitest::CanvasJson() + "," + RectJson("b", "canvas", "", R"({"type": "Image"}, {"type": "Button", "fields": {"interactable": false}})"));
+    Load(uitest::CanvasJson() + "," +
+         RectJson("b", "canvas", "",
+                  R"({"type": "Image"}, {"type": "Button", "fields": {"interactable": false}})"));
     UiDrawList list = UiDrawList::Collect();
     ASSERT_EQ(list.items.size(), 1u);
     EXPECT_TRUE(Approximately(list.items[0].color, Get<Button>("b").colors.disabledColor));
 }
 
 TEST_F(UiDraw, TogglesInAGroupAreExclusive) {
-    std::string toggle = R"({"type": "Image"}, {"type": "Toggle", "fields": {"group": {"$ref": "group"}, "graphic": {"$ref": "%ID%Check"}, "isOn": %ON%,
+    std::string toggle =
+        R"({"type": "Image"}, {"type": "Toggle", "fields": {"group": {"$ref": "group"}, "graphic": {"$ref": "%ID%Check"}, "isOn": %ON%,
         "onValueChanged": [{"target": "counter", "component": "UiCounter", "method": "_TakeBool", "dynamic": true}]}})";
     auto make = [&](const std::string& id, float x, bool on) {
         std::string c = toggle;
@@ -116,8 +137,9 @@ TEST_F(UiDraw, TogglesInAGroupAreExclusive) {
         return RectJson(id, "group", R"("anchoredPosition": [)" + std::to_string(x) + ", 0]", c) + "," +
                RectJson(id + "Check", id, R"("sizeDelta": [20, 20])", R"({"type": "Image"})");
     };
-    Load(uitest::CanvasJson() + "," + RectJson("group", "canvas", R"("sizeDelta": [600, 200])", R"({"type": "ToggleGroup"})") +
-         "," + make("music", -200, true) + "," + make("sound", 200, false) + "," +
+    Load(uitest::CanvasJson() + "," +
+         RectJson("group", "canvas", R"("sizeDelta": [600, 200])", R"({"type": "ToggleGroup"})") + "," +
+         make("music", -200, true) + "," + make("sound", 200, false) + "," +
          R"({"id": "counter", "components": [{"type": "UiCounter"}]})");
     engine.Step();
     EventSystem& es = EventSystem::Of();

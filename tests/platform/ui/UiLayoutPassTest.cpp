@@ -40,14 +40,14 @@ public:
 class UiLayoutPass : public uitest::UiTest {
 protected:
     // A row of a fixed box, a label that sizes itself, and a box sized by its layout element.
-    template <class Row>
-    Row& LoadRow() {
+    template <class Row> Row& LoadRow() {
         Load(uitest::CanvasJson() + "," + RectJson("row", "canvas", R"("sizeDelta": [600, 100])") + "," +
              RectJson("box", "row", R"("sizeDelta": [50, 40])") + "," +
              RectJson("label", "row", "",
                       R"({"type": "Text", "fields": {"text": "Hello", "fontSize": 20}},
                          {"type": "ContentSizeFitter", "fields": {"horizontalFit": "PreferredSize", "verticalFit": "PreferredSize"}})") +
-             "," + RectJson("sized", "row", "", R"({"type": "LayoutElement", "fields": {"preferredWidth": 70}})"));
+             "," +
+             RectJson("sized", "row", "", R"({"type": "LayoutElement", "fields": {"preferredWidth": 70}})"));
         Row& row = Obj("row").AddComponent<Row>();
         row.spacing = 10;
         row.childControlWidth = true;
@@ -58,7 +58,8 @@ protected:
     // Screen rectangles of the row's children.
     std::vector<Rect> Places() {
         std::vector<Rect> out;
-        for (const char* id : {"row", "box", "label", "sized"}) out.push_back(Rt(id).ScreenRect());
+        for (const char* id : {"row", "box", "label", "sized"})
+            out.push_back(Rt(id).ScreenRect());
         return out;
     }
     // A full pass over the canvas moves nothing.
@@ -66,15 +67,18 @@ protected:
         const std::vector<Rect> before = Places();
         LayoutRebuilder::ForceRebuildLayoutImmediate(Rt("canvas"));
         const std::vector<Rect> after = Places();
-        for (size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(uitest::RectNear(before[i], after[i], 0.0f)) << i;
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_TRUE(uitest::RectNear(before[i], after[i], 0.0f)) << i;
     }
 };
 
 TEST_F(UiLayoutPass, AnUnchangedCanvasIsNotLaidOutAgainAndEachInputBringsItBack) {
     CountingRow& row = LoadRow<CountingRow>();
-    for (int i = 0; i < 3; ++i) engine.Step();
+    for (int i = 0; i < 3; ++i)
+        engine.Step();
     const int settled = row.passes;
-    for (int i = 0; i < 3; ++i) engine.Step();
+    for (int i = 0; i < 3; ++i)
+        engine.Step();
     EXPECT_EQ(row.passes, settled) << "nothing changed";
     ExpectSettled();
 
@@ -89,7 +93,8 @@ TEST_F(UiLayoutPass, AnUnchangedCanvasIsNotLaidOutAgainAndEachInputBringsItBack)
         {"a child's height", [&] { Rt("box").sizeDelta = Vector2(50, 60); }},
         {"a layout element", [&] { Get<LayoutElement>("sized").preferredWidth = 120; }},
         {"the group's spacing", [&] { row.spacing = 25; }},
-        {"the fitter's mode", [&] { Get<ContentSizeFitter>("label").horizontalFit = ContentSizeFitter::FitMode::MinSize; }},
+        {"the fitter's mode",
+         [&] { Get<ContentSizeFitter>("label").horizontalFit = ContentSizeFitter::FitMode::MinSize; }},
         {"the screen", [&] { Screen::width = 1000; }},
         {"a new child", [&] { RectTransform::Create("late", &Rt("row")).SetAsFirstSibling(); }},
         {"a child switched off", [&] { Rt("row").Find("late")->gameObject().SetActive(false); }},
@@ -122,8 +127,10 @@ TEST_F(UiLayoutPass, AGroupThatCannotListItsInputsIsLaidOutEveryFrame) {
 }
 
 TEST_F(UiLayoutPass, AMoveThroughTheTransformReachesTheRectangleAtTheNextFrame) {
-    Load(uitest::CanvasJson() + "," + RectJson("icon", "canvas", R"("sizeDelta": [20, 20])", R"({"type": "Image"})"));
-    for (int i = 0; i < 3; ++i) engine.Step();
+    Load(uitest::CanvasJson() + "," +
+         RectJson("icon", "canvas", R"("sizeDelta": [20, 20])", R"({"type": "Image"})"));
+    for (int i = 0; i < 3; ++i)
+        engine.Step();
     Rt("icon").SetPosition(Vector3(100, 200, 0));
     engine.Step();
     EXPECT_TRUE(uitest::RectNear(Rt("icon").ScreenRect(), Rect(90, 190, 20, 20)));
@@ -135,7 +142,8 @@ TEST_F(UiLayoutPass, TheKeptDrawOrderFollowsComponentsAndObjectsThatComeAndGo) {
          RectJson("b", "left", "", R"({"type": "Image"})") + "," + uitest::CanvasJson("right", 1));
     const auto order = [] {
         std::vector<std::string> names;
-        for (const UiDrawItem& item : UiDrawList::Collect().items) names.push_back(item.object->name());
+        for (const UiDrawItem& item : UiDrawList::Collect().items)
+            names.push_back(item.object->name());
         return names;
     };
     EXPECT_EQ(order(), (std::vector<std::string>{"a", "b"}));

@@ -31,22 +31,30 @@ INSTANTIATE_TEST_SUITE_P(
     Ui, UiRectAnchors,
     ::testing::Values(
         AnchorCase{"Centre", R"("sizeDelta": [200, 100])", Rect(540, 310, 200, 100)},
-        AnchorCase{"CentreMoved", R"("sizeDelta": [200, 100], "anchoredPosition": [100, -50])", Rect(640, 260, 200, 100)},
-        AnchorCase{"CentreLowerLeftPivot", R"("sizeDelta": [200, 100], "pivot": [0, 0])", Rect(640, 360, 200, 100)},
-        AnchorCase{"StretchWithMargins", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -40])",
+        AnchorCase{"CentreMoved", R"("sizeDelta": [200, 100], "anchoredPosition": [100, -50])",
+                   Rect(640, 260, 200, 100)},
+        AnchorCase{"CentreLowerLeftPivot", R"("sizeDelta": [200, 100], "pivot": [0, 0])",
+                   Rect(640, 360, 200, 100)},
+        AnchorCase{"StretchWithMargins",
+                   R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -40])",
                    Rect(10, 20, 1260, 680)},
-        AnchorCase{"StretchOffCentre",
-                   R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-100, 0], "anchoredPosition": [-50, 0])",
-                   Rect(0, 0, 1180, 720)},
-        AnchorCase{"TopRightCorner",
-                   R"("anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [100, 50], "anchoredPosition": [-10, -10])",
-                   Rect(1170, 660, 100, 50)},
-        AnchorCase{"BottomLeftCorner",
-                   R"("anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [50, 50], "anchoredPosition": [5, 5])",
-                   Rect(5, 5, 50, 50)},
-        AnchorCase{"TopBar", R"("anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 100])",
+        AnchorCase{
+            "StretchOffCentre",
+            R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-100, 0], "anchoredPosition": [-50, 0])",
+            Rect(0, 0, 1180, 720)},
+        AnchorCase{
+            "TopRightCorner",
+            R"("anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [100, 50], "anchoredPosition": [-10, -10])",
+            Rect(1170, 660, 100, 50)},
+        AnchorCase{
+            "BottomLeftCorner",
+            R"("anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [50, 50], "anchoredPosition": [5, 5])",
+            Rect(5, 5, 50, 50)},
+        AnchorCase{"TopBar",
+                   R"("anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 100])",
                    Rect(0, 620, 1280, 100)},
-        AnchorCase{"MiddleThird", R"("anchorMin": [0.25, 0.25], "anchorMax": [0.75, 0.75], "sizeDelta": [0, 0])",
+        AnchorCase{"MiddleThird",
+                   R"("anchorMin": [0.25, 0.25], "anchorMax": [0.75, 0.75], "sizeDelta": [0, 0])",
                    Rect(320, 180, 640, 360)}),
     [](const ::testing::TestParamInfo<AnchorCase>& info) { return std::string(info.param.name); });
 
@@ -55,14 +63,18 @@ class UiRect : public uitest::UiTest {};
 TEST_F(UiRect, ParentChainAndScaleApply) {
     // A 400 x 200 panel in the lower-left corner, scaled by 2 about its own lower-left pivot; its
     // child fills its right half.
-    Load(uitest::CanvasJson() + "," +
-         RectJson("panel", "canvas",
-                  R"("anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [400, 200], "anchoredPosition": [10, 20])") +
-         "," + RectJson("half", "panel", R"("anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])"));
+    Load(
+        uitest::CanvasJson() + "," +
+        RectJson(
+            "panel", "canvas",
+            R"("anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [400, 200], "anchoredPosition": [10, 20])") +
+        "," +
+        RectJson("half", "panel", R"("anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])"));
     Rt("panel").SetLocalScale(Vector3(2, 2, 1));
     EXPECT_TRUE(uitest::RectNear(Rt("panel").ScreenRect(), Rect(10, 20, 800, 400)));
     EXPECT_TRUE(uitest::RectNear(Rt("half").ScreenRect(), Rect(410, 20, 400, 400)));
-    EXPECT_TRUE(uitest::RectNear(Rt("half").rect(), Rect(-100, -100, 200, 200))) << "the local rectangle is unscaled";
+    EXPECT_TRUE(uitest::RectNear(Rt("half").rect(), Rect(-100, -100, 200, 200)))
+        << "the local rectangle is unscaled";
     Vector3 corners[4];
     Rt("half").GetWorldCorners(corners);
     EXPECT_TRUE(Approximately(corners[0], Vector3(410, 20, 0)));
@@ -88,7 +100,8 @@ TEST_F(UiRect, ScreenPointsInATurnedRectangle) {
 
 TEST_F(UiRect, OffsetsMoveOneCornerOnly) {
     Load(uitest::CanvasJson() + "," +
-         RectJson("e", "canvas", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "pivot": [0.25, 0.75])"));
+         RectJson("e", "canvas",
+                  R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "pivot": [0.25, 0.75])"));
     RectTransform& e = Rt("e");
     e.SetOffsetMin(Vector2(10, 20));
     e.SetOffsetMax(Vector2(-30, -40));
@@ -99,7 +112,8 @@ TEST_F(UiRect, OffsetsMoveOneCornerOnly) {
 
 TEST_F(UiRect, TransformMovesAreFoldedIntoTheAnchoredPosition) {
     Load(uitest::CanvasJson() + "," + RectJson("panel", "canvas", R"("sizeDelta": [400, 400])") + "," +
-         RectJson("e", "panel", R"("anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [100, 100])"));
+         RectJson("e", "panel",
+                  R"("anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [100, 100])"));
     RectTransform& e = Rt("e");
     EXPECT_TRUE(uitest::RectNear(e.ScreenRect(), Rect(440, 460, 100, 100)));
 
@@ -114,14 +128,17 @@ TEST_F(UiRect, TransformMovesAreFoldedIntoTheAnchoredPosition) {
 }
 
 TEST_F(UiRect, AnchoredElementsFollowAResizedScreen) {
-    Load(uitest::CanvasJson() + "," +
-         RectJson("badge", "canvas",
-                  R"("anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [100, 50], "anchoredPosition": [-10, -10])"));
+    Load(
+        uitest::CanvasJson() + "," +
+        RectJson(
+            "badge", "canvas",
+            R"("anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [100, 50], "anchoredPosition": [-10, -10])"));
     engine.Step();
     ASSERT_TRUE(Screen::SetResolution(720, 1280));
     engine.Step();
     EXPECT_TRUE(uitest::RectNear(Rt("badge").ScreenRect(), Rect(610, 1220, 100, 50)));
-    EXPECT_TRUE(Approximately(Rt("badge").position(), Vector3(710, 1270, 0))) << "the Transform is synced by the frame";
+    EXPECT_TRUE(Approximately(Rt("badge").position(), Vector3(710, 1270, 0)))
+        << "the Transform is synced by the frame";
 }
 
 TEST_F(UiRect, ScalerFitsTheReferenceResolution) {
@@ -145,8 +162,11 @@ TEST_F(UiRect, ScalerFitsTheReferenceResolution) {
 
 TEST_F(UiRect, CopiesKeepTheirAnchoringUnderANewParent) {
     Load(uitest::CanvasJson() + "," +
-         RectJson("left", "canvas", R"("anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [300, 0])") +
-         "," + RectJson("right", "canvas", R"("anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "sizeDelta": [300, 0])") +
+         RectJson("left", "canvas",
+                  R"("anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [300, 0])") +
+         "," +
+         RectJson("right", "canvas",
+                  R"("anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "sizeDelta": [300, 0])") +
          "," + RectJson("icon", "left", R"("sizeDelta": [40, 40])"));
     engine.Step();
     GameObject* copy = Instantiate(Obj("icon"), &Rt("right"));

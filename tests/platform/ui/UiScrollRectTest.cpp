@@ -17,17 +17,22 @@ namespace {
 class UiScroll : public uitest::UiTest {
 protected:
     void Load(const std::string& scrollFields) {
-        UiTest::Load(uitest::CanvasJson() + "," +
-                     RectJson("view", "canvas", R"("sizeDelta": [200, 200])",
-                              R"({"type": "Image"}, {"type": "Mask", "fields": {"showMaskGraphic": false}},
+        UiTest::Load(
+            uitest::CanvasJson() + "," +
+            RectJson("view", "canvas", R"("sizeDelta": [200, 200])",
+                     R"({"type": "Image"}, {"type": "Mask", "fields": {"showMaskGraphic": false}},
                                  {"type": "ScrollRect", "fields": {"content": {"$ref": "content"}, "horizontal": false, )" +
-                                  scrollFields + "}}") +
-                     "," +
-                     RectJson("content", "view", R"("anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 600])") +
-                     "," +
-                     RectJson("button", "content", R"("anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 100])",
-                              R"({"type": "Image"}, {"type": "Button", "fields": {"onClick": [{"target": "counter", "component": "UiCounter", "method": "_Ok"}]}})") +
-                     "," + R"({"id": "counter", "components": [{"type": "UiCounter"}]})");
+                         scrollFields + "}}") +
+            "," +
+            RectJson(
+                "content", "view",
+                R"("anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 600])") +
+            "," +
+            RectJson(
+                "button", "content",
+                R"("anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 100])",
+                R"({"type": "Image"}, {"type": "Button", "fields": {"onClick": [{"target": "counter", "component": "UiCounter", "method": "_Ok"}]}})") +
+            "," + R"({"id": "counter", "components": [{"type": "UiCounter"}]})");
         engine.Step();
     }
     ScrollRect& scroll() { return Get<ScrollRect>("view"); }
@@ -40,7 +45,8 @@ TEST_F(UiScroll, NormalizedPositionPlacesTheContent) {
     struct Row {
         float set, normalized, y;
     };
-    for (Row r : {Row{0, 0, 400}, Row{0.5f, 0.5f, 200}, Row{0.25f, 0.25f, 300}, Row{1.5f, 1, 0}, Row{-2, 0, 400}}) {
+    for (Row r :
+         {Row{0, 0, 400}, Row{0.5f, 0.5f, 200}, Row{0.25f, 0.25f, 300}, Row{1.5f, 1, 0}, Row{-2, 0, 400}}) {
         scroll().SetVerticalNormalizedPosition(r.set);
         EXPECT_NEAR(contentY(), r.y, 0.01f) << r.set;
         EXPECT_NEAR(scroll().verticalNormalizedPosition(), r.normalized, 1e-4f) << r.set;

@@ -18,11 +18,14 @@ namespace {
 // onValueChanged passes the value to the counter.
 std::string SliderJson(const std::string& sliderFields) {
     return uitest::CanvasJson() + "," +
-           RectJson("slider", "canvas", R"("sizeDelta": [400, 40])",
-                    R"({"type": "Image"}, {"type": "Slider", "fields": {"fillRect": {"$ref": "fill"}, )" + sliderFields +
-                        R"(, "onValueChanged": [{"target": "counter", "component": "UiCounter", "method": "_TakeFloat", "dynamic": true}]}})") +
-           "," + RectJson("area", "slider", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])") + "," +
-           RectJson("fill", "area", R"("sizeDelta": [0, 0])", R"({"type": "Image"})") + "," +
+           RectJson(
+               "slider", "canvas", R"("sizeDelta": [400, 40])",
+               R"({"type": "Image"}, {"type": "Slider", "fields": {"fillRect": {"$ref": "fill"}, )" +
+                   sliderFields +
+                   R"(, "onValueChanged": [{"target": "counter", "component": "UiCounter", "method": "_TakeFloat", "dynamic": true}]}})") +
+           "," +
+           RectJson("area", "slider", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])") +
+           "," + RectJson("fill", "area", R"("sizeDelta": [0, 0])", R"({"type": "Image"})") + "," +
            R"({"id": "counter", "components": [{"type": "UiCounter"}]})";
 }
 
@@ -59,39 +62,79 @@ TEST_P(UiSliderValue, ClampsRoundsAndReportsChanges) {
     for (size_t i = 0; i < c.steps.size(); ++i) {
         const Step& s = c.steps[i];
         switch (s.op) {
-            case Op::Set: slider.SetValue(s.arg); break;
-            case Op::SetSilently: slider.SetValueWithoutNotify(s.arg); break;
-            case Op::SetMax: slider.SetMaxValue(s.arg); break;
-            case Op::SetMin: slider.SetMinValue(s.arg); break;
-            case Op::SetWhole: slider.SetWholeNumbers(s.arg != 0.0f); break;
+        case Op::Set:
+            slider.SetValue(s.arg);
+            break;
+        case Op::SetSilently:
+            slider.SetValueWithoutNotify(s.arg);
+            break;
+        case Op::SetMax:
+            slider.SetMaxValue(s.arg);
+            break;
+        case Op::SetMin:
+            slider.SetMinValue(s.arg);
+            break;
+        case Op::SetWhole:
+            slider.SetWholeNumbers(s.arg != 0.0f);
+            break;
         }
         EXPECT_FLOAT_EQ(slider.value(), s.value) << "step " << i;
         if (s.raised) {
             ++events;
             ASSERT_EQ(counter.floats.size(), events) << "step " << i;
-            EXPECT_FLOAT_EQ(counter.floats.back(), s.value) << "the wired call gets the new value, step " << i;
+            EXPECT_FLOAT_EQ(counter.floats.back(), s.value)
+                << "the wired call gets the new value, step " << i;
         }
         EXPECT_EQ(counter.floats.size(), events) << "step " << i;
         EXPECT_EQ(listened, static_cast<int>(events)) << "step " << i;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ui, UiSliderValue,
-    ::testing::Values(
-        SliderCase{"Clamps", 0, 10, false,
-                   {{Op::Set, 5, 5, true}, {Op::Set, 5, 5, false}, {Op::Set, 12, 10, true}, {Op::Set, 15, 10, false},
-                    {Op::Set, -3, 0, true}, {Op::Set, 2.25f, 2.25f, true}}},
-        SliderCase{"WholeNumbersRoundHalvesToEven", 0, 10, true,
-                   {{Op::Set, 2.4f, 2, true}, {Op::Set, 2.5f, 2, false}, {Op::Set, 3.5f, 4, true},
-                    {Op::Set, 2.6f, 3, true}, {Op::Set, 10.4f, 10, true}}},
-        SliderCase{"WithoutNotifyChangesQuietly", 0, 1, false,
-                   {{Op::SetSilently, 0.5f, 0.5f, false}, {Op::Set, 0.5f, 0.5f, false}, {Op::Set, 0.75f, 0.75f, true}}},
-        SliderCase{"RangeChangesReclamp", 0, 10, false,
-                   {{Op::Set, 8, 8, true}, {Op::SetMax, 5, 5, true}, {Op::SetMax, 20, 5, false}, {Op::SetMin, 6, 6, true}}},
-        SliderCase{"TurningOnWholeNumbersRounds", 1, 5, false,
-                   {{Op::Set, 3.7f, 3.7f, true}, {Op::SetWhole, 1, 4, true}, {Op::Set, 4.2f, 4, false}}}),
-    [](const ::testing::TestParamInfo<SliderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ui, UiSliderValue,
+                         ::testing::Values(SliderCase{"Clamps",
+                                                      0,
+                                                      10,
+                                                      false,
+                                                      {{Op::Set, 5, 5, true},
+                                                       {Op::Set, 5, 5, false},
+                                                       {Op::Set, 12, 10, true},
+                                                       {Op::Set, 15, 10, false},
+                                                       {Op::Set, -3, 0, true},
+                                                       {Op::Set, 2.25f, 2.25f, true}}},
+                                           SliderCase{"WholeNumbersRoundHalvesToEven",
+                                                      0,
+                                                      10,
+                                                      true,
+                                                      {{Op::Set, 2.4f, 2, true},
+                                                       {Op::Set, 2.5f, 2, false},
+                                                       {Op::Set, 3.5f, 4, true},
+                                                       {Op::Set, 2.6f, 3, true},
+                                                       {Op::Set, 10.4f, 10, true}}},
+                                           SliderCase{"WithoutNotifyChangesQuietly",
+                                                      0,
+                                                      1,
+                                                      false,
+                                                      {{Op::SetSilently, 0.5f, 0.5f, false},
+                                                       {Op::Set, 0.5f, 0.5f, false},
+                                                       {Op::Set, 0.75f, 0.75f, true}}},
+                                           SliderCase{"RangeChangesReclamp",
+                                                      0,
+                                                      10,
+                                                      false,
+                                                      {{Op::Set, 8, 8, true},
+                                                       {Op::SetMax, 5, 5, true},
+                                                       {Op::SetMax, 20, 5, false},
+                                                       {Op::SetMin, 6, 6, true}}},
+                                           SliderCase{"TurningOnWholeNumbersRounds",
+                                                      1,
+                                                      5,
+                                                      false,
+                                                      {{Op::Set, 3.7f, 3.7f, true},
+                                                       {Op::SetWhole, 1, 4, true},
+                                                       {Op::Set, 4.2f, 4, false}}}),
+                         [](const ::testing::TestParamInfo<SliderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(UiSlider, LevelValueIsBroughtIntoRangeQuietly) {
     Load(SliderJson(R"("minValue": 1, "maxValue": 5, "wholeNumbers": true, "value": 7.6)"));
@@ -129,7 +172,8 @@ TEST_F(UiSlider, FollowsThePointerAndShowsTheFill) {
 
     slider.SetValue(4);
     engine.Step();
-    EXPECT_TRUE(uitest::RectNear(Rt("fill").ScreenRect(), Rect(440, 340, 200, 40))) << "half the slider is filled";
+    EXPECT_TRUE(uitest::RectNear(Rt("fill").ScreenRect(), Rect(440, 340, 200, 40)))
+        << "half the slider is filled";
 
     slider.interactable = false;
     es.Click(Vector2(800, 360));

@@ -46,8 +46,9 @@ inline void RegisterAll() {
 // A screen-space canvas that takes input, covering the screen.
 inline std::string CanvasJson(const std::string& id = "canvas", int sortingOrder = 0, bool raycaster = true) {
     return R"({"id": ")" + id + R"(", "name": ")" + id + R"(", "transform": {"type": "RectTransform"},
-        "components": [{"type": "Canvas", "fields": {"sortingOrder": )" + std::to_string(sortingOrder) + "}}" +
-           (raycaster ? R"(, {"type": "GraphicRaycaster"})" : "") + "]}";
+        "components": [{"type": "Canvas", "fields": {"sortingOrder": )" +
+           std::to_string(sortingOrder) + "}}" + (raycaster ? R"(, {"type": "GraphicRaycaster"})" : "") +
+           "]}";
 }
 
 // A RectTransform object below `parent`: anchors pinned at the centre unless `fields` says more.
@@ -70,7 +71,8 @@ public:
     // Loads the objects (a list of JSON objects joined by commas); fails the test on an error.
     void Load(const std::string& objects) {
         std::string error;
-        ASSERT_TRUE(engine::LevelLoader::LoadAdditive(R"({"objects": [)" + objects + "]}", "ui-fixture", error, &ids))
+        ASSERT_TRUE(
+            engine::LevelLoader::LoadAdditive(R"({"objects": [)" + objects + "]}", "ui-fixture", error, &ids))
             << error;
     }
     engine::GameObject& Obj(const std::string& id) {
@@ -81,8 +83,7 @@ public:
         }
         return *it->second;
     }
-    template <class T>
-    T& Get(const std::string& id) {
+    template <class T> T& Get(const std::string& id) {
         T* c = Obj(id).GetComponent<T>();
         if (!c) ADD_FAILURE() << "'" << id << "' has no such component";
         return *c;
@@ -93,14 +94,16 @@ public:
     std::unordered_map<std::string, engine::GameObject*> ids;
 };
 
-inline ::testing::AssertionResult RectNear(const engine::Rect& actual, const engine::Rect& expected, float eps = 0.01f) {
+inline ::testing::AssertionResult RectNear(const engine::Rect& actual, const engine::Rect& expected,
+                                           float eps = 0.01f) {
     if (std::abs(actual.x - expected.x) <= eps && std::abs(actual.y - expected.y) <= eps &&
         std::abs(actual.width - expected.width) <= eps && std::abs(actual.height - expected.height) <= eps) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "rect (" << actual.x << ", " << actual.y << ", " << actual.width << " x "
-                                         << actual.height << "), expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.width << " x " << expected.height << ")";
+    return ::testing::AssertionFailure()
+           << "rect (" << actual.x << ", " << actual.y << ", " << actual.width << " x " << actual.height
+           << "), expected (" << expected.x << ", " << expected.y << ", " << expected.width << " x "
+           << expected.height << ")";
 }
 
 } // namespace uitest

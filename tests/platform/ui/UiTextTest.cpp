@@ -48,23 +48,39 @@ TEST_P(UiRichText, RunsAndPlainText) {
 INSTANTIATE_TEST_SUITE_P(
     Ui, UiRichText,
     ::testing::Values(
-        RichCase{"Plain", "Cinema 7", "Cinema 7", {{"Cinema 7", "#FFFFFF"}}},
-        RichCase{"Empty", "", "", {}},
-        RichCase{"Colour", "<color=#FF0000>Sold out</color> today", "Sold out today",
+        RichCase{"Plain", "Cinema 7", "Cinema 7", {{"Cinema 7", "#FFFFFF"}}}, RichCase{"Empty", "", "", {}},
+        RichCase{"Colour",
+                 "<color=#FF0000>Sold out</color> today",
+                 "Sold out today",
                  {{"Sold out", "#FF0000"}, {" today", "#FFFFFF"}}},
-        RichCase{"ColourNameQuotedAndShort", "<color=\"green\">a</color><#0000FF>b</color>c", "abc",
+        RichCase{"ColourNameQuotedAndShort",
+                 "<color=\"green\">a</color><#0000FF>b</color>c",
+                 "abc",
                  {{"a", "#008000"}, {"b", "#0000FF"}, {"c", "#FFFFFF"}}},
-        RichCase{"NestedColours", "<color=red>x <color=#00FF00>y</color> z</color>", "x y z",
+        RichCase{"NestedColours",
+                 "<color=red>x <color=#00FF00>y</color> z</color>",
+                 "x y z",
                  {{"x ", "#FF0000"}, {"y", "#00FF00"}, {" z", "#FF0000"}}},
-        RichCase{"BoldAndItalic", "<b>big <i>deal</i></b>!", "big deal!",
+        RichCase{"BoldAndItalic",
+                 "<b>big <i>deal</i></b>!",
+                 "big deal!",
                  {{"big ", "#FFFFFF", true}, {"deal", "#FFFFFF", true, true}, {"!", "#FFFFFF"}}},
-        RichCase{"Sizes", "<size=30>x</size><SIZE=50%>y</SIZE><size=12px>z</size>", "xyz",
-                 {{"x", "#FFFFFF", false, false, 30}, {"y", "#FFFFFF", false, false, 10}, {"z", "#FFFFFF", false, false, 12}}},
+        RichCase{"Sizes",
+                 "<size=30>x</size><SIZE=50%>y</SIZE><size=12px>z</size>",
+                 "xyz",
+                 {{"x", "#FFFFFF", false, false, 30},
+                  {"y", "#FFFFFF", false, false, 10},
+                  {"z", "#FFFFFF", false, false, 12}}},
         RichCase{"UnclosedRunsToTheEnd", "<b>open", "open", {{"open", "#FFFFFF", true}}},
         RichCase{"StrayClosingIsDropped", "</b>x</color>", "x", {{"x", "#FFFFFF"}}},
         RichCase{"UnknownTagStaysText", "<u>x</u>", "<u>x</u>", {{"<u>x</u>", "#FFFFFF"}}},
-        RichCase{"BadColourStaysText", "<color=blurple>x</color>", "<color=blurple>x", {{"<color=blurple>x", "#FFFFFF"}}},
-        RichCase{"LoneBracketsStayText", "1 < 2 > 0 <b>3</b>", "1 < 2 > 0 3",
+        RichCase{"BadColourStaysText",
+                 "<color=blurple>x</color>",
+                 "<color=blurple>x",
+                 {{"<color=blurple>x", "#FFFFFF"}}},
+        RichCase{"LoneBracketsStayText",
+                 "1 < 2 > 0 <b>3</b>",
+                 "1 < 2 > 0 3",
                  {{"1 < 2 > 0 ", "#FFFFFF"}, {"3", "#FFFFFF", true}}},
         RichCase{"LineBreaksKept", "a\n<b>b</b>", "a\nb", {{"a\n", "#FFFFFF"}, {"b", "#FFFFFF", true}}}),
     [](const ::testing::TestParamInfo<RichCase>& info) { return std::string(info.param.name); });
@@ -72,10 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
 class UiLabel : public uitest::UiTest {};
 
 TEST_F(UiLabel, LabelStyleIsTheBaseOfItsRunsAndMarkupIsTextWithRichTextOff) {
-    Load(uitest::CanvasJson() + "," +
-         uitest::RectJson("a", "canvas", "",
-                          R"({"type": "Text", "fields": {"text": "<b>+5</b> gems", "color": "#FFFF00", "fontStyle": "Italic"}})") +
-         "," + uitest::RectJson("b", "canvas", "", R"({"type": "Text", "fields": {"text": "<b>x</b>", "richText": false}})"));
+    Load(
+        uitest::CanvasJson() + "," +
+        uitest::RectJson(
+            "a", "canvas", "",
+            R"({"type": "Text", "fields": {"text": "<b>+5</b> gems", "color": "#FFFF00", "fontStyle": "Italic"}})") +
+        "," +
+        uitest::RectJson("b", "canvas", "",
+                         R"({"type": "Text", "fields": {"text": "<b>x</b>", "richText": false}})"));
     Text* a = Obj("a").GetComponent<Text>();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->PlainText(), "+5 gems");
