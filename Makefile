@@ -34,7 +34,7 @@ clean:
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
 format: deps
-	clang-format -i $(SOURCES)
+	@clang-format -i $(SOURCES)
 
 format-check: deps
-	clang-format --dry-run --Werror $(SOURCES)
+	@clang-format --dry-run --Werror $(SOURCES) && echo "format: every file follows .clang-format"
