@@ -19,6 +19,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using shippedtest::ShippedGame;
 
@@ -125,3 +126,20 @@ TEST_F(ShippedIncome, SecondCinemaShowsBlueCash) {
 }
 
 } // namespace
+
+TEST_F(ShippedIncome, TheScreenUpgradePanelOpensFromItsButtonAndCloses) {
+    ShippedGame game("screens");
+    game.EnterFirstCinema();
+    game.engine.RunRealSeconds(9.0f); // past the loading screen and the first-run cut-scene
+    ASSERT_EQ(FindActive("ScreenUpgradesPanel"), nullptr);
+    ASSERT_TRUE(Click("ScreenUpgradesButton"));
+    game.engine.RunRealSeconds(0.2f);
+    engine::GameObject* panel = FindActive("ScreenUpgradesPanel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Transform* title = panel->transform().Find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->gameObject().GetComponent<engine::Text>()->text, "Screen upgrades");
+    ASSERT_TRUE(Click("ScreenUpgradesClose"));
+    game.engine.RunRealSeconds(0.2f);
+    EXPECT_EQ(FindActive("ScreenUpgradesPanel"), nullptr);
+}
