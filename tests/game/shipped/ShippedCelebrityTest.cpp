@@ -5,6 +5,7 @@
 #include "tests/game/shipped/ShippedGame.h"
 
 #include "game/player/BuildingZone.h"
+#include "game/state/TutorialManager.h"
 #include "game/venue/CelebrityAIController.h"
 #include "game/venue/CelebrityCatalog.h"
 #include "game/venue/CelebrityID.h"
@@ -14,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -102,3 +104,39 @@ TEST(ShippedCelebrity, TheCatalogueWindowShowsTranslatedCardsOnTwoPages) {
 }
 
 } // namespace
+
+// The catalogue's two tutorial steps show their hints once per device.
+TEST(ShippedCelebrity, TheCatalogueTutorialStepsShowTheirHintsOnce) {
+    ShippedGame game("catalogue-tutorial");
+    game.EnterFirstCinema();
+    game.engine.RunRealSeconds(1.0f);
+    TutorialManager* tutorial = TutorialManager::Instance.get();
+    ASSERT_NE(tutorial, nullptr);
+    const struct {
+        const char* step;
+        const char* hint;
+        const char* text;
+    } cases[] = {
+        {"celeb_cat_tut", "CatalogHint", "A celebrity came by! Their card is in the catalogue on the left."},
+        {"celeb_cat_tut_2", "CatalogHint2",
+         "Every celebrity who visits opens a card. Finish a page for its reward."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        engine::GameObject& hint = Named(c.hint);
+        EXPECT_FALSE(hint.activeSelf());
+        tutorial->TriggerStep(c.step);
+        EXPECT_TRUE(hint.activeInHierarchy());
+        const engine::Transform* label = hint.transform().Find("Text");
+        ASSERT_NE(label, nullptr);
+        game.engine.RunRealSeconds(0.1f);
+        EXPECT_EQ(label->gameObject().GetComponent<engine::Text>()->text, c.text);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.step), 1);
+    }
+    game.engine.RunRealSeconds(9.0f); // both hints have gone
+    for (const auto& c : cases)
+        tutorial->TriggerStep(c.step);
+    for (const auto& go : engine::Engine::Current().world().objects())
+        EXPECT_FALSE(go->activeInHierarchy() && (go->name() == "CatalogHint" || go->name() == "CatalogHint2"))
+            << "a done step shows nothing again";
+}
