@@ -2,6 +2,7 @@
 
 #include "game/player/ItemReceiver.h"
 #include "game/venue/ClientsExitController.h"
+#include "game/venue/VisitorSlots.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
@@ -52,12 +53,7 @@ bool PhotoboothsController::CheckFreeSeats() {
 
 bool PhotoboothsController::AddClients(engine::GameObject* client) {
     if (!client || !CheckFreeSeats()) return false;
-    for (auto& slot : clients) {
-        if (slot) continue;
-        slot = engine::Ref<engine::GameObject>(client);
-        return true;
-    }
-    return false;
+    return VisitorSlots::Take(clients, client);
 }
 
 engine::Vector3 PhotoboothsController::MarkerPosition(size_t index) const {
@@ -66,10 +62,7 @@ engine::Vector3 PhotoboothsController::MarkerPosition(size_t index) const {
 }
 
 int PhotoboothsController::SlotOf(const engine::GameObject* client) const {
-    if (!client) return -1;
-    for (size_t i = 0; i < clients.size(); ++i)
-        if (clients[i].get() == client) return static_cast<int>(i);
-    return -1;
+    return VisitorSlots::IndexOf(clients, client);
 }
 
 engine::Vector3 PhotoboothsController::GetClientSeatPosition(const engine::GameObject* client) const {
@@ -78,24 +71,19 @@ engine::Vector3 PhotoboothsController::GetClientSeatPosition(const engine::GameO
 }
 
 engine::Vector3 PhotoboothsController::GetFreeSeatPosition() const {
-    for (size_t i = 0; i < clients.size(); ++i)
-        if (!clients[i]) return MarkerPosition(i);
-    return {};
+    const int slot = VisitorSlots::FirstFree(clients);
+    return slot < 0 ? engine::Vector3() : MarkerPosition(static_cast<size_t>(slot));
 }
 
 bool PhotoboothsController::CheckClientsIsNotEmpty() const {
-    if (!purchased) return false;
-    for (const auto& c : clients)
-        if (c) return true;
-    return false;
+    return purchased && VisitorSlots::AnyTaken(clients);
 }
 
 void PhotoboothsController::RemoveClients(engine::GameObject* client) {
     if (!client) return;
     if (ClientsExitController* exit = ClientsExitController::instance.get())
         exit->ClientsExitFromCinemaAfterRestroom(client, nullptr);
-    for (auto& slot : clients)
-        if (slot.get() == client) slot = {};
+    VisitorSlots::Free(clients, client);
 }
 
 void PhotoboothsController::ClientEnterInCabine(engine::GameObject* client) {

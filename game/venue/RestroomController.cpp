@@ -2,6 +2,7 @@
 
 #include "game/venue/ClientAIController.h"
 #include "game/venue/ClientsExitController.h"
+#include "game/venue/VisitorSlots.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
 #include "platform/core/Transform.h"
@@ -25,20 +26,11 @@ bool RestroomController::CheckFreeSeats() const {
     bool anyClean = false;
     for (bool clean : clientCleanedPositions)
         anyClean = anyClean || clean;
-    if (!anyClean || !purchased) return false;
-    for (const auto& c : clients)
-        if (!c) return true;
-    return false;
+    return anyClean && purchased && VisitorSlots::FirstFree(clients) >= 0;
 }
 
 bool RestroomController::AddClients(engine::GameObject* client) {
-    if (!client || !CheckFreeSeats()) return false;
-    for (auto& slot : clients) {
-        if (slot) continue;
-        slot = engine::Ref<engine::GameObject>(client);
-        return true;
-    }
-    return false;
+    return client && CheckFreeSeats() && VisitorSlots::Take(clients, client);
 }
 
 engine::Vector3 RestroomController::MarkerPosition(size_t index) const {
@@ -47,31 +39,24 @@ engine::Vector3 RestroomController::MarkerPosition(size_t index) const {
 }
 
 engine::Vector3 RestroomController::GetClientSeatPosition(const engine::GameObject* client) const {
-    if (!client) return {};
-    for (size_t i = 0; i < clients.size(); ++i)
-        if (clients[i].get() == client) return MarkerPosition(i);
-    return {};
+    const int slot = VisitorSlots::IndexOf(clients, client);
+    return slot < 0 ? engine::Vector3() : MarkerPosition(static_cast<size_t>(slot));
 }
 
 engine::Vector3 RestroomController::GetFreeSeatPosition() const {
-    for (size_t i = 0; i < clients.size(); ++i)
-        if (!clients[i]) return MarkerPosition(i);
-    return {};
+    const int slot = VisitorSlots::FirstFree(clients);
+    return slot < 0 ? engine::Vector3() : MarkerPosition(static_cast<size_t>(slot));
 }
 
 bool RestroomController::CheckClientsIsNotEmpty() const {
-    if (!purchased) return false;
-    for (const auto& c : clients)
-        if (c) return true;
-    return false;
+    return purchased && VisitorSlots::AnyTaken(clients);
 }
 
 void RestroomController::RemoveClients(engine::GameObject* client) {
     if (!client) return;
     if (ClientsExitController* exit = ClientsExitController::instance.get())
         exit->ClientsExitFromCinemaAfterRestroom(client, nullptr);
-    for (auto& slot : clients)
-        if (slot.get() == client) slot = {};
+    VisitorSlots::Free(clients, client);
 }
 
 void RestroomController::PlayerPurchase() {
