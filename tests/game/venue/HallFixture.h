@@ -61,22 +61,8 @@ protected:
         return manager;
     }
 
-    // A visitor standing at `at`: agent, kinematic body, box volume, animator and brain.
     ClientAIController& Visitor(const std::string& name, const Vector3& at, NPCType type = NPCType::Client) {
-        GameObject& go = GameObject::Create(name);
-        go.transform().SetPosition(at);
-        auto& agent = go.AddComponent<engine::NavMeshAgent>();
-        agent.radius = 0.3f;
-        agent.speed = 3.0f;
-        auto& body = go.AddComponent<engine::Rigidbody>();
-        body.isKinematic = true;
-        body.useGravity = false;
-        go.AddComponent<engine::BoxCollider>().size = Vector3(0.5f, 1.8f, 0.5f);
-        go.AddComponent<engine::Animator>();
-        auto& ai = go.AddComponent<ClientAIController>();
-        ai.npcType = type;
-        ai.speedMove = 3.0f;
-        return ai;
+        return WalkingVisitor(name, at, type);
     }
 
     // What a counter's hall strategy does with a served visitor: a seat from the registry, the

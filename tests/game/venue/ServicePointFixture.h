@@ -47,21 +47,8 @@ public:
         return r;
     }
 
-    // A walking visitor (agent at 3 m/s, body volume, animator) standing at `at`.
     ClientAIController& Walker(const std::string& name, const Vector3& at) {
-        GameObject& go = GameObject::Create(name);
-        go.transform().SetPosition(at);
-        auto& agent = go.AddComponent<engine::NavMeshAgent>();
-        agent.radius = 0.3f;
-        agent.speed = 3.0f;
-        auto& body = go.AddComponent<engine::Rigidbody>();
-        body.isKinematic = true;
-        body.useGravity = false;
-        go.AddComponent<engine::BoxCollider>().size = Vector3(0.5f, 1.8f, 0.5f);
-        go.AddComponent<engine::Animator>();
-        auto& ai = go.AddComponent<ClientAIController>();
-        ai.speedMove = 3.0f;
-        return ai;
+        return WalkingVisitor(name, at);
     }
 
     static bool Sits(const ClientAIController& c) {

@@ -20,6 +20,7 @@
 #include "platform/nav/NavMeshFloor.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/present/Animator.h"
 #include "platform/services/Random.h"
 
 #include <cmath>
@@ -115,6 +116,25 @@ protected:
             pool.clientCarPrefabs.emplace_back(t);
         go.SetActive(true);
         return pool;
+    }
+
+    // A visitor standing at `at`: agent at 3 m/s, kinematic body, box volume, animator and brain.
+    ClientAIController& WalkingVisitor(const std::string& name, const Vector3& at,
+                                       NPCType type = NPCType::Client) {
+        GameObject& go = GameObject::Create(name);
+        go.transform().SetPosition(at);
+        auto& agent = go.AddComponent<engine::NavMeshAgent>();
+        agent.radius = 0.3f;
+        agent.speed = 3.0f;
+        auto& body = go.AddComponent<engine::Rigidbody>();
+        body.isKinematic = true;
+        body.useGravity = false;
+        go.AddComponent<engine::BoxCollider>().size = Vector3(0.5f, 1.8f, 0.5f);
+        go.AddComponent<engine::Animator>();
+        auto& ai = go.AddComponent<ClientAIController>();
+        ai.npcType = type;
+        ai.speedMove = 3.0f;
+        return ai;
     }
 
     // A point in the level (spawn points, exits).
