@@ -2,6 +2,7 @@
 
 #include "game/ui/CinemaSketch.h"
 #include "platform/core/Engine.h"
+#include "platform/kit/LocalKit.h"
 #include "platform/level/SceneManager.h"
 #include "platform/services/Clock.h"
 #include "platform/time/Time.h"
@@ -15,6 +16,14 @@ namespace app {
 namespace {
 std::string g_bootFailure;
 bool g_bootEndsRun = false;
+
+// The stand-in kit's advert has no picture of its own: the window shows what plays while it plays.
+std::string StandInAdvertText() {
+    const auto* kit = dynamic_cast<const engine::LocalKit*>(&engine::PublisherKit::Instance());
+    if (!kit || kit->showingPlacement().empty()) return {};
+    return std::string(kit->showingInterstitial() ? "Advert" : "Rewarded advert") + " (stand-in)\n\n" +
+           kit->showingPlacement();
+}
 } // namespace
 
 bool DisplayAvailable(std::string& reason) {
@@ -69,8 +78,8 @@ int Play(engine::Engine& engine, const PlayDef& def) {
             // Real seconds: a window without focus pauses the game, and its clock with it.
             run.realSeconds = def.seconds;
             run.notice = [] {
-                return BootWatch::failure().empty() ? std::string()
-                                                    : "The game cannot start:\n\n" + BootWatch::failure();
+                if (!BootWatch::failure().empty()) return "The game cannot start:\n\n" + BootWatch::failure();
+                return StandInAdvertText();
             };
             if (def.screenshot) {
                 run.screenshot = *def.screenshot;

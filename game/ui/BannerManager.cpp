@@ -4,6 +4,7 @@
 #include "game/ui/IAP_Activator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Instance.h"
+#include "platform/device/Application.h"
 #include "platform/kit/PublisherKit.h"
 #include "tools/debug/DebugManager.h"
 
@@ -24,6 +25,7 @@ void BannerManager::Start() {
 }
 
 engine::Sequence BannerManager::StartSequence() {
+    if (engine::Application::isEditor) co_await engine::Seconds(kEditorWaitSeconds);
     // The interstitial's readiness is the kit's sign that it has adverts to offer.
     while (!engine::PublisherKit::Instance().IsInterstitialReady())
         co_await engine::Seconds(kReadyPollSeconds);
@@ -36,9 +38,8 @@ engine::Sequence BannerManager::StartSequence() {
     }
 }
 
-// The level ends: a banner this manager showed goes (one it never asked for needs no call).
 void BannerManager::OnDestroy() {
-    if (isBannerShowing) engine::PublisherKit::Instance().HideBanner();
+    if (!DebugRemoveBanners) engine::PublisherKit::Instance().HideBanner();
 }
 
 void BannerManager::_HideBanner() {
@@ -64,6 +65,7 @@ void BannerManager::TryShowBanner() {
     if (allowed && !isBannerShowing) {
         engine::PublisherKit::Instance().ShowBanner(kPlacement);
         isBannerShowing = true;
+        if (!bannerCanvasGO) bannerCanvasGO = engine::GameObject::Find(kBannerCanvasName);
     } else if (!allowed && isBannerShowing) {
         engine::PublisherKit::Instance().HideBanner();
         isBannerShowing = false;

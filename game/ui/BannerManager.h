@@ -35,13 +35,17 @@ public:
     engine::Ref<CutscenesMonitor> cutscenesMonitor;         // optional: hidden while a cut-scene plays
     engine::Ref<DebugManager> debugManager;                 // optional: the scene's instance else
     int bannerCanvasSortOrder = 2;                          // kept for the kit's canvas; unused
+    static constexpr float kEditorWaitSeconds = 150.0f;     // editor only: before the first test
+    static constexpr const char* kBannerCanvasName = "ZepBannersCanvas";
 
     // ---- state ----
     bool needsToShowBanner = false;
     bool isBannerShowing = false;
+    engine::Ref<engine::GameObject> bannerCanvasGO; // the kit's banner canvas, found after the first show
 
     void Awake() override;
     void Start() override;
+    // The level ends: the kit hides the banner (nothing with DebugRemoveBanners).
     void OnDestroy() override;
 
     // Unless DebugRemoveBanners: the banner is no longer wanted and the kit hides it at once

@@ -1,7 +1,7 @@
 #pragma once
-// An offer pop-up. So far what the purchase flow and the offline income read: which offer it is,
-// the time left of its active period, opening when its offer is available and closing on its own;
-// the offer cycle grows here.
+// An offer pop-up. So far what the purchase flow, the offline income and the interstitials read:
+// which offer it is, whether it is ready, the time left of its active period, opening when its
+// offer is available and closing on its own; the offer cycle grows here.
 
 #include "game/state/AnalyticsTypes.h"
 #include "platform/core/Component.h"
@@ -24,6 +24,7 @@ public:
     engine::EventSlot OnOfferOpen;
 
     // ---- state ----
+    bool isReady = false;      // the offer may show now (the interstitials show a ready weWorkHard)
     engine::TimeSpan timeLeft; // of the current active period
     PopupEntryPoint entryPoint = PopupEntryPoint::mainUI;
     PopupOpenType openType = PopupOpenType::requiredClick;

@@ -3,6 +3,7 @@
 #include "game/player/CharacterReferences.h"
 #include "game/player/MonoWheel.h"
 #include "game/player/PlayerStats.h"
+#include "game/state/CashDependLooks.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/CutscenesMonitor.h"
 #include "game/state/RemoteControlParameters.h"
@@ -15,6 +16,8 @@
 #include "game/ui/IAP_UI.h"
 #include "game/ui/IdIAP.h"
 #include "game/ui/InterstitialAdvManager.h"
+#include "game/ui/InterstitialRewardWindow.h"
+#include "game/ui/InterstitialTrigger.h"
 #include "game/ui/PopUp.h"
 #include "game/ui/PopUpManager.h"
 #include "game/ui/PurchaserVASK.h"
@@ -71,7 +74,28 @@ void RegisterAdverts() {
     TypeRegistry::Component<InterstitialAdvManager>("InterstitialAdvManager")
         .Field("logs", &InterstitialAdvManager::logs)
         .Field("cutscenesMonitor", &InterstitialAdvManager::cutscenesMonitor)
-        .Method("TryShowInterstitial", &InterstitialAdvManager::TryShowInterstitial);
+        .Field("rewardWindow", &InterstitialAdvManager::rewardWindow)
+        .Field("weWorkHardPopUp", &InterstitialAdvManager::weWorkHardPopUp)
+        .Field("idleDelay", &InterstitialAdvManager::idleDelay)
+        .Field("editorAdsDelay", &InterstitialAdvManager::editorAdsDelay)
+        .Method("TryShowInterstitial", &InterstitialAdvManager::TryShowInterstitial)
+        .Method("RewardedInterstitialResult", &InterstitialAdvManager::RewardedInterstitialResult);
+    TypeRegistry::Component<InterstitialTrigger>("InterstitialTrigger")
+        .Field("OnMapClose", &InterstitialTrigger::OnMapClose)
+        .Field("OnCelebrityCatalogClose", &InterstitialTrigger::OnCelebrityCatalogClose)
+        .Field("OnDailyEventsClose", &InterstitialTrigger::OnDailyEventsClose)
+        .Field("OnBoosterClose", &InterstitialTrigger::OnBoosterClose)
+        .Field("OnShopClose", &InterstitialTrigger::OnShopClose)
+        .Method("_ShowInterstitialAds", &InterstitialTrigger::_ShowInterstitialAds);
+    TypeRegistry::Component<InterstitialRewardWindow>("InterstitialRewardWindow")
+        .Field("cashMultiplier", &InterstitialRewardWindow::cashMultiplier)
+        .Field("cashText", &InterstitialRewardWindow::cashText)
+        .Field("cashDependObject", &InterstitialRewardWindow::cashDependObject)
+        .Field("closeBtn", &InterstitialRewardWindow::closeBtn)
+        .Field("noAdsGO", &InterstitialRewardWindow::noAdsGO)
+        .Field("myAnim", &InterstitialRewardWindow::myAnim)
+        .Method("Open", &InterstitialRewardWindow::Open)
+        .Method("Close", &InterstitialRewardWindow::Close);
     TypeRegistry::Component<BannerBlockerMonitor>("BannerBlockerMonitor")
         .Field("blockingPanels", &BannerBlockerMonitor::blockingPanels);
     TypeRegistry::Component<BannerManager>("BannerManager")
@@ -105,6 +129,7 @@ void RegisterStore() {
         .Field("hudButton", &PopUp::hudButton)
         .Field("animator", &PopUp::animator)
         .Field("OnOfferOpen", &PopUp::OnOfferOpen)
+        .Field("isReady", &PopUp::isReady)
         .Method("_ShowOfferFromButton", &PopUp::_ShowOfferFromButton)
         .Method("CloseOfferAuto", &PopUp::CloseOfferAuto);
     TypeRegistry::Component<PopUpManager>("PopUpManager")

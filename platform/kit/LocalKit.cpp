@@ -188,9 +188,11 @@ void LocalKit::ShowRewarded(const std::string& placement, RewardedCallback onRes
     }
     Debug::Log(std::string(kPrefix) + "Rewarded advert shown at " + Quoted(placement));
     rewarded_ = AdState::Showing;
+    showingPlacement_ = placement;
     Post(0.0f, [this] { onRewardedReadyChanged_.Invoke(false); });
     Post(def_.rewardedShowSeconds, [this, placement, onResult = std::move(onResult)] {
         const AdResult result = def_.rewardedResult;
+        showingPlacement_.clear();
         Debug::Log(std::string(kPrefix) + "Rewarded advert at " + Quoted(placement) +
                    " ended: " + AdResultName(result));
         LoadRewarded(def_.rewardedReloadSeconds);
@@ -208,7 +210,9 @@ void LocalKit::ShowInterstitial(const std::string& placement, ContinueCallback o
     }
     Debug::Log(std::string(kPrefix) + "Interstitial shown at " + Quoted(placement));
     interstitial_ = AdState::Showing;
+    showingPlacement_ = placement;
     Post(def_.interstitialShowSeconds, [this, onContinue = std::move(onContinue)] {
+        showingPlacement_.clear();
         LoadInterstitial(def_.interstitialIntervalSeconds);
         if (onContinue) {
             onContinue();

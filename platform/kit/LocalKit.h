@@ -52,6 +52,11 @@ public:
     void HideBanner() override;
     bool IsBannerShown() const override { return bannerShown_; }
 
+    // What the stand-in shows on screen now, for a window to draw: the placement of the advert
+    // playing ("" when none) and whether it is an interstitial.
+    const std::string& showingPlacement() const { return showingPlacement_; }
+    bool showingInterstitial() const { return interstitial_ == AdState::Showing; }
+
     Consent ConsentStatus() const override { return def_.consent; }
     // The stand-in has nothing to ask; it logs the request.
     void ShowConsentSettings() override;
@@ -87,6 +92,7 @@ private:
     AdState rewarded_ = AdState::Unavailable;
     AdState interstitial_ = AdState::Unavailable;
     bool bannerShown_ = false;
+    std::string showingPlacement_;
     std::map<std::string, LocalKitProduct, std::less<>> catalogue_;
     KitPurchaseStore store_;
     bool storeTried_ = false;

@@ -192,7 +192,9 @@ bool ScriptedKit::IsInterstitialReady() const {
 
 void ScriptedKit::ShowInterstitial(const std::string& placement, ContinueCallback onContinue) {
     Record(KitCallKind::ShowInterstitial, placement);
-    Post(interstitialReady_ ? interstitialDelay_ : 0.0f, std::move(onContinue));
+    const float delay = interstitialReady_ ? interstitialDelay_ : 0.0f;
+    for (int i = 0; i < interstitialContinues_; ++i)
+        Post(delay, onContinue);
 }
 
 void ScriptedKit::ShowBanner(const std::string& placement) {

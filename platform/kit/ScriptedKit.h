@@ -73,6 +73,9 @@ public:
     void SetRewardedAnswer(AdResult result, float delaySeconds = 0.0f);
     void SetInterstitialReady(bool ready) { interstitialReady_ = ready; }
     void SetInterstitialDelay(float delaySeconds) { interstitialDelay_ = delaySeconds; }
+    // How often each continue callback is called (default 1): a faulty kit that repeats it, or
+    // one that never hands the player back (0). Negative counts as 0.
+    void SetInterstitialContinueCount(int count) { interstitialContinues_ = count < 0 ? 0 : count; }
     void SetConsent(Consent consent) { consent_ = consent; }
     // The answer to purchases of one product; other products get the default answer.
     void SetPurchaseAnswer(const std::string& productId, PurchaseStatus status, std::string error = "None",
@@ -145,6 +148,7 @@ private:
     float rewardedDelay_ = 0.0f;
     bool interstitialReady_ = true;
     float interstitialDelay_ = 0.0f;
+    int interstitialContinues_ = 1;
     bool bannerShown_ = false;
     Consent consent_ = Consent::Unknown;
 
