@@ -52,9 +52,9 @@ public:
     bool logs = false;                              // write the manager's log lines
     engine::Ref<CutscenesMonitor> cutscenesMonitor; // optional: no advert while a cut-scene plays
     engine::Ref<InterstitialRewardWindow> rewardWindow; // optional: opened after every advert
-    engine::Ref<PopUp> weWorkHardPopUp;             // optional: shown once instead of an advert
-    int32_t idleDelay = 20;                         // seconds standing still before an advert
-    float editorAdsDelay = 150.0f;                  // editor only: seconds between adverts
+    engine::Ref<PopUp> weWorkHardPopUp;                 // optional: shown once instead of an advert
+    int32_t idleDelay = 20;                             // seconds standing still before an advert
+    float editorAdsDelay = 150.0f;                      // editor only: seconds between adverts
 
     // ---- state ----
     // The no-adverts entitlement: read when the manager starts, set by the no-adverts grants.

@@ -25,7 +25,7 @@ public:
     engine::Ref<CashDependObject> cashDependObject; // optional: flying cash icons
     engine::Ref<engine::GameObject> closeBtn;       // shown with the no-adverts button at the end
     engine::Ref<engine::GameObject> noAdsGO;
-    engine::Ref<engine::Animator> myAnim;           // optional: plays "Pop" on opening
+    engine::Ref<engine::Animator> myAnim; // optional: plays "Pop" on opening
 
     // ---- state ----
     int32_t cashValue = 0;

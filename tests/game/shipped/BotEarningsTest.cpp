@@ -1,5 +1,6 @@
 // The scripted player earns only what the venue pays: every cash credit of its run comes from a
-// visitor served at a counter (or from a pile that held cash when the run began). The level's
+// visitor served at a counter (or from a pile that held cash when the run began; adverts are
+// switched off, since their reward window pays too). The level's
 // daily-quest tracker counts every pick-up.
 
 #include "tests/game/shipped/ShippedGame.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
 #include "tools/bot/BotRun.h"
+#include "tools/debug/DebugManager.h"
 
 #include <utility>
 #include <vector>
@@ -33,6 +35,9 @@ TEST(BotEarnings, EveryCashCreditWasPaidByAVisitorAndCountsForDailyQuests) {
                                 ("cinema-shipped-" + std::to_string(::getpid())) / "bot-earnings");
     ShippedGame game("bot-earnings");
     game.EnterFirstCinema();
+    // The interstitials' reward window pays level cash too; this run counts the venue alone.
+    ASSERT_TRUE(DebugManager::instance);
+    DebugManager::instance->RemoveInterAndBannerAds = true;
 
     // A served visitor pays its counter's generator; count the payment when the serve ends.
     int32_t paidByVenue = 0;

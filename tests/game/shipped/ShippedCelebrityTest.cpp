@@ -53,7 +53,8 @@ TEST(ShippedCelebrity, BuyingTheAreaBringsACelebrityFromTheCatalogueAfterTheFirs
     EXPECT_TRUE(catalog->catalogBtn->activeSelf());
     EXPECT_TRUE(CelebrityTimer::instance->timerUI->activeSelf());
 
-    ASSERT_TRUE(game.engine.RunUntil([&] { return controller->IsCelebritySpawned(); }, 91 * 60));
+    // The player stands still meanwhile: idle adverts freeze game time for their few real seconds.
+    ASSERT_TRUE(game.engine.RunUntil([&] { return controller->IsCelebritySpawned(); }, 100 * 60));
     engine::GameObject& celebrity = *controller->celebrityCurrent;
     EXPECT_EQ(celebrity.name(), "Celebrity");
     const engine::Vector3 at = celebrity.transform().position(),

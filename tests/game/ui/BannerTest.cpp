@@ -1,6 +1,6 @@
-// The banner: wanted once the kit has adverts, then shown or hidden every 0.3 s by the listed
-// panels, the no-adverts entitlement and the developer switch; a level with the debug removal
-// never asks for one.
+// The banner: wanted once the kit has adverts, then shown or hidden every 0.3 s of game time by
+// the listed panels, the no-adverts entitlement and the developer switch; hidden when its level
+// goes; a level with the debug removal never asks for one.
 
 #include "game/ui/BannerManager.h"
 #include "game/ui/IAP_Activator.h"
@@ -20,6 +20,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class Banner : public ::testing::Test {
 protected:
+    void TearDown() override { engine::Time::timeScale = 1.0f; }
     // A manager as a level places it; `debugRemove` is the level's developer value.
     void Place(bool debugRemove) {
         panel = &engine::GameObject::Create("ShopPanel");
@@ -131,6 +132,35 @@ TEST_F(Banner, LeavingTheLevelHidesTheBannerItShowed) {
     engine::Object::Destroy(&manager->gameObject());
     world.engine.Step(kFrame);
     EXPECT_EQ(world.kit->CountOf(KitCallKind::HideBanner), 1);
+}
+
+TEST_F(Banner, APauseFreezesTheChecksUntilTheGameResumes) {
+    world.kit->SetInterstitialReady(true);
+    Place(false);
+    Run(3.5f);
+    ASSERT_TRUE(manager->isBannerShowing);
+    world.kit->ClearCalls();
+    engine::Time::timeScale = 0.0f;
+    panel->SetActive(true);
+    for (int f = 0; f < 120; ++f)
+        world.engine.Step(kFrame);
+    EXPECT_EQ(world.kit->CountOf(KitCallKind::HideBanner), 0) << "the banner keeps its state while paused";
+    engine::Time::timeScale = 1.0f;
+    Run(0.3f + 2 * kFrame);
+    EXPECT_EQ(world.kit->CountOf(KitCallKind::HideBanner), 1);
+}
+
+TEST_F(Banner, UnloadingTheLevelHidesTheBanner) {
+    world.WriteLevel("Level_1", gametest::GameWorld::CinemaLevel(R"(,
+      {"id": "banner", "name": "BannerManager", "components": [{"type": "BannerManager", "fields": {"DebugRemoveBanners": false}}]})"));
+    world.kit->SetInterstitialReady(true);
+    world.EnterLevel("Level_1");
+    ASSERT_TRUE(BannerManager::instance);
+    ASSERT_TRUE(BannerManager::instance->isBannerShowing);
+    world.kit->ClearCalls();
+    world.EnterLevel("Level_2");
+    EXPECT_EQ(world.kit->CountOf(KitCallKind::HideBanner), 1);
+    EXPECT_FALSE(world.kit->IsBannerShown());
 }
 
 } // namespace
