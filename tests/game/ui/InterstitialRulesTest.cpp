@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputInjector.h"
 #include "platform/time/Time.h"
@@ -198,6 +199,32 @@ TEST(InterstitialRules, OneAdvertPaysOnceWhateverTheKitRepeats) {
     manager->TryShowInterstitial(InterstitialType::ItemDrop);
     world.Frames(120);
     EXPECT_EQ(EconomicManager::GetCashAmount(), before + 150) << "two adverts pay twice";
+}
+
+TEST(InterstitialRules, InsideTheEditorAdvertsWaitForTheEditorTimer) {
+    gametest::GameWorld world;
+    engine::Application::isEditor = true;
+    AdvertLevel level;
+    level.manager->editorAdsDelay = level.manager->editorAdsTimer = 10.0f;
+    world.engine.Step(kFrame);
+    const float start = engine::Time::time;
+    {
+        engine::LogCapture logs;
+        level.manager->TryShowInterstitial(InterstitialType::ItemDrop);
+        EXPECT_TRUE(logs.Contains("ads blocked - editor timer not ready"));
+    }
+    EXPECT_EQ(world.kit->CountOf(KitCallKind::ShowInterstitial), 0);
+    while (!level.manager->editorAdsAllowed && engine::Time::time < start + 11.0f)
+        world.engine.Step(kFrame);
+    EXPECT_NEAR(engine::Time::time - start, 10.0f, 3 * kFrame);
+    level.manager->TryShowInterstitial(InterstitialType::ItemDrop);
+    EXPECT_EQ(world.kit->CountOf(KitCallKind::ShowInterstitial), 1);
+    for (int f = 0; f < 3; ++f)
+        world.engine.Step(kFrame); // the continue forbids adverts again
+    EXPECT_FALSE(level.manager->editorAdsAllowed);
+    level.manager->TryShowInterstitial(InterstitialType::ItemDrop);
+    EXPECT_EQ(world.kit->CountOf(KitCallKind::ShowInterstitial), 1);
+    engine::Application::Reset();
 }
 
 // Game seconds at which the idle rule asks the kit, until `until`.

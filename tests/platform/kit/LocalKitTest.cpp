@@ -202,7 +202,11 @@ TEST_F(LocalKitTest, InterstitialContinuesAfterItsDurationAndPacesTheNextOne) {
     int continued = 0;
     kit.ShowInterstitial("Inter_CloseMap", [&] { ++continued; });
     EXPECT_FALSE(kit.IsInterstitialReady());
+    EXPECT_EQ(kit.showingPlacement(), "Inter_CloseMap"); // what a window draws meanwhile
+    EXPECT_TRUE(kit.showingInterstitial());
     EXPECT_EQ(FrameWhen([&] { return continued > 0; }), readyFrame + 60);
+    EXPECT_EQ(kit.showingPlacement(), "");
+    EXPECT_FALSE(kit.showingInterstitial());
     const int continueFrame = Time::frameCount;
     EXPECT_EQ(FrameWhen([&] { return kit.IsInterstitialReady(); }), continueFrame + 300);
     EXPECT_EQ(continued, 1);
