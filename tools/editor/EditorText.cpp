@@ -54,7 +54,7 @@ std::string GeneralFloat(float value) {
     std::string digits;
     for (char c : mantissa)
         if (c != '.') digits += c;
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent >= 15 || exponent < -4) {
         std::string out = sign + digits.substr(0, 1);
         if (digits.size() > 1) out += "." + digits.substr(1);
         const int magnitude = std::abs(exponent);
