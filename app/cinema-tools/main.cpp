@@ -39,9 +39,11 @@ bool Print(const engine::LogCapture& log) {
             std::printf("%s\n", entry.text.c_str());
             break;
         case engine::LogType::Warning:
+            std::fflush(stdout); // the lines keep their order when both streams go to one place
             std::fprintf(stderr, "warning: %s\n", entry.text.c_str());
             break;
         case engine::LogType::Error:
+            std::fflush(stdout);
             std::fprintf(stderr, "error: %s\n", entry.text.c_str());
             ok = false;
             break;
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
     DevelopmentUtils::ZoneToolRun run;
     const bool written =
         DevelopmentUtils::RunZoneTool(options.tool, document, *holder, options.settings, run, error);
+    std::fflush(stdout);
     for (const std::string& note : run.notes)
         std::fprintf(stderr, "cinema-tools: %s\n", note.c_str());
     const bool clean = Print(log);
@@ -107,7 +110,11 @@ int main(int argc, char** argv) {
         return clean ? 0 : 1;
     }
     if (!document.Save(target, error)) return Fail(error);
-    std::printf("%s: %zu change%s written to %s\n", document.levelName().c_str(), document.edits(),
-                document.edits() == 1 ? "" : "s", target.c_str());
+    if (document.edits() == 0) {
+        std::printf("%s: nothing changed; written to %s\n", document.levelName().c_str(), target.c_str());
+    } else {
+        std::printf("%s: %zu change%s written to %s\n", document.levelName().c_str(), document.edits(),
+                    document.edits() == 1 ? "" : "s", target.c_str());
+    }
     return clean ? 0 : 1;
 }
