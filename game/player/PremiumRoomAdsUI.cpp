@@ -57,8 +57,9 @@ void PremiumRoomAdsUI::_OnGemsBuildSuccess() {
 
 void PremiumRoomAdsUI::Succeed(bool paidWithGems) {
     AdsBuildingZone* pad = currentBZ.get();
-    // No pad: nothing was on sale (a stray advert reward), so nothing is granted or reported.
-    if (!pad) return;
+    // No pad, or a pad whose success already ran (a second reward of a double press): nothing is
+    // on sale, so nothing is granted or reported again.
+    if (!pad || !pad->gameObject().activeSelf()) return;
     pad->Build();
     Haptic();
     Hide();

@@ -203,6 +203,9 @@ TEST_F(AdsZones, SuccessShowsTheZoneAndAppliesThePremiumScreenWithoutALevel) {
     EXPECT_EQ(hall->curVariation, 2);
     EXPECT_EQ(hall->curLevel, 1) << "the advert upgrade keeps the level";
     EXPECT_EQ(ProgressManager::starsAmount, stars + 3);
+    PremiumRoomAdsUI::instance->_OnShowAdsSuccess(); // a second reward of a double press
+    zones.Seconds(1.0f);
+    EXPECT_EQ(ProgressManager::starsAmount, stars + 3) << "the premium screen is sold once";
     EXPECT_TRUE(zonetest::FindNamed("Look2")->activeSelf());
     SaveLoadSystem::instance->TrySave();
     EXPECT_EQ(PlayerPrefs::GetInt(hall->Key("_CurLevel")), 1);
