@@ -20,6 +20,7 @@
 #include "game/venue/TransferTypes.h"
 #include "game/venue/VenueTypes.h"
 #include "tools/debug/DebugTypes.h"
+#include "tools/editor/EditorTypes.h"
 
 void RegisterGameTypes() {
     // Enums and assets first: components' fields refer to them.
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     RegisterIncomeTypes();
     RegisterPaymentTypes();
     RegisterDebugTypes();
+    RegisterEditorTypes();
     // Last: its least forms of other subsystems' classes give way to their real registrations.
     RegisterCarryTypes();
 }

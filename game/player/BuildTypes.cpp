@@ -3,15 +3,20 @@
 #include "game/events/GC_BuildingZoneHolder.h"
 #include "game/events/GC_Data.h"
 #include "game/events/GC_Pass_Manager.h"
+#include "game/player/AdsBuildingZone.h"
+#include "game/player/AdsBuildingZonesManager.h"
 #include "game/player/BuildingZone.h"
 #include "game/player/CashGenerator.h"
 #include "game/player/PostBuildingActivator.h"
 #include "game/player/PremierVariationData.h"
+#include "game/player/PremiumRoomAdsUI.h"
 #include "game/player/VariationData.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/PriceMonitor.h"
+#include "game/state/SoundManager.h"
 #include "game/state/TaskScript.h"
 #include "game/ui/BuildingVariationUI.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/HardCurrencyButton.h"
 #include "game/venue/Projector.h"
 #include "game/venue/QueueController.h"
@@ -186,6 +191,33 @@ void RegisterMenu() {
         .Method("SmoothCamera", &M::SmoothCamera);
 }
 
+void RegisterAdsZones() {
+    TypeRegistry::Component<AdsBuildingZone>("AdsBuildingZone")
+        .Field("referenceBuildingZone", &AdsBuildingZone::referenceBuildingZone)
+        .Field("loadingImage", &AdsBuildingZone::loadingImage)
+        .Field("timeToActivate", &AdsBuildingZone::timeToActivate)
+        .Field("soundManager", &AdsBuildingZone::soundManager)
+        .Field("gUIManager", &AdsBuildingZone::gUIManager)
+        .Method("_SetPlayerInside", &AdsBuildingZone::_SetPlayerInside)
+        .Method("Build", &AdsBuildingZone::Build);
+    TypeRegistry::Component<AdsBuildingZonesManager>("AdsBuildingZonesManager")
+        .Field("adsZonePrefab", &AdsBuildingZonesManager::adsZonePrefab)
+        .Field("referenceZones", &AdsBuildingZonesManager::referenceZones);
+    using P = PremiumRoomAdsUI;
+    TypeRegistry::Component<P>("PremiumRoomAdsUI")
+        .Field("panel", &P::panel)
+        .Field("panelAnim", &P::panelAnim)
+        .Field("premiumPreview", &P::premiumPreview)
+        .Field("basicPreview", &P::basicPreview)
+        .Field("hardCurrencyButton", &P::hardCurrencyButton)
+        .Field("adsPlacement", &P::adsPlacement)
+        .Method("_OnAdsBuildPress", &P::_OnAdsBuildPress)
+        .Method("_OnShowAdsSuccess", &P::_OnShowAdsSuccess)
+        .Method("_OnGemsBuildSuccess", &P::_OnGemsBuildSuccess)
+        .Method("HidePanel", &P::HidePanel)
+        .Method("SendAnalytics_PopupAction_Click", &P::SendAnalytics_PopupAction_Click);
+}
+
 void RegisterPrices() {
     TypeRegistry::Component<PriceMonitor>("PriceMonitor")
         .Field("buildingZones", &PriceMonitor::buildingZones)
@@ -214,6 +246,7 @@ void RegisterBuildTypes() {
     RegisterAssets();
     RegisterZone();
     RegisterMenu();
+    RegisterAdsZones();
     RegisterPrices();
     RegisterNeighbours();
 }

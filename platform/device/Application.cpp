@@ -49,6 +49,7 @@ const std::vector<std::string>& Application::OpenedURLs() {
 void Application::Reset() {
     version = DefaultVersion();
     isEditor = false;
+    isPlaying = true;
     platform = PlatformName();
     Opened().clear();
 }

@@ -18,6 +18,8 @@ public:
     static std::string version;
     // Whether the game runs inside an editor; never in this build.
     static inline bool isEditor = false;
+    // Whether the game itself runs; false while the editor tools (cinema-tools) work on level files.
+    static inline bool isPlaying = true;
     // The platform's name: "Linux", "Windows" or "macOS" from the build target.
     static std::string platform;
 

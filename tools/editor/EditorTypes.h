@@ -1,0 +1,3 @@
+#pragma once
+// Registers the level-authoring aids (after the building zones). Idempotent.
+void RegisterEditorTypes();
