@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/game/shipped/ShippedGame.h"
+#include "tools/debug/DebugManager.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,10 @@ void GameSeconds(ShippedGame& game, float seconds) {
 TEST(ShippedAdsZone, FreeScreenPlacesThePadWhosePanelSellsThePremiumScreen) {
     ShippedGame game("adszone");
     game.EnterFirstCinema();
+    // The test stands the player still for long: an idle interstitial's reward window would
+    // cover the panel.
+    ASSERT_TRUE(DebugManager::instance);
+    DebugManager::instance->RemoveInterAndBannerAds = true;
     game.engine.RunRealSeconds(9.0f); // past the loading screen and the first-run cut-scene
     BuildingZone* zone = nullptr;
     for (BuildingZone* z : engine::FindObjectsOfType<BuildingZone>(true))
