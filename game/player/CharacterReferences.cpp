@@ -184,6 +184,8 @@ void CharacterReferences::ResetSave() {
         for (size_t id = 0; id < list->skinDatas.size(); ++id)
             PlayerPrefs::DeleteKey(OpenedKey(id));
     PlayerPrefs::Save();
+    // The female body must not stay dressed beside the male one.
+    DeactivateSkins();
     SelectBody(true);
     for (const Gender* list : {&maleGender, &femaleGender})
         for (const auto& skin : list->skinDatas)

@@ -49,7 +49,7 @@ bool Gender::TryActivateSkin(const SkinData* skin) {
 }
 
 bool Gender::TryActivateSkin(int id) {
-    return HasId(id) && TryActivateSkin(skinDatas[static_cast<size_t>(id)].get());
+    return TryActivateSkin(GetSkinById(id));
 }
 
 int Gender::GetIdBySkin(const SkinData* skin) const {
