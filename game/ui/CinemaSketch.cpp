@@ -2,6 +2,7 @@
 
 #include "game/player/BuildingZone.h"
 #include "game/player/CarryObject.h"
+#include "game/player/CharacterReferences.h"
 #include "game/player/CleaningZone.h"
 #include "game/player/Interactions.h"
 #include "game/player/ItemGiver.h"
@@ -126,6 +127,18 @@ std::string LevelCashIcon() {
     return cash ? cash->ProjectileIcon() : std::string();
 }
 
+// The player's outfit on its body: the shown skin's icon for that body (the body's own sign when
+// nothing is shown).
+std::string LookOf(const CharacterReferences& avatar) {
+    const Gender& gender = avatar.GetCurrentGender();
+    const bool male = gender.genderType == GenderType::male;
+    if (const SkinData* skin = gender.GetSkinById(gender.selectedId)) {
+        const std::string& icon = male ? skin->icon_male : skin->icon_female;
+        if (!icon.empty()) return icon;
+    }
+    return male ? "player_male" : "player_female";
+}
+
 } // namespace
 
 std::string CinemaSketch::ItemSprite(const std::string& kindName) {
@@ -204,6 +217,11 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                     const std::string sprite = ItemSprite(KindName(held->type));
                     if (!sprite.empty()) mark.carried.push_back(sprite);
                 }
+                sketch.marks.push_back(std::move(mark));
+            } else if (type == typeid(CharacterReferences)) {
+                engine::SketchMark mark;
+                mark.character = &go;
+                mark.look = LookOf(static_cast<const CharacterReferences&>(*c));
                 sketch.marks.push_back(std::move(mark));
             } else if (type == typeid(Interactions)) {
                 const auto& carrier = static_cast<const Interactions&>(*c);
