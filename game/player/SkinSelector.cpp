@@ -8,6 +8,8 @@
 #include "game/ui/Locale.h"
 #include "platform/core/GameObject.h"
 
+#include <optional>
+
 namespace {
 void Haptic() {
     if (GUIManager* gui = GUIManager::instance.get()) gui->CheckHaptic();
@@ -85,7 +87,12 @@ void SkinSelector::_SelectAndClose() {
         sound->RandomizeSfx2(sound->bonus);
     }
     Invoke(&SkinSelector::OnClose, kCloseDelay);
-    const std::string chosen = !curSkin.empty() ? curSkin : currentSkinData ? currentSkinData->skinName : std::string();
+    std::optional<std::string> chosen;
+    if (!curSkin.empty()) {
+        chosen = curSkin;
+    } else if (currentSkinData) {
+        chosen = currentSkinData->skinName;
+    }
     AnalyticController::PopupAction(OfferType::skinsSelector, PopupOpenType::requiredClick,
                                     PopupEntryPoint::actionZone, PopupActionType::click, chosen);
     AnalyticController::PopupAction(OfferType::skinsWindow, PopupOpenType::auto_, PopupEntryPoint::actionZone,

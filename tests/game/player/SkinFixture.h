@@ -28,9 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace skintest {
 
@@ -174,10 +176,13 @@ public:
 
     // The names of the shown models of both bodies, "" for none ("MA", "FB").
     std::string Shown() {
+        std::vector<std::string> shown;
+        for (const auto& [id, object] : ids)
+            if (object->GetComponent<SkinModel>() && object->activeSelf()) shown.push_back(id);
+        std::sort(shown.begin(), shown.end());
         std::string out;
-        for (const auto& [id, object] : ids) {
-            if (object->GetComponent<SkinModel>() && object->activeSelf()) out += (out.empty() ? "" : "+") + id;
-        }
+        for (const std::string& id : shown)
+            out += (out.empty() ? "" : "+") + id;
         return out;
     }
     // The events raised since the last call, in order.

@@ -5,6 +5,8 @@
 #include "tests/game/ui/KitEvents.h"
 
 #include "game/player/PlayerIconSkin.h"
+#include "game/ui/CinemaSketch.h"
+#include "platform/window/WorldSketch.h"
 #include "platform/present/Animator.h"
 #include "platform/ui/Image.h"
 
@@ -184,4 +186,76 @@ TEST(Skins, TheSelectReportNamesTheWornSkinWhenNothingWasPreviewed) {
     const auto calls = kitevents::Events(*w.kit, "popupAction");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(kitevents::Param(calls[0], "popupResult"), "skinA");
+}
+
+namespace {
+
+// A cut-scene copy of the player, inactive until its scene plays.
+std::string CutsceneCopy() {
+    std::string out = R"(, {"id": "cut", "name": "CutsceneCopy", "active": false, "components": [{"type": "ChooseCutsceneSkin", "fields": {
+        "maleGender": {"name": "Male", "genderType": "male", "skinDatas": )" +
+                      skintest::SkinList("ABC") + R"(, "body": {"$ref": "cutM"}, "head": {"$ref": "cutHeadM"}},
+        "femaleGender": {"name": "Female", "genderType": "female", "skinDatas": )" +
+                      skintest::SkinList("ABC") + R"(, "body": {"$ref": "cutF"}, "head": {"$ref": "cutHeadF"}}}}]})";
+    for (const char* g : {"M", "F"}) {
+        const std::string p = g;
+        const std::string type = p == "M" ? "male" : "female";
+        out += R"(, {"id": "cut)" + p + R"(", "name": "Body", "parent": "cut"}, {"id": "cutHead)" + p +
+               R"(", "name": "Head", "parent": "cut"})";
+        for (const char* l : {"A", "B", "C"}) {
+            out += R"(, {"id": "cut)" + p + l + R"(", "name": "Cut", "parent": "cut)" + p +
+                   R"(", "components": [{"type": "SkinModel", "fields": {"genderType": ")" + type +
+                   R"(", "SkinData": {"$asset": "Skin_)" + l + R"("}}}]})";
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Skins, TheCutsceneCopyIsDressedLikeThePlayerEachTimeItIsEnabled) {
+    SkinWorld::Options options;
+    options.extra = CutsceneCopy();
+    SkinWorld w(options);
+    w.avatar().Load();
+    struct Case {
+        const char* name;
+        std::function<void(SkinWorld&)> act;
+        const char* shown; // both the player's and the copy's models
+    };
+    const Case cases[] = {
+        {"male body, first skin", [](SkinWorld&) {}, "MA+cutMA"},
+        {"female body, reward C", [](SkinWorld& w) {
+             w.avatar()._SelectGender(1);
+             w.avatar().OpenSkin(SkinWorld::Skin("C"));
+         }, "FC+cutFC"},
+        {"nothing shown on the player", [](SkinWorld& w) { w.avatar().DeactivateSkins(); }, "cutFA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act(w);
+        w.Object("cut").SetActive(true);
+        std::string shown = w.Shown();
+        EXPECT_EQ(shown, c.shown);
+        w.Object("cut").SetActive(false);
+    }
+}
+
+TEST(Skins, TheLevelViewShowsTheOutfitOnTheBody) {
+    SkinWorld w;
+    w.avatar().Load();
+    auto look = [] {
+        engine::WorldSketch sketch;
+        CinemaSketch::Collect(sketch);
+        for (const auto& mark : sketch.marks)
+            if (mark.character == &CharacterReferences::instance->gameObject()) return mark.look;
+        return std::string("<no mark>");
+    };
+    EXPECT_EQ(look(), "mA");
+    w.avatar()._SelectGender(1);
+    w.avatar().OpenSkin(SkinWorld::Skin("B"));
+    EXPECT_EQ(look(), "fB");
+    EXPECT_EQ(SkinWorld::Skin("B")->GetIcon(), "fB") << "a reward's icon follows the body too";
+    w.avatar().DeactivateSkins();
+    EXPECT_EQ(look(), "player_female");
 }

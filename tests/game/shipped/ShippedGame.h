@@ -5,6 +5,7 @@
 #include "game/GameTypes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/kit/LocalKit.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/level/AssetDatabase.h"
@@ -13,6 +14,8 @@
 #include "platform/level/TemplateLibrary.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Files.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +53,22 @@ public:
         engine::PublisherKit::SetInstance(nullptr);
         engine::Debug::SetEcho(true);
     }
-    // Runs until the first cinema has loaded its saved state.
+    // Runs until the first cinema has loaded its saved state. A new game's body choice is
+    // answered with the body offered, as a player would, unless `answerFirstRunChoice` is off.
     void EnterFirstCinema() {
         engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Level_1"; }, 60 * 8);
         engine.RunRealSeconds(1.0f);
+        if (answerFirstRunChoice) CloseFirstRunChoice();
     }
+    void CloseFirstRunChoice() {
+        engine::GameObject* play = engine::GameObject::Find("GenderPlay");
+        auto* rect = play ? dynamic_cast<engine::RectTransform*>(&play->transform()) : nullptr;
+        if (!rect) return;
+        engine::EventSystem::Of().Click(rect->ScreenRect().center());
+        engine.Step();
+    }
+
+    bool answerFirstRunChoice = true;
 
     engine::Engine engine;
     std::filesystem::path save;
