@@ -124,7 +124,8 @@ void CharacterReferences::LoadAllSkinsOpenStatus() {
 
 void CharacterReferences::LoadGenderSkinStatus(Gender& gender) {
     for (size_t id = 0; id < gender.skinDatas.size(); ++id)
-        if (SkinData* skin = gender.skinDatas[id].get()) skin->isOpen = PlayerPrefs::GetInt(OpenedKey(id), 0) == 1;
+        if (SkinData* skin = gender.skinDatas[id].get())
+            skin->isOpen = PlayerPrefs::GetInt(OpenedKey(id), 0) == 1;
 }
 
 void CharacterReferences::LoadSavedGender() {
@@ -134,8 +135,8 @@ void CharacterReferences::LoadSavedGender() {
 void CharacterReferences::LoadSavedSkin() {
     int id = PlayerPrefs::GetInt(SKIN_SELECTED_PREF, 0);
     if (!GetCurrentGender().HasId(id)) {
-        engine::Debug::LogWarning("CharacterReferences: stored skin " + std::to_string(id) + " is not in the " +
-                                  GetCurrentGender().name + " list; showing skin 0");
+        engine::Debug::LogWarning("CharacterReferences: stored skin " + std::to_string(id) +
+                                  " is not in the " + GetCurrentGender().name + " list; showing skin 0");
         id = 0;
     }
     ActivateSkin(id);

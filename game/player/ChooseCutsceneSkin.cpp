@@ -24,7 +24,7 @@ void ChooseCutsceneSkin::OnEnable() {
 void ChooseCutsceneSkin::ActivateCutsceneSkin(int index, Gender& gender) {
     maleGender.DeactivateAllSkins();
     femaleGender.DeactivateAllSkins();
-    engine::Debug::Log("cutscene activate skin:" + std::to_string(index) + "gender:" +
-                       (gender.genderType == GenderType::male ? "male" : "female"));
+    engine::Debug::Log("cutscene activate skin:" + std::to_string(index) +
+                       "gender:" + (gender.genderType == GenderType::male ? "male" : "female"));
     gender.TryActivateSkin(index);
 }

@@ -67,7 +67,8 @@ bool Gender::OpenSkin(SkinData* skin) {
     const int id = GetIdBySkin(skin);
     if (id < 0) {
         // Storing -1 here would be read back as a position on the next load.
-        engine::Debug::LogWarning("Gender " + name + ": skin " + (skin ? skin->name() : std::string("(none)")) +
+        engine::Debug::LogWarning("Gender " + name + ": skin " +
+                                  (skin ? skin->name() : std::string("(none)")) +
                                   " is not in its list; not opened");
         return false;
     }

@@ -35,8 +35,8 @@ void SkinSelector::_OpenSkinSelector() {
     if (PlayerController* player = playerController.get())
         if (player->goProCamera) player->goProCamera->SetActive(true);
     GetCurrentSkinData();
-    AnalyticController::PopupAction(OfferType::skinsWindow, PopupOpenType::entryZone, PopupEntryPoint::actionZone,
-                                    PopupActionType::open);
+    AnalyticController::PopupAction(OfferType::skinsWindow, PopupOpenType::entryZone,
+                                    PopupEntryPoint::actionZone, PopupActionType::open);
 }
 
 void SkinSelector::GetCurrentSkinData() {
@@ -67,7 +67,8 @@ void SkinSelector::_CloseSkinSelector() {
     Haptic();
     Click();
     OnClose();
-    if (CharacterReferences* avatar = CharacterReferences::instance.get()) avatar->ActivateSkin(currentSkinData.get());
+    if (CharacterReferences* avatar = CharacterReferences::instance.get())
+        avatar->ActivateSkin(currentSkinData.get());
     AnalyticController::PopupAction(OfferType::skinsWindow, PopupOpenType::requiredClick,
                                     PopupEntryPoint::actionZone, PopupActionType::close);
 }

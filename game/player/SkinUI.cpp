@@ -48,7 +48,8 @@ void SkinUI::OnDestroy() {
 
 void SkinUI::StopListening() {
     if (openedListener_ == 0) return;
-    if (CharacterReferences* avatar = characterReferences.get()) avatar->OnSkinOpened.RemoveListener(openedListener_);
+    if (CharacterReferences* avatar = characterReferences.get())
+        avatar->OnSkinOpened.RemoveListener(openedListener_);
     openedListener_ = 0;
 }
 

@@ -17,15 +17,16 @@ void StartSkinSelector::Start() {
     if (!fresh || PrestigeLevelManager::IsPrestige()) return;
     if (selectSkinPanel) selectSkinPanel->SetActive(true);
     if (anim) anim->Play("Pop");
-    AnalyticController::PopupAction(OfferType::characterSelected, PopupOpenType::auto_, PopupEntryPoint::automatic,
-                                    PopupActionType::open);
+    AnalyticController::PopupAction(OfferType::characterSelected, PopupOpenType::auto_,
+                                    PopupEntryPoint::automatic, PopupActionType::open);
 }
 
 void StartSkinSelector::_SelectGender(int id) {
     if (CharacterReferences* avatar = charRefs.get()) {
         avatar->_SelectGender(id);
     } else {
-        engine::Debug::LogError("StartSkinSelector: no CharacterReferences in the level; the choice is not kept");
+        engine::Debug::LogError(
+            "StartSkinSelector: no CharacterReferences in the level; the choice is not kept");
     }
     // The avatar takes any id but 0 as the female body: report it as such.
     const bool female = id != 0;
@@ -40,6 +41,6 @@ void StartSkinSelector::_CloseSkinPanel() {
     if (GUIManager* gui = GUIManager::instance.get()) gui->CheckHaptic();
     if (selectSkinPanel) selectSkinPanel->SetActive(false);
     if (TaskUIManager* tasks = TaskUIManager::instance.get()) tasks->DelayNavigateToTask(kNavigateDelay);
-    AnalyticController::PopupAction(OfferType::characterSelected, PopupOpenType::auto_, PopupEntryPoint::automatic,
-                                    PopupActionType::close);
+    AnalyticController::PopupAction(OfferType::characterSelected, PopupOpenType::auto_,
+                                    PopupEntryPoint::automatic, PopupActionType::close);
 }

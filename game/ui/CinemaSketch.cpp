@@ -71,8 +71,11 @@ bool Describe(const StationLabel& label, engine::SketchStation& out) {
     if (const auto* receiver = go.GetComponentInChildren<ItemReceiver>(); receiver && receiver->maxAmount > 0)
         out.note = Stock(receiver->curAmount, receiver->maxAmount);
     // The skins pad fills while the player stands on it.
-    if (const auto* pad = go.GetComponent<SkinTrigger>(); pad && pad->loadTimer > 0.0f && pad->loadTime > 0.0f)
-        out.note = std::to_string(static_cast<int>(std::min(pad->loadTimer / pad->loadTime, 1.0f) * 100.0f)) + "%";
+    if (const auto* pad = go.GetComponent<SkinTrigger>();
+        pad && pad->loadTimer > 0.0f && pad->loadTime > 0.0f) {
+        const float share = std::min(pad->loadTimer / pad->loadTime, 1.0f);
+        out.note = std::to_string(static_cast<int>(share * 100.0f)) + "%";
+    }
     if (const auto* hall = go.GetComponent<CinemaHallController>()) {
         for (const auto& seat : hall->clientSeatingPositions) {
             const engine::Transform* t = seat.get();

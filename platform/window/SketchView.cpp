@@ -151,7 +151,8 @@ void SketchView::DrawMark(ImDrawList& draw, const SketchMark& m, SpritePainter& 
         const float r = side * 1.05f;
         draw.AddCircleFilled(at, r, IM_COL32(12, 14, 20, 220), 16);
         draw.AddCircle(at, r, IM_COL32(255, 255, 255, 200), 16, 1.5f);
-        sprites.Draw(draw, m.look, ImVec2(at.x - r * 0.8f, at.y - r * 0.8f), ImVec2(at.x + r * 0.8f, at.y + r * 0.8f));
+        sprites.Draw(draw, m.look, ImVec2(at.x - r * 0.8f, at.y - r * 0.8f),
+                     ImVec2(at.x + r * 0.8f, at.y + r * 0.8f));
     }
     if (const char* activity = ActivitySprite(m.activity)) {
         const ImVec2 at(c.x + side * 0.6f, c.y - side * 0.9f);

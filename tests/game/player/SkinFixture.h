@@ -49,22 +49,23 @@ inline void LoadSkinAssets() {
     int id = 2901;
     for (const char* letter : {"A", "B", "C", "Z"}) {
         const std::string l = letter;
-        engine::AssetDatabase::LoadFromText(R"({"type": "SkinData", "name": "Skin_)" + l +
-                                                R"(", "fields": {"skinName": "skin)" + l + R"(", "icon_male": "m)" +
-                                                l + R"(", "icon_female": "f)" + l +
-                                                R"(", "localizeDescriptionID": )" + std::to_string(id++) + "}}",
-                                            "skin fixture");
+        engine::AssetDatabase::LoadFromText(
+            R"({"type": "SkinData", "name": "Skin_)" + l + R"(", "fields": {"skinName": "skin)" + l +
+                R"(", "icon_male": "m)" + l + R"(", "icon_female": "f)" + l +
+                R"(", "localizeDescriptionID": )" + std::to_string(id++) + "}}",
+            "skin fixture");
     }
 }
 
 // A body `prefix` ("M" or "F") with one model per letter, named prefix + letter.
 inline std::string Body(const std::string& prefix, const std::string& type, const std::string& letters) {
-    std::string out = R"(, {"id": "body)" + prefix + R"(", "name": "Body)" + prefix + R"(", "parent": "player"})";
+    std::string out =
+        R"(, {"id": "body)" + prefix + R"(", "name": "Body)" + prefix + R"(", "parent": "player"})";
     out += R"(, {"id": "head)" + prefix + R"(", "name": "Head)" + prefix + R"(", "parent": "player"})";
     for (char c : letters) {
         const std::string l(1, c);
-        out += R"(, {"id": ")" + prefix + l + R"(", "name": ")" + prefix + l + R"(", "parent": "body)" + prefix +
-               R"(", "components": [{"type": "SkinModel", "fields": {"genderType": ")" + type +
+        out += R"(, {"id": ")" + prefix + l + R"(", "name": ")" + prefix + l + R"(", "parent": "body)" +
+               prefix + R"(", "components": [{"type": "SkinModel", "fields": {"genderType": ")" + type +
                R"(", "SkinData": {"$asset": "Skin_)" + l + R"("}}}]})";
     }
     return out;
@@ -107,9 +108,12 @@ inline std::string Card(int i, const std::string& letter) {
            letter + R"("}, "icon": {"$ref": "card)" + n + R"("}, "nameText": {"$ref": "name)" + n +
            R"("}, "button_select": {"$ref": "card)" + n + R"("}, "newTag": {"$ref": "new)" + n +
            R"("}, "selector": {"$ref": "sel)" + n + R"("}, "lockedColor": "#333333FF"}}]},
-       {"id": "name)" + n + R"(", "name": "Name", "parent": "card)" + n + R"(", "components": [{"type": "Text"}]},
-       {"id": "new)" + n + R"(", "name": "New", "parent": "card)" + n + R"(", "active": false},
-       {"id": "sel)" + n + R"(", "name": "Selected", "parent": "card)" + n + R"(", "active": false})";
+       {"id": "name)" +
+           n + R"(", "name": "Name", "parent": "card)" + n + R"(", "components": [{"type": "Text"}]},
+       {"id": "new)" +
+           n + R"(", "name": "New", "parent": "card)" + n + R"(", "active": false},
+       {"id": "sel)" +
+           n + R"(", "name": "Selected", "parent": "card)" + n + R"(", "active": false})";
 }
 
 inline std::string Window() {
@@ -153,7 +157,8 @@ public:
         objects += R"(, {"id": "rig", "template": "PlayerCamera"})";
         objects += Player(options.male, options.female) + Widgets() + Window() + options.extra;
         std::string error;
-        loaded = engine::LevelLoader::LoadAdditive("{\"objects\": [" + objects + "]}", "skin fixture", error, &ids);
+        loaded = engine::LevelLoader::LoadAdditive("{\"objects\": [" + objects + "]}", "skin fixture", error,
+                                                   &ids);
         EXPECT_TRUE(loaded) << error;
         engine.Step(); // wake and first run
         Listen();

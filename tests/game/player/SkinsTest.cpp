@@ -6,9 +6,9 @@
 
 #include "game/player/PlayerIconSkin.h"
 #include "game/ui/CinemaSketch.h"
-#include "platform/window/WorldSketch.h"
 #include "platform/present/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/window/WorldSketch.h"
 
 #include <functional>
 
@@ -166,12 +166,13 @@ TEST(Skins, TheWindowUsesTheCloseUpCameraAndReportsItsTable) {
 
     std::vector<std::string> got;
     for (const auto& call : kitevents::Events(*w.kit, "popupAction")) {
-        got.push_back(kitevents::Param(call, "popupName") + "/" + kitevents::Param(call, "popupOpenType") + "/" +
-                      kitevents::Param(call, "entryPoint") + "/" + kitevents::Param(call, "popupResult"));
+        got.push_back(kitevents::Param(call, "popupName") + "/" + kitevents::Param(call, "popupOpenType") +
+                      "/" + kitevents::Param(call, "entryPoint") + "/" +
+                      kitevents::Param(call, "popupResult"));
     }
     const std::vector<std::string> want = {
-        "skinsWindow/entryZone/actionZone/open",      "skinsPreview/requiredClick/actionZone/skinA",
-        "skinsWindow/requiredClick/actionZone/close", "skinsWindow/entryZone/actionZone/open",
+        "skinsWindow/entryZone/actionZone/open",        "skinsPreview/requiredClick/actionZone/skinA",
+        "skinsWindow/requiredClick/actionZone/close",   "skinsWindow/entryZone/actionZone/open",
         "skinsSelector/requiredClick/actionZone/skinA", "skinsWindow/auto/actionZone/close",
     };
     EXPECT_EQ(got, want);
@@ -192,11 +193,12 @@ namespace {
 
 // A cut-scene copy of the player, inactive until its scene plays.
 std::string CutsceneCopy() {
-    std::string out = R"(, {"id": "cut", "name": "CutsceneCopy", "active": false, "components": [{"type": "ChooseCutsceneSkin", "fields": {
+    std::string out =
+        R"(, {"id": "cut", "name": "CutsceneCopy", "active": false, "components": [{"type": "ChooseCutsceneSkin", "fields": {
         "maleGender": {"name": "Male", "genderType": "male", "skinDatas": )" +
-                      skintest::SkinList("ABC") + R"(, "body": {"$ref": "cutM"}, "head": {"$ref": "cutHeadM"}},
+        skintest::SkinList("ABC") + R"(, "body": {"$ref": "cutM"}, "head": {"$ref": "cutHeadM"}},
         "femaleGender": {"name": "Female", "genderType": "female", "skinDatas": )" +
-                      skintest::SkinList("ABC") + R"(, "body": {"$ref": "cutF"}, "head": {"$ref": "cutHeadF"}}}}]})";
+        skintest::SkinList("ABC") + R"(, "body": {"$ref": "cutF"}, "head": {"$ref": "cutHeadF"}}}}]})";
     for (const char* g : {"M", "F"}) {
         const std::string p = g;
         const std::string type = p == "M" ? "male" : "female";
@@ -225,10 +227,12 @@ TEST(Skins, TheCutsceneCopyIsDressedLikeThePlayerEachTimeItIsEnabled) {
     };
     const Case cases[] = {
         {"male body, first skin", [](SkinWorld&) {}, "MA+cutMA"},
-        {"female body, reward C", [](SkinWorld& w) {
+        {"female body, reward C",
+         [](SkinWorld& w) {
              w.avatar()._SelectGender(1);
              w.avatar().OpenSkin(SkinWorld::Skin("C"));
-         }, "FC+cutFC"},
+         },
+         "FC+cutFC"},
         {"nothing shown on the player", [](SkinWorld& w) { w.avatar().DeactivateSkins(); }, "cutFA"},
     };
     for (const Case& c : cases) {

@@ -43,9 +43,9 @@ protected:
         std::vector<std::string> out;
         for (const engine::KitCall& call : kit.CallsOf(engine::KitCallKind::LogEvent)) {
             if (call.name == "popupAction") {
-                out.push_back(kitevents::Param(call, "popupName") + "/" + kitevents::Param(call, "popupOpenType") +
-                              "/" + kitevents::Param(call, "entryPoint") + "/" +
-                              kitevents::Param(call, "popupResult"));
+                out.push_back(
+                    kitevents::Param(call, "popupName") + "/" + kitevents::Param(call, "popupOpenType") +
+                    "/" + kitevents::Param(call, "entryPoint") + "/" + kitevents::Param(call, "popupResult"));
             } else if (call.name == "characterSelection") {
                 out.push_back("characterSelection/" + kitevents::Param(call, "characterSelected") + "/" +
                               kitevents::Param(call, "characterGender"));
@@ -111,9 +111,7 @@ TEST_F(FirstRunChoice, ClosingGuidesTheCameraToTheFirstTaskHalfASecondLater) {
     auto w = Start(-1, 0);
     CameraControl& rig = *CameraControl::instance;
     engine::Transform& task = w->Object("task0").transform();
-    auto targetsTask = [&] {
-        return !rig.cameraTargets.empty() && rig.cameraTargets.front().get() == &task;
-    };
+    auto targetsTask = [&] { return !rig.cameraTargets.empty() && rig.cameraTargets.front().get() == &task; };
     w->Get<StartSkinSelector>("choice")._CloseSkinPanel();
     w->RunSeconds(0.4375f);
     EXPECT_FALSE(targetsTask());
