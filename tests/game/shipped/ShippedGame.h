@@ -3,8 +3,10 @@
 // with the save and logs in a fresh temporary folder.
 
 #include "game/GameTypes.h"
+#include "game/player/StartSkinSelector.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/LocalKit.h"
 #include "platform/kit/PublisherKit.h"
@@ -14,8 +16,6 @@
 #include "platform/level/TemplateLibrary.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Files.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -53,22 +53,18 @@ public:
         engine::PublisherKit::SetInstance(nullptr);
         engine::Debug::SetEcho(true);
     }
-    // Runs until the first cinema has loaded its saved state. A new game's body choice is
-    // answered with the body offered, as a player would, unless `answerFirstRunChoice` is off.
+    // Runs until the first cinema has loaded its saved state. A new game's body choice is put
+    // away unanswered (the body offered stays, the camera stays on the player) unless
+    // `skipFirstRunChoice` is off.
     void EnterFirstCinema() {
         engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Level_1"; }, 60 * 8);
         engine.RunRealSeconds(1.0f);
-        if (answerFirstRunChoice) CloseFirstRunChoice();
-    }
-    void CloseFirstRunChoice() {
-        engine::GameObject* play = engine::GameObject::Find("GenderPlay");
-        auto* rect = play ? dynamic_cast<engine::RectTransform*>(&play->transform()) : nullptr;
-        if (!rect) return;
-        engine::EventSystem::Of().Click(rect->ScreenRect().center());
-        engine.Step();
+        if (!skipFirstRunChoice) return;
+        if (StartSkinSelector* choice = engine::FindObjectOfType<StartSkinSelector>())
+            if (choice->selectSkinPanel) choice->selectSkinPanel->SetActive(false);
     }
 
-    bool answerFirstRunChoice = true;
+    bool skipFirstRunChoice = true;
 
     engine::Engine engine;
     std::filesystem::path save;

@@ -54,7 +54,7 @@ void StandOnThePad(ShippedGame& game) {
 TEST(ShippedSkins, ANewGameAsksForTheBodyThePadOpensTheWindowAndARestartKeepsTheLook) {
     {
         ShippedGame game("skins");
-        game.answerFirstRunChoice = false;
+        game.skipFirstRunChoice = false;
         game.EnterFirstCinema();
         game.engine.RunRealSeconds(1.0f);
         ASSERT_NE(FindActive("GenderPanel"), nullptr) << "a new game asks for the body";
