@@ -14,6 +14,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/PlayerUpgrade.h"
+#include "game/player/SkinTypes.h"
 #include "game/player/SoftBag.h"
 #include "game/player/TriggerPlayer.h"
 #include "game/state/RemoteControlParameters.h"
@@ -26,7 +27,6 @@ using engine::TypeRegistry;
 namespace {
 
 void RegisterMovement() {
-    TypeRegistry::Component<CharacterReferences>("CharacterReferences");
     TypeRegistry::Component<PlayerController>("PlayerController")
         .Field("myCharRef", &PlayerController::myCharRef)
         .Field("myAnim", &PlayerController::myAnim)
@@ -171,6 +171,8 @@ void RegisterBoosters() {
 } // namespace
 
 void RegisterPlayerTypes() {
+    // The look first: the player's hub and its bodies are fields of the level data below.
+    RegisterSkinTypes();
     RegisterMovement();
     RegisterCamera();
     RegisterStats();

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the player's movement, camera, stats, upgrade stations and trigger pads, with the
-// least forms of the carrier, cash generator, avatar hub and bubble they point at (idempotent).
+// Registers the player's movement, camera, stats, upgrade stations, trigger pads and look, with
+// the least forms of the carrier, cash generator and bubble they point at (idempotent).
 void RegisterPlayerTypes();

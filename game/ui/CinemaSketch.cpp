@@ -2,12 +2,14 @@
 
 #include "game/player/BuildingZone.h"
 #include "game/player/CarryObject.h"
+#include "game/player/CharacterReferences.h"
 #include "game/player/CleaningZone.h"
 #include "game/player/Interactions.h"
 #include "game/player/ItemGiver.h"
 #include "game/player/ItemReceiver.h"
 #include "game/player/ItemType.h"
 #include "game/player/ProjectileType.h"
+#include "game/player/SkinTrigger.h"
 #include "game/state/CashStack.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/CurrencyDataManager.h"
@@ -68,6 +70,12 @@ bool Describe(const StationLabel& label, engine::SketchStation& out) {
         out.note = Stock(giver->curAmount, giver->maxAmount);
     if (const auto* receiver = go.GetComponentInChildren<ItemReceiver>(); receiver && receiver->maxAmount > 0)
         out.note = Stock(receiver->curAmount, receiver->maxAmount);
+    // The skins pad fills while the player stands on it.
+    if (const auto* pad = go.GetComponent<SkinTrigger>();
+        pad && pad->loadTimer > 0.0f && pad->loadTime > 0.0f) {
+        const float share = std::min(pad->loadTimer / pad->loadTime, 1.0f);
+        out.note = std::to_string(static_cast<int>(share * 100.0f)) + "%";
+    }
     if (const auto* hall = go.GetComponent<CinemaHallController>()) {
         for (const auto& seat : hall->clientSeatingPositions) {
             const engine::Transform* t = seat.get();
@@ -124,6 +132,18 @@ std::string LevelCashIcon() {
     const CurrencyDataManager* currencies = CurrencyDataManager::instance.get();
     const CurrencyData* cash = currencies ? currencies->GetDataByType(CurrencyType::universalCash) : nullptr;
     return cash ? cash->ProjectileIcon() : std::string();
+}
+
+// The player's outfit on its body: the shown skin's icon for that body (the body's own sign when
+// nothing is shown).
+std::string LookOf(const CharacterReferences& avatar) {
+    const Gender& gender = avatar.GetCurrentGender();
+    const bool male = gender.genderType == GenderType::male;
+    if (const SkinData* skin = gender.GetSkinById(gender.selectedId)) {
+        const std::string& icon = male ? skin->icon_male : skin->icon_female;
+        if (!icon.empty()) return icon;
+    }
+    return male ? "player_male" : "player_female";
 }
 
 } // namespace
@@ -204,6 +224,11 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                     const std::string sprite = ItemSprite(KindName(held->type));
                     if (!sprite.empty()) mark.carried.push_back(sprite);
                 }
+                sketch.marks.push_back(std::move(mark));
+            } else if (type == typeid(CharacterReferences)) {
+                engine::SketchMark mark;
+                mark.character = &go;
+                mark.look = LookOf(static_cast<const CharacterReferences&>(*c));
                 sketch.marks.push_back(std::move(mark));
             } else if (type == typeid(Interactions)) {
                 const auto& carrier = static_cast<const Interactions&>(*c);

@@ -277,8 +277,8 @@ void IAP_Activator::PurchaseCoupons(int pack) {
 
 void IAP_Activator::PurchaseHorseStick() {
     WriteEntitlement(HORSE_STICK_PREF);
-    // CharacterReferences::OnPurchaseHorseStick (hiding the ride's wheel on the player) joins here
-    // with the avatar's references.
+    // The horse stick replaces the one-wheel ride on the player.
+    if (CharacterReferences* avatar = charRefs.get()) avatar->OnPurchaseHorseStick();
     if (ShopUIManager* shop = Shop()) SetActive(shop->speedPack, false);
     ApplyHorseStick();
     CloseShop();

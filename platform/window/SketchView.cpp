@@ -145,6 +145,15 @@ void SketchView::DrawMark(ImDrawList& draw, const SketchMark& m, SpritePainter& 
     const float side = std::clamp(scale * 0.45f, 9.0f, 18.0f);
     if (!Visible(ImVec2(c.x - side * 2.0f, c.y - side * 3.0f), ImVec2(c.x + side * 2.0f, c.y + side))) return;
     ++drawn_;
+    if (!m.look.empty()) {
+        // A badge over the character, big enough to tell the outfit's colour and the body apart.
+        const ImVec2 at(c.x, c.y - side * 1.3f);
+        const float r = side * 1.05f;
+        draw.AddCircleFilled(at, r, IM_COL32(12, 14, 20, 220), 16);
+        draw.AddCircle(at, r, IM_COL32(255, 255, 255, 200), 16, 1.5f);
+        sprites.Draw(draw, m.look, ImVec2(at.x - r * 0.8f, at.y - r * 0.8f),
+                     ImVec2(at.x + r * 0.8f, at.y + r * 0.8f));
+    }
     if (const char* activity = ActivitySprite(m.activity)) {
         const ImVec2 at(c.x + side * 0.6f, c.y - side * 0.9f);
         draw.AddCircleFilled(at, side * 0.62f, IM_COL32(12, 14, 20, 200), 12);

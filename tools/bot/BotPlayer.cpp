@@ -6,11 +6,13 @@
 #include "game/player/ItemGiver.h"
 #include "game/player/ItemReceiver.h"
 #include "game/player/PlayerController.h"
+#include "game/player/StartSkinSelector.h"
 #include "game/player/Trash.h"
 #include "game/state/CashStack.h"
 #include "game/state/TaskScript.h"
 #include "game/ui/BuildingVariationUI.h"
 #include "game/venue/QueueController.h"
+#include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
@@ -188,7 +190,31 @@ bool BotPlayer::Start(Job job, const engine::GameObject& station, float now, int
     return true;
 }
 
+namespace {
+
+// The button of the first-run body choice that closes it; null while the choice is not shown.
+engine::Button* FirstRunChoiceClose() {
+    const StartSkinSelector* choice = engine::FindObjectOfType<StartSkinSelector>();
+    if (!choice || !choice->selectSkinPanel || !choice->selectSkinPanel->activeInHierarchy()) return nullptr;
+    for (engine::Button* button : choice->selectSkinPanel->GetComponentsInChildren<engine::Button>()) {
+        for (const auto& call : button->onClick.persistentCalls())
+            if (call.description.ends_with("._CloseSkinPanel")) return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool BotPlayer::AnswerMenus(float now) {
+    // A new game first asks for the body: the bot keeps the one offered.
+    if (engine::Button* close = FirstRunChoiceClose()) {
+        if (now < nextTap_) return true;
+        nextTap_ = now + 1.0f;
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(&close->transform())) {
+            engine::EventSystem::Of().Click(rect->ScreenRect().center());
+            return true;
+        }
+    }
     const BuildingVariationUI* menu = BuildingVariationUI::instance.get();
     if (!menu) return false;
     engine::Button* choice = nullptr;

@@ -3,8 +3,11 @@
 // with the save and logs in a fresh temporary folder.
 
 #include "game/GameTypes.h"
+#include "game/player/StartSkinSelector.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Find.h"
+#include "platform/core/GameObject.h"
 #include "platform/kit/LocalKit.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/level/AssetDatabase.h"
@@ -50,11 +53,18 @@ public:
         engine::PublisherKit::SetInstance(nullptr);
         engine::Debug::SetEcho(true);
     }
-    // Runs until the first cinema has loaded its saved state.
+    // Runs until the first cinema has loaded its saved state. A new game's body choice is put
+    // away unanswered (the body offered stays, the camera stays on the player) unless
+    // `skipFirstRunChoice` is off.
     void EnterFirstCinema() {
         engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Level_1"; }, 60 * 8);
         engine.RunRealSeconds(1.0f);
+        if (!skipFirstRunChoice) return;
+        if (StartSkinSelector* choice = engine::FindObjectOfType<StartSkinSelector>())
+            if (choice->selectSkinPanel) choice->selectSkinPanel->SetActive(false);
     }
+
+    bool skipFirstRunChoice = true;
 
     engine::Engine engine;
     std::filesystem::path save;
