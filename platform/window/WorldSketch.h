@@ -76,6 +76,7 @@ struct SketchMark {
     const GameObject* character = nullptr; // the agent the mark belongs to
     SketchActivity activity = SketchActivity::None;
     std::vector<std::string> carried; // sprites of carried goods, bottom first
+    std::string mood;                 // sprite of the mood it shows over its head; empty: none
 };
 
 struct WorldSketch {
