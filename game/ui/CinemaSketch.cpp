@@ -18,12 +18,15 @@
 #include "game/ui/StationLabel.h"
 #include "game/venue/CinemaHallController.h"
 #include "game/venue/ClientAIController.h"
+#include "game/venue/ClientEmotions.h"
+#include "game/venue/ClientEmotionsUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/window/WorldSketch.h"
 
@@ -146,6 +149,20 @@ std::string LookOf(const CharacterReferences& avatar) {
     return male ? "player_male" : "player_female";
 }
 
+// The mood icon the visitor's screen widget shows now (rebuilt cinemas only), as a sprite.
+std::string MoodSprite(const engine::GameObject& visitor) {
+    const ClientEmotions* link = visitor.GetComponent<ClientEmotions>();
+    const ClientEmotionsUI* widget = link ? link->emotionsUI.get() : nullptr;
+    if (!widget) return {};
+    const auto shown = [](const engine::Ref<engine::Image>& icon) {
+        return icon && icon->gameObject().activeInHierarchy();
+    };
+    if (shown(widget->angry)) return "mood_angry";
+    if (shown(widget->upset)) return "mood_upset";
+    if (shown(widget->happy)) return "mood_happy";
+    return {};
+}
+
 } // namespace
 
 std::string CinemaSketch::ItemSprite(const std::string& kindName) {
@@ -220,6 +237,7 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                 engine::SketchMark mark;
                 mark.character = &go;
                 mark.activity = ActivityOf(client);
+                mark.mood = MoodSprite(go);
                 for (const CarryObject* held : go.GetComponentsInChildren<CarryObject>(false)) {
                     const std::string sprite = ItemSprite(KindName(held->type));
                     if (!sprite.empty()) mark.carried.push_back(sprite);

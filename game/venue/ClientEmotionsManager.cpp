@@ -19,9 +19,13 @@
 
 void ClientEmotionsManager::Awake() {
     engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
+    TakeMainCamera();
+    Invoke(&ClientEmotionsManager::StartUp, 1.0f);
+}
+
+void ClientEmotionsManager::TakeMainCamera() {
     if (!mainCamera)
         if (engine::Camera* main = engine::Camera::main()) mainCamera = engine::Ref<engine::Camera>(main);
-    Invoke(&ClientEmotionsManager::StartUp, 1.0f);
 }
 
 void ClientEmotionsManager::Start() {
@@ -44,6 +48,8 @@ ClientEmotions* ClientEmotionsManager::AddEmotionsStatus(ClientAIController* cli
                                            ? engine::Instantiate(*emotionsPrefab, &transform())
                                            : &engine::GameObject::Create("EmotionsUI", &transform());
     if (!widgetObject) return nullptr;
+    // A level may list its camera after the manager: the camera was not there to take at waking.
+    TakeMainCamera();
     widgetObject->SetActive(true);
     ClientEmotionsUI* widget = widgetObject->GetComponent<ClientEmotionsUI>();
     if (!widget) widget = &widgetObject->AddComponent<ClientEmotionsUI>();

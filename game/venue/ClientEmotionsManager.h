@@ -64,6 +64,8 @@ public:
 
 private:
     void StartUp();
+    // The main camera, unless one is set or none exists yet.
+    void TakeMainCamera();
     void StartLoops();
     engine::Sequence CheckEmotions();
     engine::Sequence ShowPopUp();

@@ -74,7 +74,9 @@ void RegisterServicePointTypes() {
         .Field("clientsMaxCount", &BarFreeAreaController::clientsMaxCount)
         .Field("delayToCheckTransition", &BarFreeAreaController::delayToCheckTransition)
         .Field("OnCheckReady", &BarFreeAreaController::OnCheckReady);
+}
 
+void RegisterTransitionTypes() {
     using T = TransitionsStateAIController;
     TypeRegistry::Component<T>("TransitionsStateAIController")
         .Method("ClientReceivesTicketAndGoToBar", &T::ClientReceivesTicketAndGoToBar)

@@ -56,11 +56,13 @@ void RegisterTransferTypes() {
         .Field("busyTypes", &BusyUI::busyTypes)
         .Method("SetupBusyViewUI", &BusyUI::SetupBusyViewUI);
 
+    RegisterNeighbours();
+}
+
+void RegisterBarsDelayTypes() {
     TypeRegistry::Component<BarsDelayManagerController>("BarsDelayManagerController")
         .Field("barControllers", &BarsDelayManagerController::barControllers)
         .Field("deceleration", &BarsDelayManagerController::deceleration)
         .Method("PlayerStartedWorking", &BarsDelayManagerController::PlayerStartedWorking)
         .Method("PlayerStoppedWorking", &BarsDelayManagerController::PlayerStoppedWorking);
-
-    RegisterNeighbours();
 }

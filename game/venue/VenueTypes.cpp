@@ -129,6 +129,8 @@ void RegisterVenueTypes() {
         .Method("_ChangeProjectiles", &QueueController::_ChangeProjectiles)
         .Method("_ShowFirstClientAnimation", &QueueController::_ShowFirstClientAnimation)
         .Method("RebuildQueue", &QueueController::RebuildQueue);
+    RegisterTransitionTypes();
+    RegisterBarsDelayTypes();
 
     TypeRegistry::Component<QueuesManager>("QueuesManager")
         .Field("queueControllers", &QueuesManager::queueControllers);

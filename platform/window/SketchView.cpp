@@ -160,6 +160,12 @@ void SketchView::DrawMark(ImDrawList& draw, const SketchMark& m, SpritePainter& 
         sprites.Draw(draw, activity, ImVec2(at.x - side * 0.45f, at.y - side * 0.45f),
                      ImVec2(at.x + side * 0.45f, at.y + side * 0.45f));
     }
+    if (!m.mood.empty()) { // over the head, above the activity
+        const ImVec2 at(c.x, c.y - side * 1.9f);
+        draw.AddCircleFilled(at, side * 0.62f, IM_COL32(12, 14, 20, 200), 12);
+        sprites.Draw(draw, m.mood, ImVec2(at.x - side * 0.5f, at.y - side * 0.5f),
+                     ImVec2(at.x + side * 0.5f, at.y + side * 0.5f));
+    }
     // Carried goods: a small stack beside the character, bottom first.
     const int shown = std::min(static_cast<int>(m.carried.size()), 6);
     for (int i = 0; i < shown; ++i) {

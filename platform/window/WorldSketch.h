@@ -77,6 +77,7 @@ struct SketchMark {
     SketchActivity activity = SketchActivity::None;
     std::vector<std::string> carried; // sprites of carried goods, bottom first
     std::string look;                 // sprite drawn on the character (the player's outfit); empty: none
+    std::string mood;                 // sprite of the mood it shows over its head; empty: none
 };
 
 struct WorldSketch {

@@ -114,4 +114,19 @@ TEST(GameTypes, EveryRegisteredComponentCanBeMadeByName) {
     }
 }
 
+// A bound method's object argument is matched against the components of the object that the level
+// data names, by the argument's registered type name. A method registered before its argument's
+// type would carry a compiler name that matches nothing, and every call would pass null.
+TEST(GameTypes, EveryObjectArgumentOfABindableMethodIsARegisteredType) {
+    engine::RegisterPlatformTypes();
+    RegisterGameTypes();
+    for (const engine::TypeInfo* info : engine::TypeRegistry::All()) {
+        for (const engine::MethodInfo& m : info->methods) {
+            if (m.arg != engine::ArgKind::Object || m.argType.empty() || m.argType == "GameObject") continue;
+            EXPECT_NE(engine::TypeRegistry::Find(m.argType), nullptr)
+                << info->name << "." << m.name << " takes '" << m.argType << "', which is not registered";
+        }
+    }
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/venue/ClientAIController.h"
 #include "game/venue/ClientsCreator.h"
 #include "game/venue/ClientsVIPCreator.h"
+#include "game/venue/OutdoorCinemaHallsManager.h"
 #include "game/venue/QueueController.h"
 #include "game/venue/QueuesManager.h"
 #include "game/venue/Rewinder.h"
@@ -216,8 +217,10 @@ TEST(ShippedCarPark, CarsQueueAtTheBoothAndParkInTheOutdoorHallOnceServed) {
     ASSERT_EQ(queues->queueControllers.size(), 1u);
     QueueController* booth = queues->queueControllers.front().get();
     ASSERT_NE(booth, nullptr);
-    ASSERT_EQ(booth->interactionCinemaHalls.size(), 1u);
-    CinemaHallController* hall = booth->interactionCinemaHalls.front().get();
+    // Without the drive-in popcorn stand the booth sends its cars straight to the outdoor hall.
+    ASSERT_NE(OutdoorCinemaHallsManager::instance.get(), nullptr);
+    ASSERT_EQ(OutdoorCinemaHallsManager::instance->cinemaHallControllers.size(), 1u);
+    CinemaHallController* hall = OutdoorCinemaHallsManager::instance->cinemaHallControllers.front().get();
     ASSERT_NE(hall, nullptr);
 
     // Cars drive up on their own.

@@ -231,6 +231,27 @@ TEST_F(NotRebuilt, NoWidgetsAndFullLevel) {
     EXPECT_EQ(manager_->GetEmotionLevel(), 100);
 }
 
+// A level may list its camera after the mood manager: the widgets still follow it.
+class LateCamera : public ServicePointFixture {};
+
+TEST_F(LateCamera, AManagerWokenBeforeTheCameraTakesItForItsWidgets) {
+    const int saved = PrestigeLevelManager::prestigeLevel;
+    PrestigeLevelManager::prestigeLevel = 1;
+    ClientEmotionsManager& manager = GameObject::Create("Emotions").AddComponent<ClientEmotionsManager>();
+    ASSERT_FALSE(manager.mainCamera);
+    GameObject& cam = GameObject::Create("MainCamera");
+    cam.transform().SetPosition(Vector3(0, 20, -10));
+    cam.transform().SetEulerAngles(Vector3(60, 0, 0));
+    cam.SetTag("MainCamera");
+    engine::Camera& camera = cam.AddComponent<engine::Camera>();
+    ClientAIController& visitor = Walker("Guest", Vector3(0, 0, 0));
+    engine_.Step(kFrame);
+    const ClientEmotions* link = visitor.GetComponent<ClientEmotions>();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->emotionsUI->mainCamera.get(), &camera);
+    PrestigeLevelManager::prestigeLevel = saved;
+}
+
 TEST_F(Moods, ColoursByEmotion) {
     EXPECT_EQ(manager_->GetColorByEmotion(Emotions::happy), engine::Color32(0, 255, 0, 255));
     EXPECT_EQ(manager_->GetColorByEmotion(Emotions::upset), engine::Color32(255, 255, 0, 255));
