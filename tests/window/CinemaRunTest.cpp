@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +34,8 @@ std::string Cinema() {
 }
 
 std::string SaveDir() {
-    const std::string dir = ::testing::TempDir() + "cinema_window_tests/save";
+    // One folder per run: the game locks its save folder, and test runs may overlap on a machine.
+    const std::string dir = ::testing::TempDir() + "cinema_window_tests/save-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     return dir;
 }
