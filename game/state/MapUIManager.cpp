@@ -103,15 +103,19 @@ void MapUIManager::ShowMapUI() {
         if ((level = Map::instance.get())) map = engine::Ref<Map>(*level);
     }
     if (level) SetShown(level->mapGO, true);
+    // The canvas goes on before the markers set up: a marker set below it cannot run its set-up
+    // while it is off.
+    SetShown(mapCanvasHolder, true);
 
+    // Every marker, hidden ones included: a marker hidden by its cinema's state must come back
+    // with its set.
     chosenCinemas.clear();
-    for (ChosenCinema* marker : engine::FindObjectsOfType<ChosenCinema>())
+    for (ChosenCinema* marker : engine::FindObjectsOfType<ChosenCinema>(true))
         chosenCinemas.emplace_back(*marker);
 
     if (level) level->SetupMapUIHolders();
     if (MapCameraMover* mover = MapCameraMover::instance.get()) mover->CenterOnTarget();
     SetCanMove(false);
-    SetShown(mapCanvasHolder, true);
     SetHudBlocked(true);
     mapOpen_ = true;
 
