@@ -3,7 +3,7 @@
 // map world with one model per cinema, the map camera with its mover and zoom, the map canvas
 // with the main panel (one marker set per cinema: open, you-are-here and locked markers) and the
 // chosen-cinema panel holding the income and collection blocks, the prestige manager and a log
-// component (TestEventLog of the screens fixture) that wired events note into.
+// component (TestEventLog of the screens fixture) that wired events note into, and one cash stack.
 
 #include "tests/game/state/GameFixture.h"
 #include "tests/game/ui/ScreensFixture.h"
@@ -88,6 +88,7 @@ inline std::string MapObjects(const std::string& collectFields = "", bool withCo
             "myGemsButton": {"$ref": "collectGems"}, "myCouponsButton": {"$ref": "collectCoupons"},
             "cashSprites": ["", "cash_green", "cash_blue", "cash_pink"],
             "OnNotEnoughCash": )" + screenstest::NoteCall("notEnough") + collectFields + R"(}}]},
+      {"id": "stack", "name": "CashStack_Test", "components": [{"type": "CashStack"}]},
       {"id": "adverts", "name": "Adverts", "components": [{"type": "RewardedAdvManager"}]},
       {"id": "collectReward", "name": "Reward_CollectCinemaCash", "parent": "adverts", "components": [{"type": "RewardedAdvTrigger",
          "fields": {"RewardedAdsType": "CollectCinemaCash", "OnShowSuccess": )" + Call("collect", "CollectCinemaCash", "_GetCashInCinema") + R"(}}]},
