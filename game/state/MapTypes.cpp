@@ -1,5 +1,6 @@
 #include "game/state/MapTypes.h"
 
+#include "game/state/CinemaItemEvent.h"
 #include "game/state/CinemaPassiveIncome.h"
 #include "game/state/CollectCinemaCash.h"
 #include "game/state/Map.h"
@@ -7,6 +8,9 @@
 #include "game/state/MapUIManager.h"
 #include "game/state/MapZoom.h"
 #include "game/state/SceneData.h"
+#include "game/state/TaskProgress.h"
+#include "game/state/TaskScript.h"
+#include "game/player/BuildingZone.h"
 #include "game/ui/FlyingUIProjectiles.h"
 #include "game/ui/GemsButton.h"
 #include "game/ui/PreciseCurrencyExchange.h"
@@ -158,10 +162,66 @@ void RegisterPassiveIncome() {
         .Method("_GetCashInCinema", &C::_GetCashInCinema)
         .Method("AddToStacks", &C::AddToStacks);
 }
+void RegisterProgressBar() {
+    TypeRegistry::Record<PointData>("PointData")
+        .Field("TaskNumber", &PointData::TaskNumber)
+        .Field("IconPoint", &PointData::IconPoint)
+        .Field("taskDescriptionKey", &PointData::taskDescriptionKey)
+        .Field("task", &PointData::task);
+    TypeRegistry::Record<PointDataEvent>("PointDataEvent")
+        .Field("TaskPercent", &PointDataEvent::TaskPercent)
+        .Field("currencyType", &PointDataEvent::currencyType)
+        .Field("amount", &PointDataEvent::amount)
+        .Field("taskDescriptionKey", &PointDataEvent::taskDescriptionKey);
+    using T = TaskProgress;
+    TypeRegistry::Component<T>("TaskProgress")
+        .Field("sliderProgress", &T::sliderProgress)
+        .Field("sliderPoints", &T::sliderPoints)
+        .Field("targetPoint", &T::targetPoint)
+        .Field("textPercent", &T::textPercent)
+        .Field("imageNextLevel", &T::imageNextLevel)
+        .Field("spriteLastLevel", &T::spriteLastLevel)
+        .Field("taskDescAnim", &T::taskDescAnim)
+        .Field("taskDescText", &T::taskDescText)
+        .Field("levelEndDescAnim", &T::levelEndDescAnim)
+        .Field("levelEndDescText", &T::levelEndDescText)
+        .Field("timerFF", &T::timerFF)
+        .Field("pointsData", &T::pointsData)
+        .Field("speed", &T::speed)
+        .Field("speedMultiplier", &T::speedMultiplier)
+        .Field("finishedPointsParent", &T::finishedPointsParent)
+        .Field("pointTemplate", &T::pointTemplate)
+        .Field("finishedMarkerTemplate", &T::finishedMarkerTemplate)
+        .Field("pointsDataEvent", &T::pointsDataEvent)
+        .Field("OnEventFinished", &T::OnEventFinished)
+        .Field("vipPointParent", &T::vipPointParent)
+        .Field("buildingZone", &T::buildingZone)
+        .Field("taskVipNumber", &T::taskVipNumber)
+        .Field("taskVipDescriptionKey", &T::taskVipDescriptionKey)
+        .Field("stepK", &T::stepK)
+        .Method("_ShowTaskDescription", &T::_ShowTaskDescription)
+        .Method("_ShowLevelEndDescription", &T::_ShowLevelEndDescription)
+        .Method("ShowFinished", &T::ShowFinished)
+        .Method("HandleOnBuilt", &T::HandleOnBuilt);
+    using C = CinemaItemEvent;
+    TypeRegistry::Component<C>("CinemaItemEvent")
+        .Field("finishedObject", &C::finishedObject)
+        .Field("targetObject", &C::targetObject)
+        .Field("finishedImage", &C::finishedImage)
+        .Field("targetImage", &C::targetImage)
+        .Field("rewardAmount", &C::rewardAmount)
+        .Field("finishedSprite", &C::finishedSprite)
+        .Field("targetObjectRegular", &C::targetObjectRegular)
+        .Field("targetImageRegular", &C::targetImageRegular)
+        .Field("taskDescText", &C::taskDescText)
+        .Field("targetDescAnim", &C::targetDescAnim)
+        .Method("_ShowTaskDescription", &C::_ShowTaskDescription);
+}
 } // namespace
 
 void RegisterMapTypes() {
     RegisterMapScreen();
     RegisterMapCamera();
     RegisterPassiveIncome();
+    RegisterProgressBar();
 }
