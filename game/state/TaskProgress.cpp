@@ -169,12 +169,16 @@ engine::Sequence TaskProgress::VipStart() {
 float TaskProgress::PercentProgress(float task) const {
     const int total = TotalTasks();
     if (total <= 0) return 0.0f;
-    const float percent = task / static_cast<float>(total) * 100.0f + stepStars * static_cast<float>(starsCount);
+    // The product first: 3 of 10 tasks give 30 exactly, not a hair above it.
+    const float percent = task * 100.0f / static_cast<float>(total) + stepStars * static_cast<float>(starsCount);
     return std::clamp(percent, 0.0f, 100.0f);
 }
 
 std::string TaskProgress::PercentText(float percent) {
-    const float tenths = std::ceil(percent * 10.0f) / 10.0f;
+    // A thousandth of slack keeps float noise (30.1 stored as 30.1000004) from rounding a whole
+    // tenth up.
+    float tenths = std::ceil(percent * 10.0f - 1e-3f) / 10.0f;
+    if (tenths == 0.0f) tenths = 0.0f; // no minus zero
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, tenths);
     return std::string(buffer, result.ptr) + "%";

@@ -95,7 +95,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // t / totalTaskCount x 100 + stepStars x starsCount, within [0, 100]; 0 without a chain.
+    // t x 100 / totalTaskCount + stepStars x starsCount, within [0, 100]; 0 without a chain.
     float PercentProgress(float task) const;
     // The sum paid by the event milestones up to the current task number.
     int32_t GetRewardAmount() const;
