@@ -9,6 +9,7 @@
 #include "game/state/MapZoom.h"
 #include "game/state/SceneData.h"
 #include "game/state/TaskProgress.h"
+#include "game/state/TaskProgressMap.h"
 #include "game/state/TaskScript.h"
 #include "game/player/BuildingZone.h"
 #include "game/ui/FlyingUIProjectiles.h"
@@ -22,6 +23,7 @@
 #include "platform/present/ParticleSystem.h"
 #include "platform/present/VirtualCamera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -217,6 +219,24 @@ void RegisterProgressBar() {
         .Field("targetDescAnim", &C::targetDescAnim)
         .Method("_ShowTaskDescription", &C::_ShowTaskDescription);
 }
+void RegisterProgressStrip() {
+    TypeRegistry::Record<FakeCinema>("FakeCinema").Field("Icon", &FakeCinema::Icon);
+    TypeRegistry::Component<CinemaItem>("CinemaItem")
+        .Field("SceneData", &CinemaItem::sceneData)
+        .Field("pointStart", &CinemaItem::pointStart)
+        .Field("pointEnd", &CinemaItem::pointEnd)
+        .Field("pointIcon", &CinemaItem::pointIcon)
+        .Field("cinemaName", &CinemaItem::cinemaName)
+        .Field("prestigeMarker", &CinemaItem::prestigeMarker)
+        .Field("cinemaNameAnim", &CinemaItem::cinemaNameAnim)
+        .Method("_ShowCinema", &CinemaItem::_ShowCinema);
+    TypeRegistry::Component<TaskProgressMap>("TaskProgressMap")
+        .Field("cinemaItemTemplate", &TaskProgressMap::cinemaItemTemplate)
+        .Field("cinemaItemsGrid", &TaskProgressMap::cinemaItemsGrid)
+        .Field("sliderProgress", &TaskProgressMap::sliderProgress)
+        .Field("textPercent", &TaskProgressMap::textPercent)
+        .Field("fakeCinemas", &TaskProgressMap::fakeCinemas);
+}
 } // namespace
 
 void RegisterMapTypes() {
@@ -224,4 +244,5 @@ void RegisterMapTypes() {
     RegisterMapCamera();
     RegisterPassiveIncome();
     RegisterProgressBar();
+    RegisterProgressStrip();
 }
