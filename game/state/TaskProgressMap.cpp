@@ -37,7 +37,8 @@ void CinemaItem::Init(int id, const std::string& icon, bool isMark, int nameId, 
     if (id == 0) SetShown(pointStart, false);
     if (!icon.empty()) {
         if (engine::Image* image = pointIcon.get()) image->sprite = icon;
-        if (engine::Text* label = cinemaName.get()) label->SetText(Locale::TranslatedText(nameId));
+        // A placeholder has no name (id 0): an empty label, not the missing-text mark.
+        if (engine::Text* label = cinemaName.get()) label->SetText(nameId > 0 ? Locale::TranslatedText(nameId) : "");
     } else {
         if (engine::Text* label = cinemaName.get()) label->SetText("");
         if (engine::Image* image = pointIcon.get()) image->SetEnabled(false);
