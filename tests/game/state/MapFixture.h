@@ -3,7 +3,8 @@
 // map world with one model per cinema, the map camera with its mover and zoom, the map canvas
 // with the main panel (one marker set per cinema: open, you-are-here and locked markers) and the
 // chosen-cinema panel holding the income and collection blocks, the prestige manager and a log
-// component (TestEventLog of the screens fixture) that wired events note into, and one cash stack.
+// component (TestEventLog of the screens fixture) that wired events note into, one cash stack,
+// and the progress strip (one placeholder) over the main panel.
 
 #include "tests/game/state/GameFixture.h"
 #include "tests/game/ui/ScreensFixture.h"
@@ -97,6 +98,21 @@ inline std::string MapObjects(const std::string& collectFields = "", bool withCo
          "chosenCinemaUI": {"$ref": "chosenUI"}, "mainMapUI": {"$ref": "mainMapUI"}, "loadingUI": {"$ref": "loading"},
          "chosenCinemaName": {"$ref": "chosenName"}, )" + collectRef + R"( "prestigeLevelManager": {"$ref": "prestige"},
          "mapBtn": {"$ref": "mapBtn"}}}]},
+      {"id": "strip", "name": "Strip", "parent": "mainMapUI", "components": [{"type": "TaskProgressMap", "fields": {
+         "cinemaItemTemplate": {"$ref": "stripItem"}, "cinemaItemsGrid": {"$ref": "stripGrid"},
+         "sliderProgress": {"$ref": "stripFill"}, "textPercent": {"$ref": "stripPercent"}, "fakeCinemas": [{"Icon": "soon"}]}}]},
+      {"id": "stripFill", "name": "Fill", "parent": "strip", "components": [{"type": "Image"}]},
+      {"id": "stripPercent", "name": "Percent", "parent": "strip", "components": [{"type": "Text"}]},
+      {"id": "stripGrid", "name": "Items", "parent": "strip", "transform": {"type": "RectTransform", "fields": {"sizeDelta": [600, 80]}},
+         "components": [{"type": "GridLayoutGroup"}]},
+      {"id": "stripItem", "name": "Item", "parent": "strip", "active": false, "components": [{"type": "CinemaItem", "fields": {
+         "pointStart": {"$ref": "stripStart"}, "pointEnd": {"$ref": "stripEnd"}, "pointIcon": {"$ref": "stripIcon"},
+         "cinemaName": {"$ref": "stripName"}, "prestigeMarker": {"$ref": "stripMark"}}}]},
+      {"id": "stripStart", "name": "Start", "parent": "stripItem"},
+      {"id": "stripEnd", "name": "End", "parent": "stripItem"},
+      {"id": "stripIcon", "name": "Icon", "parent": "stripItem", "components": [{"type": "Image"}]},
+      {"id": "stripName", "name": "Name", "parent": "stripItem", "components": [{"type": "Text"}]},
+      {"id": "stripMark", "name": "Mark", "parent": "stripItem", "active": false},
       {"id": "map", "name": "Map", "components": [{"type": "Map", "fields": {"mapGO": {"$ref": "mapWorld"},
          "mapUIHolders": [{"$ref": "holder1"}, {"$ref": "holder2"}, {"$ref": "holder3"}]}}]})" +
            MarkerSet(1, -20) + MarkerSet(2, 0) + MarkerSet(3, 12);
