@@ -56,7 +56,8 @@ void MapUIManager::Awake() {
 void MapUIManager::Start() {
     if (Map* level = Map::instance.get()) map = engine::Ref<Map>(*level);
     if (!collectCinemaCash)
-        engine::Debug::LogError("MapUIManager: collectCinemaCash is not set; the chosen-cinema panel has no income blocks");
+        engine::Debug::LogWarning(
+            "MapUIManager: collectCinemaCash is not set; the chosen-cinema panel has no income blocks");
 }
 
 void MapUIManager::Click() const {

@@ -67,7 +67,7 @@ inline std::string MapObjects(const std::string& collectFields = "", bool withCo
       {"id": "zoom", "name": "Zoom", "parent": "mapCanvas", "components": [{"type": "Slider"}]},
       {"id": "mainMapUI", "name": "MainMap", "parent": "mapCanvas"},
       {"id": "chosenUI", "name": "ChosenCinemaPanel", "parent": "mapCanvas", "active": false},
-      {"id": "chosenName", "name": "Name", "parent": "chosenUI", "components": [{"type": "Text"}]},
+      {"id": "chosenName", "name": "ChosenName", "parent": "chosenUI", "components": [{"type": "Text"}]},
       {"id": "prestigeBtn", "name": "RebuildOffer", "parent": "chosenUI", "active": false},
       {"id": "loading", "name": "Loading", "active": false},
       {"id": "incomeBlock", "name": "NextIncome", "parent": "chosenUI"},

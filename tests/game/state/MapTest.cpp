@@ -193,7 +193,7 @@ TEST_F(MapScreen, ChosenPanelAnswersForTheChosenCinemaUntilItCloses) {
     EXPECT_TRUE(Obj("ChosenCinemaPanel").activeSelf());
     EXPECT_FALSE(Obj("MainMap").activeSelf() && Holder(1).gameObject().activeSelf());
     EXPECT_FALSE(Holder(1).gameObject().activeSelf()) << "the markers hide";
-    EXPECT_EQ(Obj("Name").GetComponent<engine::Text>()->text, Locale::TranslatedText(902));
+    EXPECT_EQ(Obj("ChosenName").GetComponent<engine::Text>()->text, Locale::TranslatedText(902));
     EXPECT_EQ(Screen().levelIndexCur, 2);
     EXPECT_TRUE(Obj("VirtCam2").activeSelf());
     EXPECT_TRUE(PrestigeLevelManager::IsPrestige()) << "the chosen cinema was rebuilt";
