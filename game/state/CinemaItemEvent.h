@@ -30,7 +30,8 @@ public:
     bool isFinished = false; // the state last shown
 
     // Shows the point in its event look (`isEvent`) or its regular look.
-    void Init(const std::string& icon, const std::string& description, bool finished, int amount, bool isEvent);
+    void Init(const std::string& icon, const std::string& description, bool finished, int amount,
+              bool isEvent);
     // Tap: the point's parent comes forward and the bar shows the milestone's description.
     void _ShowTaskDescription();
 };

@@ -52,8 +52,9 @@ int32_t CinemaPassiveIncome::GetProfitPerHour(int id) const {
     }
     const int32_t level = StoredLevel(id);
     if (level < 0 || static_cast<size_t>(level) >= cinema->levelIncome.size()) {
-        engine::Debug::LogWarning("CinemaPassiveIncome: income level " + std::to_string(level) + " of cinema " +
-                                  std::to_string(id) + " is not in its list; it makes no profit");
+        engine::Debug::LogWarning("CinemaPassiveIncome: income level " + std::to_string(level) +
+                                  " of cinema " + std::to_string(id) +
+                                  " is not in its list; it makes no profit");
         return 0;
     }
     return cinema->levelIncome[static_cast<size_t>(level)].income;

@@ -75,7 +75,8 @@ void CollectCinemaCash::SetupCashData(int id) {
     levelIndexCur = id;
     if (CinemaPassiveIncome* income = Income()) income->SetupUI(id);
     if (engine::Image* icon = cashImage.get()) {
-        if (id >= 0 && static_cast<size_t>(id) < cashSprites.size()) icon->sprite = cashSprites[static_cast<size_t>(id)];
+        if (id >= 0 && static_cast<size_t>(id) < cashSprites.size())
+            icon->sprite = cashSprites[static_cast<size_t>(id)];
     }
     if (refresh_) StopCoroutine(refresh_);
     refresh_ = StartCoroutine(UpdateDataUI(id));
@@ -167,7 +168,8 @@ void CollectCinemaCash::_GemsGetCash() {
 void CollectCinemaCash::_CouponsGetCash() {
     ClickAndHaptic();
     const int32_t price = myCouponsButton ? myCouponsButton->needCoupons : 0;
-    if (cashValue <= 0 || !EconomicManager::IsEnoughCoupons(price) || !EconomicManager::TryTakeCoupons(price)) {
+    if (cashValue <= 0 || !EconomicManager::IsEnoughCoupons(price) ||
+        !EconomicManager::TryTakeCoupons(price)) {
         Refuse();
         return;
     }
@@ -194,7 +196,8 @@ void CollectCinemaCash::GetCashInCinema(CurrencyType spend) {
     const int id = levelIndexCur;
     const CurrencyType collected = CinemaCash(id);
     // The running cinema pays all that its stacks held; another cinema what the refresh counted.
-    const int32_t amount = id == ActiveBuildIndex() ? std::max(EconomicManager::StacksCashAmount, 0) : cashValue;
+    const int32_t amount =
+        id == ActiveBuildIndex() ? std::max(EconomicManager::StacksCashAmount, 0) : cashValue;
     Clear(id);
     if (amount > 0) EconomicManager::AddCurrency(collected, amount, false);
     SendAnalytics_CollectCash(spend, collected, amount);
@@ -205,13 +208,15 @@ void CollectCinemaCash::GetCashInCinema(CurrencyType spend) {
 void CollectCinemaCash::Clear(int id) {
     if (engine::Text* text = cashValueText.get()) text->SetText("0");
     if (id == ActiveBuildIndex()) {
-        for (CashStack* stack : engine::FindObjectsOfType<CashStack>()) stack->ClearCash();
+        for (CashStack* stack : engine::FindObjectsOfType<CashStack>())
+            stack->ClearCash();
     }
     WriteLastTimePlay(id);
     PlayerPrefs::SetInt(NameKey(SAVE_PREF_LASTCASHCOUNT, id), 0);
 }
 
-void CollectCinemaCash::SendAnalytics_CollectCash(CurrencyType spend, CurrencyType collected, int amount) const {
+void CollectCinemaCash::SendAnalytics_CollectCash(CurrencyType spend, CurrencyType collected,
+                                                  int amount) const {
     if (spend == CurrencyType::greenCash) {
         AnalyticController::IncomeTransaction(collected, amount, TransactionCategories::RV,
                                               TransactionSources::CollectCash, SourceType::Optional, 1, 0,
@@ -220,8 +225,9 @@ void CollectCinemaCash::SendAnalytics_CollectCash(CurrencyType spend, CurrencyTy
     }
     const int32_t price = spend == CurrencyType::gems ? (myGemsButton ? myGemsButton->needGems : 0)
                                                       : (myCouponsButton ? myCouponsButton->needCoupons : 0);
-    AnalyticController::SpentTransaction(spend, price, TransactionCategories::map, TransactionSources::CollectCash,
-                                         SourceType::Optional, TransactionSources::UI, -1);
+    AnalyticController::SpentTransaction(spend, price, TransactionCategories::map,
+                                         TransactionSources::CollectCash, SourceType::Optional,
+                                         TransactionSources::UI, -1);
     AnalyticController::IncomeTransaction(collected, amount, TransactionCategories::map,
                                           TransactionSources::CollectCash, SourceType::Optional, 1, 0,
                                           CurrencyType::greenCash);
@@ -231,5 +237,6 @@ void CollectCinemaCash::AddToStacks(int amount) {
     const std::vector<CashStack*> stacks = engine::FindObjectsOfType<CashStack>();
     if (stacks.empty()) return;
     const int share = amount / static_cast<int>(stacks.size());
-    for (CashStack* stack : stacks) stack->_AddCash(share);
+    for (CashStack* stack : stacks)
+        stack->_AddCash(share);
 }

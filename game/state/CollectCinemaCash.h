@@ -29,7 +29,7 @@ public:
     static constexpr float kRefreshSeconds = 1.0f; // game time between refreshes
 
     // ---- level data ----
-    float maxCollectionPeriod = 1.5f; // hours that count
+    float maxCollectionPeriod = 1.5f;                     // hours that count
     engine::Ref<CinemaPassiveIncome> cinemaPassiveIncome; // the same object's when unset
     std::vector<std::string> cashSprites;                 // cash icon per cinema id
     engine::Ref<FlyingUIProjectiles> myFlyingUIProjectiles;

@@ -131,7 +131,8 @@ void UI_Holder::_LockedCinema() {
 // ---- ChosenCinema ----
 
 void ChosenCinema::Start() {
-    if (MapUIManager* screen = MapUIManager::instance.get()) mapUIManager = engine::Ref<MapUIManager>(*screen);
+    if (MapUIManager* screen = MapUIManager::instance.get())
+        mapUIManager = engine::Ref<MapUIManager>(*screen);
 }
 
 void ChosenCinema::SetCinemaName() {
@@ -142,7 +143,8 @@ void ChosenCinema::_OpenChosenCinemaUI() {
     cinemaNameString = Locale::TranslatedText(cinemaNameKey);
     if (MapUIManager* screen = mapUIManager.get()) {
         const UI_Holder* holder = uI_Holder.get();
-        screen->ShowChosenCinemaUI(cinemaNameString, -1, holder ? holder->levelIndex : 0, cinemaVirtCamera.get());
+        screen->ShowChosenCinemaUI(cinemaNameString, -1, holder ? holder->levelIndex : 0,
+                                   cinemaVirtCamera.get());
     }
     if (!PlayerPrefs::HasKey(SAVE_PREF_NEW_OPENED_LEVEL)) {
         OnOpenNewLevel.Invoke();

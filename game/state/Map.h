@@ -75,7 +75,7 @@ class ChosenCinema : public engine::Behaviour {
 public:
     // ---- level data ----
     engine::Ref<UI_Holder> uI_Holder;
-    int32_t cinemaNameKey = 0; // text id of the cinema's name
+    int32_t cinemaNameKey = 0;                   // text id of the cinema's name
     engine::Ref<engine::GameObject> cinemaPivot; // not read
     engine::Ref<engine::Text> cinemaName;
     engine::Ref<engine::GameObject> cinemaVirtCamera;

@@ -94,7 +94,8 @@ void MapUIManager::_EnableMap() {
 
 void MapUIManager::ShowMapUI() {
     Click();
-    if (!PlayerPrefs::HasKey(SAVE_PREF_ENABLED_MAP_BUTTON)) PlayerPrefs::SetInt(SAVE_PREF_ENABLED_MAP_BUTTON, 1);
+    if (!PlayerPrefs::HasKey(SAVE_PREF_ENABLED_MAP_BUTTON))
+        PlayerPrefs::SetInt(SAVE_PREF_ENABLED_MAP_BUTTON, 1);
     showMapCount = PlayerPrefs::GetInt(SAVE_PREF_SHOWED_MAP_COUNT, 0);
     SetShown(mapBtn, true);
     SetShown(mapCamera, true);
@@ -125,7 +126,8 @@ void MapUIManager::ShowMapUI() {
         startPrestigeTut = false;
     }
     if (startComeBackToAnoLevTut) {
-        if (TutorialManager* tutorial = TutorialManager::Instance.get()) tutorial->TriggerStep("prestige_comeback_2");
+        if (TutorialManager* tutorial = TutorialManager::Instance.get())
+            tutorial->TriggerStep("prestige_comeback_2");
         startComeBackToAnoLevTut = false;
     }
     ++showMapCount;
@@ -156,14 +158,16 @@ void MapUIManager::ShowChosenCinemaUI(const std::string& cinemaName, int /*cinem
     SetShown(mainMapUI, false);
     SetShown(chosenCinemaUI, true);
     Pop(chosenCinemaAnim);
-    chosenCinemaVirtCam = chosenCam ? engine::Ref<engine::GameObject>(*chosenCam) : engine::Ref<engine::GameObject>();
+    chosenCinemaVirtCam =
+        chosenCam ? engine::Ref<engine::GameObject>(*chosenCam) : engine::Ref<engine::GameObject>();
     SetShown(chosenCinemaVirtCam, true);
     SetMarkerSetsShown(false);
     if (engine::Text* label = chosenCinemaName.get()) label->SetText(cinemaName);
     levelIndexCur = levelIndex;
     chosenOpen_ = true;
     if (CollectCinemaCash* collect = collectCinemaCash.get()) collect->SetupCashData(levelIndexCur);
-    if (PrestigeLevelManager* prestige = prestigeLevelManager.get()) prestige->ShowPrestigeUpgrade(levelIndexCur);
+    if (PrestigeLevelManager* prestige = prestigeLevelManager.get())
+        prestige->ShowPrestigeUpgrade(levelIndexCur);
     Report(PopupActionType::open);
 }
 
@@ -225,13 +229,15 @@ void MapUIManager::_ComeBackToAnoLevTutorial(bool flag) {
 }
 
 void MapUIManager::StartPrestigeOnboarding() {
-    if (TutorialManager* tutorial = TutorialManager::Instance.get()) tutorial->TriggerStep("prestige_on_map_1");
+    if (TutorialManager* tutorial = TutorialManager::Instance.get())
+        tutorial->TriggerStep("prestige_on_map_1");
 }
 
 void MapUIManager::SetCameraLookAtAndAim(engine::GameObject* target) {
     engine::VirtualCamera* overview = mapMainVirtualCamera.get();
     if (!overview) return;
-    overview->lookAt = target ? engine::Ref<engine::Transform>(target->transform()) : engine::Ref<engine::Transform>();
+    overview->lookAt =
+        target ? engine::Ref<engine::Transform>(target->transform()) : engine::Ref<engine::Transform>();
 }
 
 void MapUIManager::UpdateCurrencyExchanges() {

@@ -111,9 +111,10 @@ void TaskProgress::Start() {
     if (TaskUIManager* tasks = TaskUIManager::instance.get()) {
         taskUIManager = engine::Ref<TaskUIManager>(*tasks);
         listenedTasks_ = taskUIManager;
-        taskListener_ = tasks->OnTaskNumberChanged.AddListener([self = engine::Ref<TaskProgress>(*this)](int number) {
-            if (TaskProgress* bar = self.get()) bar->IncrementProgress(number);
-        });
+        taskListener_ =
+            tasks->OnTaskNumberChanged.AddListener([self = engine::Ref<TaskProgress>(*this)](int number) {
+                if (TaskProgress* bar = self.get()) bar->IncrementProgress(number);
+            });
     } else {
         engine::Debug::LogWarning("TaskProgress: the level has no task chain");
     }
@@ -170,7 +171,8 @@ float TaskProgress::PercentProgress(float task) const {
     const int total = TotalTasks();
     if (total <= 0) return 0.0f;
     // The product first: 3 of 10 tasks give 30 exactly, not a hair above it.
-    const float percent = task * 100.0f / static_cast<float>(total) + stepStars * static_cast<float>(starsCount);
+    const float percent =
+        task * 100.0f / static_cast<float>(total) + stepStars * static_cast<float>(starsCount);
     return std::clamp(percent, 0.0f, 100.0f);
 }
 
@@ -229,7 +231,8 @@ void TaskProgress::CheckToUpdatePoint() {
     }
     // A newly found milestone moves the points' fill only from the next call on.
     if (candidate == curPoint) {
-        AnimateSlider(sliderPoints.get(), PercentProgress(static_cast<float>(curPoint)), 1.0f, pointsAnimation_);
+        AnimateSlider(sliderPoints.get(), PercentProgress(static_cast<float>(curPoint)), 1.0f,
+                      pointsAnimation_);
     } else {
         curPoint = candidate;
     }
@@ -299,7 +302,8 @@ void TaskProgress::ShowPointsRegular(float task) {
         }
         CinemaItemEvent* widget = PointAt(finishedPointsParent.get(), static_cast<int>(i), true);
         if (!widget) continue;
-        SetX(widget->gameObject(), w / 100.0f * (static_cast<float>(point.TaskNumber) / static_cast<float>(total) * 100.0f));
+        SetX(widget->gameObject(),
+             w / 100.0f * (static_cast<float>(point.TaskNumber) / static_cast<float>(total) * 100.0f));
         if (!widget->isFinished && finished && PrestigeLevelManager::GetLevel() < 1) {
             if (const TaskScript* owner = point.task.get()) {
                 if (BuildingZone* zone = owner->buildingZone.get()) ShowCelebrationFX(zone);
@@ -325,7 +329,8 @@ void TaskProgress::ShowPoints(float percent) {
         std::string icon;
         if (!finished) {
             if (const CurrencyDataManager* currencies = CurrencyDataManager::instance.get()) {
-                if (const CurrencyData* data = currencies->GetDataByType(point.currencyType)) icon = data->ProjectileIcon();
+                if (const CurrencyData* data = currencies->GetDataByType(point.currencyType))
+                    icon = data->ProjectileIcon();
             }
         }
         widget->Init(icon, Description(point.taskDescriptionKey), finished, point.amount, true);
@@ -348,7 +353,8 @@ void TaskProgress::Reward(size_t index, CinemaItemEvent& widget) {
         const int level = CurrentTask() + 1;
         AnalyticController::LiveOpsProgress(1, "FilmFestival", level, GetRewardAmount(), false);
         AnalyticController::LiveOpsReward(1, "FilmFestival", point.amount, point.currencyType,
-                                          EconomicManager::GetBalanceByType(point.currencyType), level, place, false);
+                                          EconomicManager::GetBalanceByType(point.currencyType), level, place,
+                                          false);
         AnalyticController::CinemaMilestoneReached(place, milestone);
     }
     CheckWin();
@@ -371,7 +377,8 @@ void TaskProgress::ShowPointVip(bool finished) {
          PointsWidth() / 100.0f * (static_cast<float>(taskVipNumber) / static_cast<float>(total) * 100.0f));
     if (!widget->isFinished && finished) ShowCelebrationFX(zone);
     const engine::Image* picture = zone->gemsPriceImage.get();
-    widget->Init(picture ? picture->sprite : std::string(), Description(taskVipDescriptionKey), finished, 0, false);
+    widget->Init(picture ? picture->sprite : std::string(), Description(taskVipDescriptionKey), finished, 0,
+                 false);
 }
 
 void TaskProgress::ShowFinished() {

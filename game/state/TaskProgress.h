@@ -134,8 +134,10 @@ private:
     void CheckWin();
     CinemaItemEvent* PointAt(engine::GameObject* parent, int index, bool named);
     float PointsWidth() const;
-    void AnimateSlider(engine::Slider* slider, float target, float durationScale, engine::SequenceId& running);
-    engine::Sequence SliderAnimation(engine::Ref<engine::Slider> slider, float from, float to, float duration);
+    void AnimateSlider(engine::Slider* slider, float target, float durationScale,
+                       engine::SequenceId& running);
+    engine::Sequence SliderAnimation(engine::Ref<engine::Slider> slider, float from, float to,
+                                     float duration);
     engine::Sequence Initialise();
     engine::Sequence VipStart();
     engine::Sequence Celebrate(engine::Ref<BuildingZone> zone);

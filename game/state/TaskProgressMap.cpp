@@ -38,7 +38,8 @@ void CinemaItem::Init(int id, const std::string& icon, bool isMark, int nameId, 
     if (!icon.empty()) {
         if (engine::Image* image = pointIcon.get()) image->sprite = icon;
         // A placeholder has no name (id 0): an empty label, not the missing-text mark.
-        if (engine::Text* label = cinemaName.get()) label->SetText(nameId > 0 ? Locale::TranslatedText(nameId) : "");
+        if (engine::Text* label = cinemaName.get())
+            label->SetText(nameId > 0 ? Locale::TranslatedText(nameId) : "");
     } else {
         if (engine::Text* label = cinemaName.get()) label->SetText("");
         if (engine::Image* image = pointIcon.get()) image->SetEnabled(false);
@@ -118,8 +119,8 @@ bool TaskProgressMap::TryBuild() {
         SceneData* record = cinemasPriority[p].get();
         if (!record) continue;
         if (CinemaItem* item = create("CinemaItem" + std::to_string(p), p))
-            item->Init(static_cast<int>(p) + 1, record->previewSprite, NeedMark(record), record->localizedTextValue,
-                       record);
+            item->Init(static_cast<int>(p) + 1, record->previewSprite, NeedMark(record),
+                       record->localizedTextValue, record);
         totalTasks += record->maxTaskNumber - record->minTaskNumber;
     }
     for (size_t i = 0; i < fakeCinemas.size(); ++i) {
@@ -146,7 +147,8 @@ void TaskProgressMap::Refresh() {
         if (!record) continue;
         // The first cycle's number: a rebuilt cinema keeps counting what it once did.
         const int id = scenes ? scenes->GetSceneId(record) : 0;
-        const std::string key = std::string(TaskUIManager::currentTaskStr) + (id == 1 ? "" : record->sceneName);
+        const std::string key =
+            std::string(TaskUIManager::currentTaskStr) + (id == 1 ? "" : record->sceneName);
         completedTasks += engine::PlayerPrefs::GetInt(key, 0);
     }
     const float level = static_cast<float>(ProgressManager::playerLevel);

@@ -46,7 +46,8 @@ void ExpectMapWired(const std::string& level) {
     MapUIManager* screen = MapUIManager::instance.get();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->mapCamera && screen->mapCanvasHolder && screen->chosenCinemaUI && screen->mainMapUI);
-    EXPECT_TRUE(screen->gameCanvasHolder && screen->mapBtn && screen->prestigeLevelManager && screen->loadingUI);
+    EXPECT_TRUE(screen->gameCanvasHolder && screen->mapBtn && screen->prestigeLevelManager &&
+                screen->loadingUI);
     EXPECT_EQ(screen->preciseCurrencyExchanges.size(), 1u);
     ASSERT_TRUE(screen->collectCinemaCash);
     EXPECT_NE(screen->collectCinemaCash->GetComponent<CinemaPassiveIncome>(), nullptr);
@@ -69,7 +70,8 @@ TEST(ShippedMap, EveryCinemaCarriesTheMap) {
     ExpectMapWired("Level_1");
     int enabling = 0;
     for (TaskScript* task : engine::FindObjectsOfType<TaskScript>(true))
-        for (const auto& call : task->OnComplete.persistentCalls()) enabling += call.description.ends_with("._EnableMap");
+        for (const auto& call : task->OnComplete.persistentCalls())
+            enabling += call.description.ends_with("._EnableMap");
     EXPECT_EQ(enabling, 1) << "a task of the first cinema enables the map";
     for (const char* level : {"Level_2", "Level_3"}) {
         engine::SceneManager::LoadScene(level);
@@ -88,7 +90,8 @@ void OpenMap(ShippedGame& game) {
 void PlayOn(ShippedGame& game, int levelIndex, const std::string& expected) {
     Holder(levelIndex).unlocked->_OpenChosenCinemaUI();
     MapUIManager::instance->_PlayChosenCinema();
-    ASSERT_TRUE(game.engine.RunUntil([&] { return engine::SceneManager::GetActiveScene().name == expected; }, 120));
+    ASSERT_TRUE(
+        game.engine.RunUntil([&] { return engine::SceneManager::GetActiveScene().name == expected; }, 120));
     game.engine.RunRealSeconds(1.0f);
 }
 

@@ -101,10 +101,11 @@ TEST_P(MapSwipe, MovesWithTheFingerInsideTheRectangle) {
 // One pixel moves 6 x 1/60 = 0.1 units.
 INSTANTIATE_TEST_SUITE_P(
     Swipes, MapSwipe,
-    ::testing::Values(SwipeCase{"Inside", {100, 100}, {{160, 130}, {180, 130}}, {8, 50, 3}},
-                      SwipeCase{"PastTheEdges", {100, 600}, {{400, 600}, {400, 300}}, {15, 50, -10}},
-                      SwipeCase{"BackFromTheEdge", {100, 600}, {{400, 600}, {300, 600}}, {5, 50, 0}},
-                      SwipeCase{"StartingOverTheInterface", {640, 360}, {{700, 390}, {100, 100}, {160, 100}}, {0, 50, 0}}),
+    ::testing::Values(
+        SwipeCase{"Inside", {100, 100}, {{160, 130}, {180, 130}}, {8, 50, 3}},
+        SwipeCase{"PastTheEdges", {100, 600}, {{400, 600}, {400, 300}}, {15, 50, -10}},
+        SwipeCase{"BackFromTheEdge", {100, 600}, {{400, 600}, {300, 600}}, {5, 50, 0}},
+        SwipeCase{"StartingOverTheInterface", {640, 360}, {{700, 390}, {100, 100}, {160, 100}}, {0, 50, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapCamera, GlidesToTheClampedGoalAtOneHeight) {
@@ -172,7 +173,8 @@ TEST_P(MapZoomSlider, SetsSizeAndGlideSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MapZoomSlider,
-                         ::testing::Values(ZoomCase{"Widest", 0.0f, 60.0f, 35.0f}, ZoomCase{"Half", 0.5f, 45.0f, 27.5f},
+                         ::testing::Values(ZoomCase{"Widest", 0.0f, 60.0f, 35.0f},
+                                           ZoomCase{"Half", 0.5f, 45.0f, 27.5f},
                                            ZoomCase{"Closest", 1.0f, 30.0f, 20.0f},
                                            ZoomCase{"AboveOneIsClamped", 3.0f, 30.0f, 20.0f},
                                            ZoomCase{"BelowZeroIsClamped", -1.0f, 60.0f, 35.0f}),

@@ -15,8 +15,8 @@ namespace maptest {
 
 inline std::string Call(const std::string& target, const std::string& component, const std::string& method,
                         const std::string& arg = "") {
-    return R"([{"target": ")" + target + R"(", "component": ")" + component + R"(", "method": ")" + method + "\"" +
-           (arg.empty() ? "" : R"(, "arg": )" + arg) + "}]";
+    return R"([{"target": ")" + target + R"(", "component": ")" + component + R"(", "method": ")" + method +
+           "\"" + (arg.empty() ? "" : R"(, "arg": )" + arg) + "}]";
 }
 
 // One cinema's model (x on the map) and marker set.
@@ -26,22 +26,34 @@ inline std::string MarkerSet(int n, int x) {
     auto marker = [&](const std::string& kind) {
         return R"(, {"id": ")" + h + kind + R"(", "name": ")" + kind + R"(", "parent": ")" + h +
                R"(", "components": [{"type": "ChosenCinema", "fields": {"uI_Holder": {"$ref": ")" + h +
-               R"("}, "cinemaNameKey": )" + std::to_string(900 + n) + R"(, "cinemaName": {"$ref": ")" + h + kind +
-               R"("}, "cinemaVirtCamera": {"$ref": "vcam)" + id + R"("}, "OnOpenNewLevel": )" +
+               R"("}, "cinemaNameKey": )" + std::to_string(900 + n) + R"(, "cinemaName": {"$ref": ")" + h +
+               kind + R"("}, "cinemaVirtCamera": {"$ref": "vcam)" + id + R"("}, "OnOpenNewLevel": )" +
                screenstest::NoteCall("newLevel" + id) + R"(}}, {"type": "Text"}]})";
     };
-    return R"(, {"id": "model)" + id + R"(", "name": "Model)" + id + R"(", "parent": "mapWorld", "transform": {"position": [)" +
-           std::to_string(x) + R"(, 0, 4]}},
-      {"id": "openModel)" + id + R"(", "name": "OpenModel", "parent": "model)" + id + R"("},
-      {"id": "lockedModel)" + id + R"(", "name": "LockedModel", "parent": "model)" + id + R"("},
-      {"id": "vcam)" + id + R"(", "name": "VirtCam)" + id + R"(", "parent": "model)" + id + R"(", "active": false},
-      {"id": ")" + h + R"(", "name": "Holder)" + id + R"(", "parent": "mainMapUI", "components": [{"type": "UI_Holder", "fields": {
-         "levelIndex": )" + id + R"(, "stageNumber": )" + std::to_string(n + 1) + R"(, "target": {"$ref": "model)" + id + R"("},
-         "unlocked": {"$ref": ")" + h + R"(Open"}, "youHere": {"$ref": ")" + h + R"(Here"}, "locked": {"$ref": ")" + h + R"(Locked"},
-         "lockedStageText": {"$ref": ")" + h + R"(Stage"}, "unlockedModel": {"$ref": "openModel)" + id + R"("},
-         "lockedModel": {"$ref": "lockedModel)" + id + R"("}, "sceneData": {"$asset": "Scene_)" + id + R"("},
-         "OnUnlockNewLevel": )" + screenstest::NoteCall("unlock" + id) + R"(}}]},
-      {"id": ")" + h + R"(Stage", "name": "Stage", "parent": ")" + h + R"(", "components": [{"type": "Text"}]})" +
+    return R"(, {"id": "model)" + id + R"(", "name": "Model)" + id +
+           R"(", "parent": "mapWorld", "transform": {"position": [)" + std::to_string(x) + R"(, 0, 4]}},
+      {"id": "openModel)" +
+           id + R"(", "name": "OpenModel", "parent": "model)" + id + R"("},
+      {"id": "lockedModel)" +
+           id + R"(", "name": "LockedModel", "parent": "model)" + id + R"("},
+      {"id": "vcam)" +
+           id + R"(", "name": "VirtCam)" + id + R"(", "parent": "model)" + id + R"(", "active": false},
+      {"id": ")" +
+           h + R"(", "name": "Holder)" + id +
+           R"(", "parent": "mainMapUI", "components": [{"type": "UI_Holder", "fields": {
+         "levelIndex": )" +
+           id + R"(, "stageNumber": )" + std::to_string(n + 1) + R"(, "target": {"$ref": "model)" + id +
+           R"("},
+         "unlocked": {"$ref": ")" +
+           h + R"(Open"}, "youHere": {"$ref": ")" + h + R"(Here"}, "locked": {"$ref": ")" + h + R"(Locked"},
+         "lockedStageText": {"$ref": ")" +
+           h + R"(Stage"}, "unlockedModel": {"$ref": "openModel)" + id + R"("},
+         "lockedModel": {"$ref": "lockedModel)" +
+           id + R"("}, "sceneData": {"$asset": "Scene_)" + id + R"("},
+         "OnUnlockNewLevel": )" +
+           screenstest::NoteCall("unlock" + id) + R"(}}]},
+      {"id": ")" +
+           h + R"(Stage", "name": "Stage", "parent": ")" + h + R"(", "components": [{"type": "Text"}]})" +
            marker("Open") + marker("Here") + marker("Locked");
 }
 
@@ -76,7 +88,8 @@ inline std::string MapObjects(const std::string& collectFields = "", bool withCo
       {"id": "incomeValues", "name": "Values", "parent": "chosenUI"},
       {"id": "incomeTop", "name": "MaxIncome", "parent": "chosenUI", "active": false},
       {"id": "upgradeBtn", "name": "UpgradeButton", "parent": "incomeBlock", "components": [{"type": "GemsButton", "fields": {"onMap": true,
-         "OnSuccess": )" + Call("collect", "CinemaPassiveIncome", "_UpgradeCinema") + R"(}}]},
+         "OnSuccess": )" +
+           Call("collect", "CinemaPassiveIncome", "_UpgradeCinema") + R"(}}]},
       {"id": "cashText", "name": "Cash", "parent": "chosenUI", "components": [{"type": "Text"}]},
       {"id": "cashMaxText", "name": "CashMax", "parent": "chosenUI", "components": [{"type": "Text"}]},
       {"id": "collectGems", "name": "CollectGems", "parent": "chosenUI", "components": [{"type": "GemsButton", "fields": {"needGems": 4, "onMap": true}}]},
@@ -84,19 +97,23 @@ inline std::string MapObjects(const std::string& collectFields = "", bool withCo
       {"id": "collect", "name": "CinemaIncome", "parent": "chosenUI", "components": [
          {"type": "CinemaPassiveIncome", "fields": {"nextValueBlock": {"$ref": "incomeBlock"}, "nextValueText": {"$ref": "incomeText"},
             "nextMaxValueText": {"$ref": "incomeMaxText"}, "gemsButton": {"$ref": "upgradeBtn"}, "maxValueHolder": {"$ref": "incomeTop"},
-            "valueHolders": {"$ref": "incomeValues"}, "cinemaIncome": )" + kIncomeLists + R"(}},
+            "valueHolders": {"$ref": "incomeValues"}, "cinemaIncome": )" +
+           kIncomeLists + R"(}},
          {"type": "CollectCinemaCash", "fields": {"cashValueText": {"$ref": "cashText"}, "cashValueMaxText": {"$ref": "cashMaxText"},
             "myGemsButton": {"$ref": "collectGems"}, "myCouponsButton": {"$ref": "collectCoupons"},
             "cashSprites": ["", "cash_green", "cash_blue", "cash_pink"],
-            "OnNotEnoughCash": )" + screenstest::NoteCall("notEnough") + collectFields + R"(}}]},
+            "OnNotEnoughCash": )" +
+           screenstest::NoteCall("notEnough") + collectFields + R"(}}]},
       {"id": "stack", "name": "CashStack_Test", "components": [{"type": "CashStack"}]},
       {"id": "adverts", "name": "Adverts", "components": [{"type": "RewardedAdvManager"}]},
       {"id": "collectReward", "name": "Reward_CollectCinemaCash", "parent": "adverts", "components": [{"type": "RewardedAdvTrigger",
-         "fields": {"RewardedAdsType": "CollectCinemaCash", "OnShowSuccess": )" + Call("collect", "CollectCinemaCash", "_GetCashInCinema") + R"(}}]},
+         "fields": {"RewardedAdsType": "CollectCinemaCash", "OnShowSuccess": )" +
+           Call("collect", "CollectCinemaCash", "_GetCashInCinema") + R"(}}]},
       {"id": "mapScreen", "name": "MapScreen", "components": [{"type": "MapUIManager", "fields": {
          "mapCamera": {"$ref": "mapCam"}, "mapCanvasHolder": {"$ref": "mapCanvas"}, "gameCanvasHolder": {"$ref": "hudCanvas"},
          "chosenCinemaUI": {"$ref": "chosenUI"}, "mainMapUI": {"$ref": "mainMapUI"}, "loadingUI": {"$ref": "loading"},
-         "chosenCinemaName": {"$ref": "chosenName"}, )" + collectRef + R"( "prestigeLevelManager": {"$ref": "prestige"},
+         "chosenCinemaName": {"$ref": "chosenName"}, )" +
+           collectRef + R"( "prestigeLevelManager": {"$ref": "prestige"},
          "mapBtn": {"$ref": "mapBtn"}}}]},
       {"id": "strip", "name": "Strip", "parent": "mainMapUI", "components": [{"type": "TaskProgressMap", "fields": {
          "cinemaItemTemplate": {"$ref": "stripItem"}, "cinemaItemsGrid": {"$ref": "stripGrid"},

@@ -50,7 +50,8 @@ TEST_F(MapStrip, OneItemPerCinemaByPriorityThenThePlaceholders) {
     EXPECT_EQ(Item(0).sceneData->sceneName, "Level_1");
     EXPECT_EQ(Item(1).sceneData->sceneName, "Level_3");
     EXPECT_EQ(Item(2).sceneData->sceneName, "Level_2");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Item(i).idCur, i + 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Item(i).idCur, i + 1);
     EXPECT_EQ(Item(3).idCur, 3) << "the placeholder gets the last real item's number";
     EXPECT_FALSE(Item(3).sceneData);
     EXPECT_EQ(Item(3).pointIcon->sprite, "soon");
@@ -114,7 +115,8 @@ TEST_F(MapStrip, ATapMovesTheCameraToThatCinema) {
     Open(world);
     world.engine.RunRealSeconds(1.0f);
     Item(1)._ShowCinema();
-    EXPECT_EQ(MapCameraMover::instance->newCinemaTarget.get(), &engine::GameObject::Find("Model3")->transform());
+    EXPECT_EQ(MapCameraMover::instance->newCinemaTarget.get(),
+              &engine::GameObject::Find("Model3")->transform());
 }
 
 } // namespace

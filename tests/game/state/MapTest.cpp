@@ -127,7 +127,8 @@ TEST_F(MapScreen, KeysAndTheirFlushes) {
     PlayerPrefs::Save();
     Screen().ShowMapUI();
     EXPECT_EQ(PlayerPrefs::GetInt("ShowedMapCount"), 5) << "every opening counts";
-    EXPECT_EQ(PlayerPrefs::GetInt("EnabledMapButton"), 1) << "written at the first opening without _EnableMap";
+    EXPECT_EQ(PlayerPrefs::GetInt("EnabledMapButton"), 1)
+        << "written at the first opening without _EnableMap";
     EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges()) << "an opening does not flush";
 
     PlayerPrefs::DeleteKey("EnabledMapButton");
@@ -211,7 +212,8 @@ TEST_F(MapScreen, ChosenPanelAnswersForTheChosenCinemaUntilItCloses) {
     Holder(1).unlocked->_OpenChosenCinemaUI();
     EXPECT_EQ(TestEventLog::Count("newLevel1"), 0);
     EXPECT_EQ(TestEventLog::Count("newLevel2"), 1);
-    EXPECT_EQ(TravelEvents(*world.kit), (std::vector<std::string>{"popup:open", "popup:close", "popup:open"}));
+    EXPECT_EQ(TravelEvents(*world.kit),
+              (std::vector<std::string>{"popup:open", "popup:close", "popup:open"}));
 }
 
 TEST_F(MapScreen, PlayTravelsToAnotherCinemaAfterSaving) {
@@ -248,7 +250,8 @@ TEST_F(MapScreen, PlayOnTheCurrentCinemaClosesTheMapWithoutLoading) {
     EXPECT_FALSE(Obj("MapCanvas").activeSelf());
     EXPECT_FALSE(Obj("Loading").activeSelf());
     EXPECT_TRUE(Holder(1).gameObject().activeSelf()) << "the markers are back at once";
-    EXPECT_EQ(TravelEvents(*world.kit), (std::vector<std::string>{"popup:play", "CinemaTransition", "popup:close"}));
+    EXPECT_EQ(TravelEvents(*world.kit),
+              (std::vector<std::string>{"popup:play", "CinemaTransition", "popup:close"}));
 }
 
 } // namespace

@@ -145,7 +145,8 @@ TEST_F(PassiveIncome, BadIncomeDataCountsAsNoProfit) {
     EXPECT_EQ(Income().GetProfitPerHour(7), 0);
     EXPECT_TRUE(logs.Contains("CinemaPassiveIncome: no income list for cinema 7; it makes no profit"));
     EXPECT_EQ(Income().GetProfitPerHour(3), 0);
-    EXPECT_TRUE(logs.Contains("CinemaPassiveIncome: income level 9 of cinema 3 is not in its list; it makes no profit"));
+    EXPECT_TRUE(logs.Contains(
+        "CinemaPassiveIncome: income level 9 of cinema 3 is not in its list; it makes no profit"));
     Choose(world, 7);
     EXPECT_EQ(Collect().cashValue, 0);
     EXPECT_TRUE(Shown(Income().maxValueHolder)) << "nothing to sell for an unknown cinema";
@@ -164,7 +165,7 @@ TEST_F(PassiveIncome, APanelWithoutItsBlocksStillOpens) {
 
 struct AwayCase {
     const char* name;
-    double hours; // NaN: no stored time
+    double hours;           // NaN: no stored time
     const char* storedText; // used instead of the time when not null
     int task;
     int performed;

@@ -153,7 +153,8 @@ TEST_F(ProgressBar, MilestonesFinishByTaskNumber) {
     EXPECT_FLOAT_EQ(Finished().GetChild(1).gameObject().transform().localPosition().x, 400.0f);
     Chain().SetCurrentTaskNumber(10);
     ASSERT_EQ(Finished().childCount(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(PointOf(Finished(), i).isFinished) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(PointOf(Finished(), i).isFinished) << i;
 }
 
 TEST_F(ProgressBar, ARebuiltCinemaShowsOnlyItsVipPoint) {
@@ -183,8 +184,10 @@ TEST_P(PercentText, RoundsUpToATenth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PercentText,
-                         ::testing::Values(PercentCase{"AThird", 33.33f, "33.4%"}, PercentCase{"Half", 50.0f, "50%"},
-                                           PercentCase{"Nothing", 0.0f, "0%"}, PercentCase{"All", 100.0f, "100%"},
+                         ::testing::Values(PercentCase{"AThird", 33.33f, "33.4%"},
+                                           PercentCase{"Half", 50.0f, "50%"},
+                                           PercentCase{"Nothing", 0.0f, "0%"},
+                                           PercentCase{"All", 100.0f, "100%"},
                                            PercentCase{"ALittle", 0.01f, "0.1%"},
                                            PercentCase{"ATenthStoredAHairAbove", 30.1f, "30.1%"}),
                          [](const auto& info) { return std::string(info.param.name); });
