@@ -119,4 +119,23 @@ TEST_F(MapStrip, ATapMovesTheCameraToThatCinema) {
               &engine::GameObject::Find("Model3")->transform());
 }
 
+TEST_F(MapStrip, SeesEveryCinemaWhenItWakesBeforeTheCinemaRecords) {
+    gametest::GameWorld world;
+    // The strip comes first in the file and is shown from the start.
+    world.WriteLevel("Level_1", R"({"objects": [
+      {"id": "strip", "name": "Strip", "components": [{"type": "TaskProgressMap", "fields": {
+         "cinemaItemTemplate": {"$ref": "item"}, "cinemaItemsGrid": {"$ref": "grid"}}}]},
+      {"id": "grid", "name": "Items", "parent": "strip", "transform": {"type": "RectTransform"}, "components": [{"type": "GridLayoutGroup"}]},
+      {"id": "item", "name": "Item", "active": false, "components": [{"type": "CinemaItem"}]},
+      {"id": "scenes", "name": "Scenes", "components": [{"type": "ScenesController", "fields": {
+         "remoteControlParameters": {"$asset": "RemoteControlParameters"},
+         "scenesData": [{"$asset": "Scene_1"}, {"$asset": "Scene_2"}, {"$asset": "Scene_3"}]}}]},
+      {"id": "prestige", "name": "Prestige", "components": [{"type": "PrestigeLevelManager", "fields": {"enableDebugLogs": false}}]}]})");
+    world.EnterLevel("Level_1");
+    ASSERT_EQ(Strip().cinemas.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(Strip().cinemas[i]) << i;
+    EXPECT_EQ(Strip().totalTasks, 23 + 21 + 32);
+}
+
 } // namespace
