@@ -8,6 +8,7 @@
 #include "game/state/AnalyticsRegistration.h"
 #include "game/state/EconomyTypes.h"
 #include "game/state/IncomeTypes.h"
+#include "game/state/MapTypes.h"
 #include "game/state/OnboardingTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/state/TaskTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
     RegisterEventsTypes();
     RegisterScreensTypes();
     RegisterIncomeTypes();
+    RegisterMapTypes();
     RegisterPaymentTypes();
     RegisterDebugTypes();
     RegisterEditorTypes();

@@ -6,6 +6,7 @@
 #include "game/state/EconomicManager.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/ScenesController.h"
+#include "game/state/TaskProgress.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/level/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -51,9 +52,10 @@ bool AnalyticController::IsRewardedReady() {
     return engine::PublisherKit::Instance().IsRewardedReady();
 }
 
-// No task progress bar exists in the game yet: no milestone is being paid.
+// 0 without a progress bar or before any milestone was paid.
 int AnalyticController::ProgressRewardLevel() {
-    return 0;
+    const TaskProgress* bar = TaskProgress::instance.get();
+    return bar ? bar->GetProgressRewardLvl() : 0;
 }
 
 // The festival's calendar is not in the game yet: there is no current window.

@@ -2,6 +2,7 @@
 
 #include "game/events/FilmFestivalManager.h"
 #include "game/state/AnalyticController.h"
+#include "game/state/CollectCinemaCash.h"
 #include "game/state/CurrencyDataManager.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/ProgressManager.h"
@@ -125,6 +126,9 @@ void SaveLoadSystem::TrySave() {
 
 void SaveLoadSystem::SaveAll() {
     EconomicManager::Save();
+    // The map counts a cinema's piled-up cash from its last save.
+    const int active = SceneManager::GetActiveScene().buildIndex;
+    if (!IsEventScene(-1)) CollectCinemaCash::WriteLastTimePlay(active);
     if (prestigeSave()) {
         int index = SceneManager::GetActiveScene().buildIndex;
         AnalyticController::DebugAnalytic("DebugSendAnalyticPrestige",

@@ -286,6 +286,8 @@ void TaskUIManager::Load() {
     tondrelMainTaskNumber = ClampToRange("Stored '" + tondrelKey + "'", PlayerPrefs::GetInt(tondrelKey, 0), 0,
                                          SceneData::kTaskNumberLimit);
     // The features that open by stored flags show their buttons.
+    // The map may sit on its own object: then the level's map screen answers.
+    if (!mapUIManager && MapUIManager::instance) mapUIManager = MapUIManager::instance;
     if (MapUIManager* map = mapUIManager.get()) map->CheckToOpenMap();
     if (ShopUIManager* shop = shopUIManager.get()) shop->CheckToOpenShop();
     if (DailyEvents* daily = dailyEvents.get()) daily->CheckToOpenDailyEvents();

@@ -49,7 +49,8 @@ public:
     engine::Ref<BossCompetitionManager> bossCompetitionManager;
     float minimumTaskDuration = 0.8f; // real seconds the developer skip stays locked
 
-    // ---- taken: the map of its own object when created, the shop when it first runs ----
+    // ---- taken: the map of its own object when created (else the level's map screen at the
+    // load), the shop when it first runs ----
     engine::Ref<MapUIManager> mapUIManager;
     engine::Ref<ShopUIManager> shopUIManager;
 

@@ -108,14 +108,6 @@ void RegisterExchanges() {
         .Method("_CouponsExchange_Blue2Green", &PreciseCurrencyExchange::_CouponsExchange_Blue2Green)
         .Method("_GemExchange_Green2Blue", &PreciseCurrencyExchange::_GemExchange_Green2Blue)
         .Method("_GemExchange_Blue2Green", &PreciseCurrencyExchange::_GemExchange_Blue2Green);
-    // The map registers here while it is only what its exchangers and the hub use.
-    TypeRegistry::Component<MapUIManager>("MapUIManager")
-        .Field("preciseCurrencyExchanges", &MapUIManager::preciseCurrencyExchanges)
-        .Field("mapBtn", &MapUIManager::mapBtn)
-        .Field("OnContentEnd", &MapUIManager::OnContentEnd)
-        .Method("CheckToOpenMap", &MapUIManager::CheckToOpenMap)
-        .Method("UpdateCurrencyExchanges", &MapUIManager::UpdateCurrencyExchanges)
-        .Method("RestartPrestigeTutorial", &MapUIManager::RestartPrestigeTutorial);
 }
 
 void RegisterZoneOffers() {
