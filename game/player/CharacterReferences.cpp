@@ -1,0 +1,3 @@
+#include "game/player/CharacterReferences.h"
+
+void CharacterReferences::OpenSkin(int /*id*/) {}
