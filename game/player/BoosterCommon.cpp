@@ -48,7 +48,9 @@ void Sfx(SoundManager::Clips SoundManager::*clips, bool secondSource) {
 PlayerStats* Stats(const engine::Ref<PlayerStats>& stats) {
     if (PlayerStats* own = stats.get()) return own;
     PlayerController* player = PlayerController::instance.get();
-    return player ? player->playerStats.get() : nullptr;
+    if (!player) return nullptr;
+    if (PlayerStats* linked = player->playerStats.get()) return linked;
+    return player->gameObject().GetComponent<PlayerStats>();
 }
 
 void PlaceOnPlayer(const engine::Ref<engine::GameObject>& fx) {

@@ -36,7 +36,7 @@ namespace BoosterCommon {
 void Haptic();
 // A random clip of `clips` on the first (or second) effects source; nothing without a manager.
 void Sfx(SoundManager::Clips SoundManager::*clips, bool secondSource);
-// The level's player stats: `stats` when set, else the player controller's.
+// The level's player stats: `stats` when set, else the player controller's (or its object's).
 PlayerStats* Stats(const engine::Ref<PlayerStats>& stats);
 // A copy of `fx` at the player's position, unrotated, as the player's child.
 void PlaceOnPlayer(const engine::Ref<engine::GameObject>& fx);

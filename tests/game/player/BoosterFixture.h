@@ -45,7 +45,7 @@ inline std::string BoosterObjects(bool bagOnHud) {
          {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},
          {"type": "BoxCollider", "fields": {"center": [0, 0.9, 0], "size": [0.6, 1.8, 0.6]}},
          {"type": "CharacterReferences", "fields": {"monowheel": {"$ref": "wheelModel"}, "animator": {"$ref": "playerBody"}}},
-         {"type": "Interactions"}, {"type": "PlayerController", "fields": {"playerCircle": {"$ref": "ring"}}}, {"type": "PlayerStats"}]},
+         {"type": "Interactions"}, {"type": "PlayerController", "fields": {"playerCircle": {"$ref": "ring"}, "myTransform": {"$ref": "player"}}}, {"type": "PlayerStats"}]},
       {"id": "playerBody", "name": "Body", "parent": "player", "components": [{"type": "Animator", "fields": {
          "parameters": [{"name": "Monobike", "type": "Bool"}]}}]},
       {"id": "wheelModel", "name": "Wheel", "parent": "player", "active": false},
