@@ -30,6 +30,7 @@ void CashCannon::Shot() {
     InteractablesPoolManager* pools = InteractablesPoolManager::Instance.get();
     engine::GameObject* bill = pools ? pools->GetObjectFromPool(ItemType::PickableCash) : nullptr;
     if (!bill) return;
+    bill->SetActive(true); // a fresh copy of a template kept switched off in the level
     ResetTransform(*bill);
     PickableCash* cash = bill->GetComponent<PickableCash>();
     if (cash) cash->Init();
