@@ -261,6 +261,7 @@ void RegisterMapBoosters() {
         .Field("_gcPassBlock", &SoftBag::_gcPassBlock)
         .Field("hardCurrencyButtons", &SoftBag::hardCurrencyButtons)
         .Field("upgradeFX", &SoftBag::upgradeFX)
+        .Field("rewardTrigger", &SoftBag::rewardTrigger)
         .Field("OnTakeReward", &SoftBag::OnTakeReward)
         .Field("OnChangeLocation", &SoftBag::OnChangeLocation)
         .Field("RV_softBag", &SoftBag::RV_softBag)

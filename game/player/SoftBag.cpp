@@ -12,6 +12,7 @@
 #include "game/state/PriceMonitor.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/ui/HardCurrencyButton.h"
+#include "game/ui/RewardedAdvTrigger.h"
 #include "platform/core/GameObject.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/present/Animator.h"
@@ -174,7 +175,7 @@ void SoftBag::_TryRewardAds(bool useTicket) {
     }
     useTicketCur = useTicket;
     const int32_t value = currentSoftBagValue;
-    BoosterCommon::RequestAdvert(nullptr, RewardedAdvType::Booster_Cash, RV_softBag, useTicket, [value] {
+    BoosterCommon::RequestAdvert(rewardTrigger.get(), RewardedAdvType::Booster_Cash, RV_softBag, useTicket, [value] {
         const CurrencyType cash = EconomicManager::GetCashType();
         AnalyticController::reward_Rv = value;
         AnalyticController::currencyName_Rv = cash;

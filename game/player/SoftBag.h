@@ -23,6 +23,7 @@ class Text;
 class GC_Block_SoftBag_UI;
 struct GC_Data_Pass;
 class HardCurrencyButton;
+class RewardedAdvTrigger;
 class SoftBagButton;
 
 enum class SoftbagType : int32_t { UI = 0, OnMap = 1 };
@@ -45,6 +46,9 @@ public:
     engine::Ref<GC_Block_SoftBag_UI> _gcPassBlock;
     std::vector<engine::Ref<HardCurrencyButton>> hardCurrencyButtons;
     engine::Ref<engine::GameObject> upgradeFX;
+    // Receives the outcome of this bag's adverts alone (a level may hold a map bag and a HUD bag);
+    // unset: the type-wide request.
+    engine::Ref<RewardedAdvTrigger> rewardTrigger;
     engine::EventSlot OnTakeReward;
     engine::EventSlot OnChangeLocation;
     std::string RV_softBag = "RV_softBag";
