@@ -4,14 +4,18 @@
 
 void RegisterBoosterType() {
     if (engine::TypeRegistry::FindEnum(std::type_index(typeid(BoosterType)))) return;
-    engine::TypeRegistry::Enum<BoosterType>("BoosterType", {{"MonoWheel", 0}, {"CapBooster", 1}, {"SoftBag", 2}});
+    engine::TypeRegistry::Enum<BoosterType>("BoosterType",
+                                            {{"MonoWheel", 0}, {"CapBooster", 1}, {"SoftBag", 2}});
 }
 
 std::string BoosterTypeName(BoosterType type) {
     switch (type) {
-    case BoosterType::MonoWheel: return "MonoWheel";
-    case BoosterType::CapBooster: return "CapBooster";
-    case BoosterType::SoftBag: return "SoftBag";
+    case BoosterType::MonoWheel:
+        return "MonoWheel";
+    case BoosterType::CapBooster:
+        return "CapBooster";
+    case BoosterType::SoftBag:
+        return "SoftBag";
     }
     return {};
 }

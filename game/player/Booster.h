@@ -12,7 +12,7 @@ class Transform;
 }
 
 enum class BoosterType : int32_t {
-    MonoWheel = 0, // a reward mounts the one-wheel ride
+    MonoWheel = 0,  // a reward mounts the one-wheel ride
     CapBooster = 1, // a reward starts the celebrity capacity booster
     SoftBag = 2,    // a reward of this kind grants nothing
 };
@@ -32,8 +32,8 @@ public:
     float positionChangeDelay = 24.0f;
     float useDelay = 30.0f; // carried, read by nothing
     int32_t crystalsPrice = 5;
-    float activeTime = 60.0f; // ride and celebrity booster effect length
-    float UIactiveTime = 30.0f;  // the HUD cash bag's showing
+    float activeTime = 60.0f;     // ride and celebrity booster effect length
+    float UIactiveTime = 30.0f;   // the HUD cash bag's showing
     float UIappearDelay = 240.0f; // before and between its showings
     std::string icon;
     int32_t localizeDescriptionID = 0;

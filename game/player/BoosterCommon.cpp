@@ -5,9 +5,9 @@
 #include "game/player/PlayerStats.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/GamePauseManager.h"
+#include "game/ui/Locale.h"
 #include "game/ui/RewardedAdvManager.h"
 #include "game/ui/RewardedAdvTrigger.h"
-#include "game/ui/Locale.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -78,7 +78,8 @@ void RequestAdvert(RewardedAdvTrigger* trigger, RewardedAdvType type, const std:
                    bool useTicket, const std::function<void()>& onRequested) {
     RewardedAdvManager* manager = RewardedAdvManager::instance.get();
     if (!manager) {
-        engine::Debug::LogWarning("No RewardedAdvManager in the level; the " + placement + " advert is not shown");
+        engine::Debug::LogWarning("No RewardedAdvManager in the level; the " + placement +
+                                  " advert is not shown");
         return;
     }
     if (!trigger) {

@@ -49,5 +49,6 @@ void BoosterTrigger::OnDisable() {
 }
 
 void BoosterTrigger::UpdateLoadingUI() {
-    if (engine::Image* fill = loadingUI.get()) fill->SetFillAmount(loadTime > 0.0f ? loadTimer / loadTime : 1.0f);
+    if (engine::Image* fill = loadingUI.get())
+        fill->SetFillAmount(loadTime > 0.0f ? loadTimer / loadTime : 1.0f);
 }

@@ -13,9 +13,9 @@ class Image;
 class BoosterTrigger : public engine::Behaviour {
 public:
     // ---- level data ----
-    engine::Ref<engine::GameObject> panelUI;  // while shown, the pad does nothing
-    engine::Ref<engine::Image> loadingUI;     // radial fill of the count
-    float loadTime = 1.0f;                    // seconds; fires on the first step beyond it
+    engine::Ref<engine::GameObject> panelUI; // while shown, the pad does nothing
+    engine::Ref<engine::Image> loadingUI;    // radial fill of the count
+    float loadTime = 1.0f;                   // seconds; fires on the first step beyond it
     engine::EventSlot OnPlayerStay;
     engine::EventSlot OnPlayerExit;
 

@@ -30,7 +30,8 @@ void BoosterTriggerManager::PlayerEnterTrigger(engine::Transform& trigger) {
 
 void BoosterAppearTrigger::Awake() {
     engine::Transform* parent = transform().parent();
-    BoosterTriggerManager* manager = parent ? parent->gameObject().GetComponent<BoosterTriggerManager>() : nullptr;
+    BoosterTriggerManager* manager =
+        parent ? parent->gameObject().GetComponent<BoosterTriggerManager>() : nullptr;
     if (!manager) {
         engine::Debug::LogError("Booster Trigger Manager is null, it should be parent of Booster Trigger");
         return;

@@ -77,8 +77,8 @@ void CapBooster::_HidePanelUI() {
 }
 
 void CapBooster::_TryRewardAds(bool useTicket) {
-    BoosterCommon::RequestAdvert(rewardTrigger.get(), RewardedAdvType::Booster_Capacity, RV_capBoost, useTicket,
-                                 nullptr);
+    BoosterCommon::RequestAdvert(rewardTrigger.get(), RewardedAdvType::Booster_Capacity, RV_capBoost,
+                                 useTicket, nullptr);
     if (!useTicket) AnalyticController::RvOffer("CapBoosterPopUp", "CapacityBooster", "", "unlimited");
     _HidePanelUI();
 }
@@ -102,7 +102,8 @@ void CapBooster::StartBooster() {
     cycle.Take(capBooster.get());
     if (engine::GameObject* p = panel.get()) p->SetActive(false);
     MapBoosterCycle::Detach(capBooster.get());
-    if (PlayerStats* stats = BoosterCommon::Stats(playerStats)) stats->BoostCapacity(multiplier, capBoostDuration);
+    if (PlayerStats* stats = BoosterCommon::Stats(playerStats))
+        stats->BoostCapacity(multiplier, capBoostDuration);
     IsCapBoosterActive = true;
     OnBoosterStart.Invoke();
     BoosterCommon::CountUsedBooster();

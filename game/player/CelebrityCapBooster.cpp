@@ -2,9 +2,9 @@
 
 #include "game/player/PlayerStats.h"
 #include "game/state/AnalyticController.h"
-#include "game/ui/RewardedAdvTrigger.h"
 #include "game/state/EconomicManager.h"
 #include "game/ui/HardCurrencyButton.h"
+#include "game/ui/RewardedAdvTrigger.h"
 #include "game/venue/CelebrityWorkController.h"
 #include "platform/core/GameObject.h"
 #include "platform/present/Animator.h"
@@ -20,7 +20,8 @@ void ReportPopup(PopupOpenType open, PopupEntryPoint entry, PopupActionType acti
 
 void SpentBoosters(CurrencyType currency, int amount) {
     AnalyticController::SpentTransaction(currency, amount, TransactionCategories::boosters,
-                                         TransactionSources::Capacity, SourceType::Optional, TransactionSources::UI);
+                                         TransactionSources::Capacity, SourceType::Optional,
+                                         TransactionSources::UI);
 }
 
 } // namespace
@@ -32,7 +33,8 @@ float CelebrityCapBooster::ActiveTime() const {
 
 void CelebrityCapBooster::Start() {
     if (engine::GameObject* p = panel.get()) {
-        if (auto* anim = p->GetComponent<engine::Animator>()) panelAnim = engine::Ref<engine::Animator>(*anim);
+        if (auto* anim = p->GetComponent<engine::Animator>())
+            panelAnim = engine::Ref<engine::Animator>(*anim);
     }
 }
 
@@ -62,8 +64,10 @@ void CelebrityCapBooster::ShowCountdown(bool shown) {
 
 void CelebrityCapBooster::_ActivateBooster() {
     if (engine::GameObject* button = buttonActivate.get()) button->SetActive(false);
-    if (PlayerStats* stats = BoosterCommon::Stats(playerStats)) stats->BoostCapacityAmount(bonusCapacity, ActiveTime());
-    if (CelebrityWorkController* signing = CelebrityWorkController::instance.get()) signing->randomWinChance = 100;
+    if (PlayerStats* stats = BoosterCommon::Stats(playerStats))
+        stats->BoostCapacityAmount(bonusCapacity, ActiveTime());
+    if (CelebrityWorkController* signing = CelebrityWorkController::instance.get())
+        signing->randomWinChance = 100;
     if (engine::GameObject* p = panel.get()) p->SetActive(false);
     BoosterCommon::PlaceOnPlayer(upgradeFX);
     _HideBooster();
@@ -124,12 +128,13 @@ void CelebrityCapBooster::_TryRewardAds(bool useTicket) {
         AnalyticController::RvOffer("CapacityBoosterPopUp", "CapacityBooster", "", "unlimited");
     }
     useTicketCur = useTicket;
-    BoosterCommon::RequestAdvert(rewardTrigger.get(), RewardedAdvType::Booster_Capacity, RV_capBoost, useTicket, [] {
-        AnalyticController::reward_Rv = 0;
-        AnalyticController::currencyName_Rv = CurrencyType::None;
-        AnalyticController::currency_Rv = "None";
-        AnalyticController::RvWatched();
-    });
+    BoosterCommon::RequestAdvert(rewardTrigger.get(), RewardedAdvType::Booster_Capacity, RV_capBoost,
+                                 useTicket, [] {
+                                     AnalyticController::reward_Rv = 0;
+                                     AnalyticController::currencyName_Rv = CurrencyType::None;
+                                     AnalyticController::currency_Rv = "None";
+                                     AnalyticController::RvWatched();
+                                 });
 }
 
 void CelebrityCapBooster::_TakeRewardAds() {

@@ -27,7 +27,8 @@ void ReportPopup(PopupOpenType open, PopupEntryPoint entry, PopupActionType acti
 
 void SpentBoosters(CurrencyType currency, int amount) {
     AnalyticController::SpentTransaction(currency, amount, TransactionCategories::boosters,
-                                         TransactionSources::MonoWheel, SourceType::Optional, TransactionSources::UI);
+                                         TransactionSources::MonoWheel, SourceType::Optional,
+                                         TransactionSources::UI);
 }
 
 } // namespace
@@ -74,8 +75,9 @@ void MonoWheel::Update() {
         return;
     }
     const Booster* data = wheelData.get();
-    if (wheelAppeared) CycleOf(*this).Step(wheelOnScene.get(), data ? data->positionChangeDelay : 24.0f,
-                                           engine::Time::deltaTime);
+    if (wheelAppeared)
+        CycleOf(*this).Step(wheelOnScene.get(), data ? data->positionChangeDelay : 24.0f,
+                            engine::Time::deltaTime);
 }
 
 void MonoWheel::ShowBoosterInZone(engine::Transform& zone) {
@@ -101,7 +103,8 @@ void MonoWheel::SetMonoWheelActive(bool state) {
     pause_.Release();
     if (state) {
         if (engine::Animator* anim = playerAnimator.get()) anim->SetBool("Monobike", true);
-        if (PlayerStats* stats = BoosterCommon::Stats(playerStats)) stats->BoostSpeed(speedMultiplier, ActiveTime());
+        if (PlayerStats* stats = BoosterCommon::Stats(playerStats))
+            stats->BoostSpeed(speedMultiplier, ActiveTime());
         OnBoosterStart.Invoke();
         BoosterCommon::CountUsedBooster();
     } else {

@@ -37,7 +37,7 @@ public:
     float speedMultiplier = 2.0f;
     engine::Ref<Booster> wheelData;
     engine::Ref<engine::GameObject> wheelOnScene; // the on-map pick-up
-    int32_t amountMultiplier = 2;                  // film tickets per gem, for the report
+    int32_t amountMultiplier = 2;                 // film tickets per gem, for the report
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::Animator> panelAnim;
     engine::Ref<engine::GameObject> durationSliderHolder;
@@ -61,8 +61,8 @@ public:
     float activeTimeProgress = 0.0f;
     bool wheelDisabled = false;
     bool useTicketCur = false;
-    engine::Ref<engine::GameObject> wheelOnPlayer;  // from the avatar at each switch
-    engine::Ref<engine::Animator> playerAnimator;   // from the avatar at each switch
+    engine::Ref<engine::GameObject> wheelOnPlayer; // from the avatar at each switch
+    engine::Ref<engine::Animator> playerAnimator;  // from the avatar at each switch
     engine::Ref<CharacterReferences> charRefs;
 
     static std::string Key();

@@ -32,7 +32,8 @@ void ReportPopup(PopupOpenType open, PopupEntryPoint entry, PopupActionType acti
 
 void SpentBoosters(CurrencyType currency, int amount) {
     AnalyticController::SpentTransaction(currency, amount, TransactionCategories::boosters,
-                                         TransactionSources::SoftBag, SourceType::Optional, TransactionSources::UI);
+                                         TransactionSources::SoftBag, SourceType::Optional,
+                                         TransactionSources::UI);
 }
 
 GC_Pass_Manager* RunningEvent() {
@@ -127,7 +128,8 @@ void SoftBag::_ShowPanelUI() {
     AssignSoftBagValue();
     if (engine::GameObject* p = panel.get()) p->SetActive(true);
     if (engine::Animator* anim = panelAnim.get()) anim->Play("Pop");
-    if (engine::Text* label = panelReward.get()) label->SetText("$" + Formatting::FormatPrice(currentSoftBagValue));
+    if (engine::Text* label = panelReward.get())
+        label->SetText("$" + Formatting::FormatPrice(currentSoftBagValue));
     for (const auto& ref : hardCurrencyButtons) {
         if (HardCurrencyButton* button = ref.get()) button->UpdateUI();
     }
@@ -175,13 +177,14 @@ void SoftBag::_TryRewardAds(bool useTicket) {
     }
     useTicketCur = useTicket;
     const int32_t value = currentSoftBagValue;
-    BoosterCommon::RequestAdvert(rewardTrigger.get(), RewardedAdvType::Booster_Cash, RV_softBag, useTicket, [value] {
-        const CurrencyType cash = EconomicManager::GetCashType();
-        AnalyticController::reward_Rv = value;
-        AnalyticController::currencyName_Rv = cash;
-        AnalyticController::currency_Rv = EconomicManager::CurrencyCategoryByType(cash);
-        AnalyticController::RvWatched();
-    });
+    BoosterCommon::RequestAdvert(
+        rewardTrigger.get(), RewardedAdvType::Booster_Cash, RV_softBag, useTicket, [value] {
+            const CurrencyType cash = EconomicManager::GetCashType();
+            AnalyticController::reward_Rv = value;
+            AnalyticController::currencyName_Rv = cash;
+            AnalyticController::currency_Rv = EconomicManager::CurrencyCategoryByType(cash);
+            AnalyticController::RvWatched();
+        });
 }
 
 void SoftBag::_TakeRewardAds() {
@@ -199,7 +202,8 @@ void SoftBag::_TakeRewardCrystal() {
 void SoftBag::_TakeRewardFilmTickets() {
     ReportPayment(PopupActionType::accepted_used_FilmTickets);
     TakeReward();
-    SendAnalytics_GetSoftBagHard(CurrencyType::filmTickets, (Data() ? Data()->crystalsPrice : 5) * amountMultiplier);
+    SendAnalytics_GetSoftBagHard(CurrencyType::filmTickets,
+                                 (Data() ? Data()->crystalsPrice : 5) * amountMultiplier);
 }
 
 void SoftBag::SendAnalytics_GetSoftBagHard(CurrencyType currency, int amount) {

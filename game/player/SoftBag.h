@@ -38,8 +38,8 @@ public:
     SoftbagType softbagType = SoftbagType::OnMap;
     float spawnRadius = 0.3f;
     engine::Ref<Booster> softBagData;
-    engine::Ref<engine::GameObject> softBag;     // the on-map pick-up (map kind)
-    engine::Ref<SoftBagButton> softBagButton;    // the HUD button (HUD kind)
+    engine::Ref<engine::GameObject> softBag;  // the on-map pick-up (map kind)
+    engine::Ref<SoftBagButton> softBagButton; // the HUD button (HUD kind)
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::Animator> panelAnim;
     engine::Ref<engine::Text> panelReward;

@@ -14,7 +14,8 @@ void SoftBagButton::OnButtonClick(std::function<void()> action) {
 
 void SoftBagButton::UpdateTime(float time, float totalTime) {
     if (engine::Text* label = timeLeft.get()) label->SetText(Formatting::FormatTime(totalTime - time));
-    if (engine::Slider* bar = sliderTime.get()) bar->SetValue(totalTime > 0.0f ? 1.0f - time / totalTime : 0.0f);
+    if (engine::Slider* bar = sliderTime.get())
+        bar->SetValue(totalTime > 0.0f ? 1.0f - time / totalTime : 0.0f);
 }
 
 void SoftBagButton::UpdateValue(int value) {

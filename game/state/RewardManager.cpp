@@ -49,7 +49,8 @@ void RewardManager::GiveReward(BaseReward* reward, TransactionCategories transac
     if (auto* currency = dynamic_cast<CurrencyReward*>(reward)) {
         const CurrencyData* data = currency->Reward();
         if (!data) {
-            engine::Debug::LogError("RewardManager: currency reward '" + reward->name() + "' has no currency");
+            engine::Debug::LogError("RewardManager: currency reward '" + reward->name() +
+                                    "' has no currency");
             return;
         }
         const CurrencyType type = data->type;
@@ -57,8 +58,9 @@ void RewardManager::GiveReward(BaseReward* reward, TransactionCategories transac
             if (ProjectilesUI* flights = ProjectilesUI::Instance.get()) flights->Show(type, startRect, 3);
         }
         EconomicManager::AddCurrency(type, currency->GetAmount(), false);
-        AnalyticController::IncomeTransaction(type, currency->GetAmount(), transactionCategories, transactionSources,
-                                              SourceType::Optional, 1, 0, CurrencyType::greenCash);
+        AnalyticController::IncomeTransaction(type, currency->GetAmount(), transactionCategories,
+                                              transactionSources, SourceType::Optional, 1, 0,
+                                              CurrencyType::greenCash);
         return;
     }
     if (auto* booster = dynamic_cast<BoosterReward*>(reward)) {
@@ -68,14 +70,15 @@ void RewardManager::GiveReward(BaseReward* reward, TransactionCategories transac
             if (CelebrityCapBooster* cap = _capBooster.get())
                 cap->_ActivateBooster();
             else
-                engine::Debug::LogError("RewardManager: no celebrity capacity booster in the level; reward '" +
-                                        reward->name() + "' not granted");
+                engine::Debug::LogError(
+                    "RewardManager: no celebrity capacity booster in the level; reward '" + reward->name() +
+                    "' not granted");
         } else if (data->boosterType == BoosterType::MonoWheel) {
             if (MonoWheel* wheel = _monoWheel.get())
                 wheel->_ActivateBooster();
             else
-                engine::Debug::LogError("RewardManager: no one-wheel ride in the level; reward '" + reward->name() +
-                                        "' not granted");
+                engine::Debug::LogError("RewardManager: no one-wheel ride in the level; reward '" +
+                                        reward->name() + "' not granted");
         }
     }
 }

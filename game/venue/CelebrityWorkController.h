@@ -25,7 +25,9 @@ public:
     // The signing lets its courier serve the celebrity (set once the celebrity received posters).
     bool IsCanUseAssistant = false;
     int32_t starComeTimes = 0; // seated visits (saved with the signing)
-    int32_t randomWinChance = 0; // the current signing's chance in percent
+
+    // The current signing's chance in percent; the celebrity capacity booster sets it to 100.
+    int32_t randomWinChance = 0;
 
     void Awake() override;
 };

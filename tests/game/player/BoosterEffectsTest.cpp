@@ -21,11 +21,11 @@ std::vector<std::string> Summary(const BoosterWorld& w) {
     for (const engine::KitCall& e : w.Events()) {
         std::string line = e.name;
         if (e.name == "popupAction")
-            line += " " + BoosterWorld::Text(e, "popupName") + " " + BoosterWorld::Text(e, "popupOpenType") + " " +
-                    BoosterWorld::Text(e, "entryPoint") + " " + BoosterWorld::Text(e, "popupResult");
+            line += " " + BoosterWorld::Text(e, "popupName") + " " + BoosterWorld::Text(e, "popupOpenType") +
+                    " " + BoosterWorld::Text(e, "entryPoint") + " " + BoosterWorld::Text(e, "popupResult");
         else if (e.name == "spentTransaction" || e.name == "incomeTransaction")
-            line += " " + BoosterWorld::Text(e, "amount") + " " + BoosterWorld::Text(e, "currencyName") + " " +
-                    BoosterWorld::Text(e, "category") + " " + BoosterWorld::Text(e, "source");
+            line += " " + BoosterWorld::Text(e, "amount") + " " + BoosterWorld::Text(e, "currencyName") +
+                    " " + BoosterWorld::Text(e, "category") + " " + BoosterWorld::Text(e, "source");
         else if (e.name == "rvOffer")
             line += " " + BoosterWorld::Text(e, "rvType");
         else if (e.name != "rvClicked" && e.name != "rvWatched" && e.name != "rvAvailable")
@@ -78,8 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EffectCase{"CapacityThreeToSix", 3, 4.1f, [] { BoosterWorld::cap().ActivateBooster(); }, 6, 4.1f, 60},
         EffectCase{"CapacityFiveToTen", 5, 4.1f, [] { BoosterWorld::cap().ActivateBooster(); }, 10, 4.1f, 60},
-        EffectCase{"CelebrityThreeToNine", 3, 4.1f, [] { BoosterWorld::celeb()._ActivateBooster(); }, 9, 4.1f, 60},
-        EffectCase{"RideDoublesTheSpeed", 3, 4.1f, [] { BoosterWorld::wheel()._ActivateBooster(); }, 3, 8.2f, 60}),
+        EffectCase{"CelebrityThreeToNine", 3, 4.1f, [] { BoosterWorld::celeb()._ActivateBooster(); }, 9, 4.1f,
+                   60},
+        EffectCase{"RideDoublesTheSpeed", 3, 4.1f, [] { BoosterWorld::wheel()._ActivateBooster(); }, 3, 8.2f,
+                   60}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Boosters, TheRideMountsTheWheelAndDismountsAtItsEnd) {
@@ -141,8 +143,8 @@ TEST_P(CountdownLabels, WholeMinutesAndSecondsOfTheRemainingTime) {
     const LabelCase& c = GetParam();
     BoosterWorld w;
     w.Enter({"Booster__MonoWheel"});
-    const std::string expected = std::string(c.minutes) + Locale::TranslatedText(340) + " " + c.seconds +
-                                 Locale::TranslatedText(341);
+    const std::string expected =
+        std::string(c.minutes) + Locale::TranslatedText(340) + " " + c.seconds + Locale::TranslatedText(341);
     w.wheel().wheelTimerActive = 60.0f - c.remaining;
     w.wheel().ShowDurationSlider(true);
     EXPECT_EQ(w.Get<engine::Text>("WheelTimer").text, expected) << "the ride";
@@ -243,77 +245,104 @@ void PressGems(const std::string& button) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boosters, BoosterPayments,
-    ::testing::Values(
-        PaymentCase{"RideGems", [] { BoosterWorld::wheel()._ShowPanelUI(); },
-                    [] { BoosterWorld::wheel()._UseBoosterCrystals(); },
-                    {"spentTransaction 5 gems boosters MonoWheel", kMonoOpen + "accepted_used_Gems", kMonoAuto},
-                    true},
-        PaymentCase{"RideFilmTickets", [] { BoosterWorld::wheel()._ShowPanelUI(); },
-                    [] { BoosterWorld::wheel()._UseBoosterFilmTickets(); },
-                    {"spentTransaction 10 filmTickets boosters MonoWheel", kMonoOpen + "accepted_used_FilmTickets",
-                     kMonoAuto},
-                    true},
-        PaymentCase{"RideAdvert", [] { BoosterWorld::wheel()._ShowPanelUI(); },
-                    [] { BoosterWorld::wheel()._TryRewardAds(false); },
-                    {"rvClicked", "rvOffer SpeedBooster", "rvWatched", kMonoOpen + "accepted_used_Ads", kMonoAuto},
-                    true},
-        PaymentCase{"RideTicket", [] { BoosterWorld::wheel()._ShowPanelUI(); },
-                    [] { BoosterWorld::wheel()._TryRewardAds(true); },
-                    {"spentTransaction 1 coupons boosters MonoWheel", kMonoOpen + "accepted_used_Tickets", kMonoAuto,
-                     "rvWatched"},
-                    true},
-        // The price button's debit is what is reported: 4 gems, 4 x 2 film tickets.
-        PaymentCase{"CelebrityGems", [] { BoosterWorld::celeb()._ShowPanelUI(); },
-                    [] {
-                        PressGems("CelebGems");
-                        BoosterWorld::celeb()._TakeRewardGems();
-                    },
-                    {kCelebPick + "accepted_used_Gems", kCelebAuto, "spentTransaction 4 gems boosters Capacity"}, true},
-        PaymentCase{"CelebrityFilmTickets", [] { BoosterWorld::celeb()._ShowPanelUI(); },
-                    [] {
-                        PressGems("CelebTickets");
-                        BoosterWorld::celeb()._TakeRewardFilmTickets();
-                    },
-                    {kCelebPick + "accepted_used_FilmTickets", kCelebAuto,
-                     "spentTransaction 8 filmTickets boosters Capacity"},
-                    true},
-        PaymentCase{"CelebrityAdvert", [] { BoosterWorld::celeb()._ShowPanelUI(); },
-                    [] { BoosterWorld::celeb()._TryRewardAds(false); },
-                    {kCelebPick + "accepted_used_Ads", kCelebAuto, "rvClicked", "rvOffer CapacityBooster", "rvWatched"},
-                    true},
-        PaymentCase{"CelebrityTicket", [] { BoosterWorld::celeb()._ShowPanelUI(); },
-                    [] { BoosterWorld::celeb()._TryRewardAds(true); },
-                    {kCelebPick + "accepted_used_Tickets", kCelebAuto, "spentTransaction 1 coupons boosters Capacity",
-                     "rvWatched"},
-                    true},
-        PaymentCase{"CelebrityFree", [] { BoosterWorld::celeb()._ShowPanelUI(); },
-                    [] { BoosterWorld::celeb()._TakeRewardFree(); },
-                    {kCelebPick + "accepted_used_Free", kCelebAuto}, true},
-        PaymentCase{"BagGems", [] { BoosterWorld::bag()._ShowPanelUI(); },
-                    [] { BoosterWorld::bag()._TakeRewardCrystal(); },
-                    {kBagPick + "accepted_used_Gems", kBagAuto, "spentTransaction 5 gems boosters SoftBag",
-                     "incomeTransaction 1000 greenCash boosters SoftBag"},
-                    true},
-        PaymentCase{"BagFilmTickets", [] { BoosterWorld::bag()._ShowPanelUI(); },
-                    [] { BoosterWorld::bag()._TakeRewardFilmTickets(); },
-                    {kBagPick + "accepted_used_FilmTickets", kBagAuto, "spentTransaction 10 filmTickets boosters SoftBag",
-                     "incomeTransaction 1000 greenCash boosters SoftBag"},
-                    true},
-        PaymentCase{"BagAdvert", [] { BoosterWorld::bag()._ShowPanelUI(); },
-                    [] { BoosterWorld::bag()._TryRewardAds(false); },
-                    {kBagPick + "accepted_used_Ads", kBagAuto, "rvClicked", "rvOffer SoftBag", "rvWatched",
-                     "incomeTransaction 1000 greenCash RV SoftBag"},
-                    true},
-        PaymentCase{"BagTicket", [] { BoosterWorld::bag()._ShowPanelUI(); },
-                    [] { BoosterWorld::bag()._TryRewardAds(true); },
-                    {kBagPick + "accepted_used_Tickets", kBagAuto, "spentTransaction 1 coupons boosters SoftBag",
-                     "incomeTransaction 1000 greenCash boosters SoftBag", "rvWatched"},
-                    true},
-        // The capacity booster's panel neither pauses nor reports; it takes the gems itself.
-        PaymentCase{"CapacityGems", [] { BoosterWorld::cap()._ShowPanelUI(); },
-                    [] { BoosterWorld::cap()._TakeRewardCrystal(); }, {}, false},
-        PaymentCase{"CapacityAdvert", [] { BoosterWorld::cap()._ShowPanelUI(); },
-                    [] { BoosterWorld::cap()._TryRewardAds(false); }, {"rvOffer CapacityBooster"}, false}),
+    ::testing::Values(PaymentCase{"RideGems",
+                                  [] { BoosterWorld::wheel()._ShowPanelUI(); },
+                                  [] { BoosterWorld::wheel()._UseBoosterCrystals(); },
+                                  {"spentTransaction 5 gems boosters MonoWheel",
+                                   kMonoOpen + "accepted_used_Gems", kMonoAuto},
+                                  true},
+                      PaymentCase{"RideFilmTickets",
+                                  [] { BoosterWorld::wheel()._ShowPanelUI(); },
+                                  [] { BoosterWorld::wheel()._UseBoosterFilmTickets(); },
+                                  {"spentTransaction 10 filmTickets boosters MonoWheel",
+                                   kMonoOpen + "accepted_used_FilmTickets", kMonoAuto},
+                                  true},
+                      PaymentCase{"RideAdvert",
+                                  [] { BoosterWorld::wheel()._ShowPanelUI(); },
+                                  [] { BoosterWorld::wheel()._TryRewardAds(false); },
+                                  {"rvClicked", "rvOffer SpeedBooster", "rvWatched",
+                                   kMonoOpen + "accepted_used_Ads", kMonoAuto},
+                                  true},
+                      PaymentCase{"RideTicket",
+                                  [] { BoosterWorld::wheel()._ShowPanelUI(); },
+                                  [] { BoosterWorld::wheel()._TryRewardAds(true); },
+                                  {"spentTransaction 1 coupons boosters MonoWheel",
+                                   kMonoOpen + "accepted_used_Tickets", kMonoAuto, "rvWatched"},
+                                  true},
+                      // The price button's debit is what is reported: 4 gems, 4 x 2 film tickets.
+                      PaymentCase{"CelebrityGems",
+                                  [] { BoosterWorld::celeb()._ShowPanelUI(); },
+                                  [] {
+                                      PressGems("CelebGems");
+                                      BoosterWorld::celeb()._TakeRewardGems();
+                                  },
+                                  {kCelebPick + "accepted_used_Gems", kCelebAuto,
+                                   "spentTransaction 4 gems boosters Capacity"},
+                                  true},
+                      PaymentCase{"CelebrityFilmTickets",
+                                  [] { BoosterWorld::celeb()._ShowPanelUI(); },
+                                  [] {
+                                      PressGems("CelebTickets");
+                                      BoosterWorld::celeb()._TakeRewardFilmTickets();
+                                  },
+                                  {kCelebPick + "accepted_used_FilmTickets", kCelebAuto,
+                                   "spentTransaction 8 filmTickets boosters Capacity"},
+                                  true},
+                      PaymentCase{"CelebrityAdvert",
+                                  [] { BoosterWorld::celeb()._ShowPanelUI(); },
+                                  [] { BoosterWorld::celeb()._TryRewardAds(false); },
+                                  {kCelebPick + "accepted_used_Ads", kCelebAuto, "rvClicked",
+                                   "rvOffer CapacityBooster", "rvWatched"},
+                                  true},
+                      PaymentCase{"CelebrityTicket",
+                                  [] { BoosterWorld::celeb()._ShowPanelUI(); },
+                                  [] { BoosterWorld::celeb()._TryRewardAds(true); },
+                                  {kCelebPick + "accepted_used_Tickets", kCelebAuto,
+                                   "spentTransaction 1 coupons boosters Capacity", "rvWatched"},
+                                  true},
+                      PaymentCase{"CelebrityFree",
+                                  [] { BoosterWorld::celeb()._ShowPanelUI(); },
+                                  [] { BoosterWorld::celeb()._TakeRewardFree(); },
+                                  {kCelebPick + "accepted_used_Free", kCelebAuto},
+                                  true},
+                      PaymentCase{"BagGems",
+                                  [] { BoosterWorld::bag()._ShowPanelUI(); },
+                                  [] { BoosterWorld::bag()._TakeRewardCrystal(); },
+                                  {kBagPick + "accepted_used_Gems", kBagAuto,
+                                   "spentTransaction 5 gems boosters SoftBag",
+                                   "incomeTransaction 1000 greenCash boosters SoftBag"},
+                                  true},
+                      PaymentCase{"BagFilmTickets",
+                                  [] { BoosterWorld::bag()._ShowPanelUI(); },
+                                  [] { BoosterWorld::bag()._TakeRewardFilmTickets(); },
+                                  {kBagPick + "accepted_used_FilmTickets", kBagAuto,
+                                   "spentTransaction 10 filmTickets boosters SoftBag",
+                                   "incomeTransaction 1000 greenCash boosters SoftBag"},
+                                  true},
+                      PaymentCase{"BagAdvert",
+                                  [] { BoosterWorld::bag()._ShowPanelUI(); },
+                                  [] { BoosterWorld::bag()._TryRewardAds(false); },
+                                  {kBagPick + "accepted_used_Ads", kBagAuto, "rvClicked", "rvOffer SoftBag",
+                                   "rvWatched", "incomeTransaction 1000 greenCash RV SoftBag"},
+                                  true},
+                      PaymentCase{"BagTicket",
+                                  [] { BoosterWorld::bag()._ShowPanelUI(); },
+                                  [] { BoosterWorld::bag()._TryRewardAds(true); },
+                                  {kBagPick + "accepted_used_Tickets", kBagAuto,
+                                   "spentTransaction 1 coupons boosters SoftBag",
+                                   "incomeTransaction 1000 greenCash boosters SoftBag", "rvWatched"},
+                                  true},
+                      // The capacity booster's panel neither pauses nor reports; it takes the gems itself.
+                      PaymentCase{"CapacityGems",
+                                  [] { BoosterWorld::cap()._ShowPanelUI(); },
+                                  [] { BoosterWorld::cap()._TakeRewardCrystal(); },
+                                  {},
+                                  false},
+                      PaymentCase{"CapacityAdvert",
+                                  [] { BoosterWorld::cap()._ShowPanelUI(); },
+                                  [] { BoosterWorld::cap()._TryRewardAds(false); },
+                                  {"rvOffer CapacityBooster"},
+                                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Boosters, GemsTakenAndEffectsStartedByEachPayment) {

@@ -79,7 +79,8 @@ inline std::string BoosterObjects(bool bagOnHud) {
             "durationSliderHolder": {"$ref": "capTimer"}, "durationSlider": {"$ref": "capTimer"}, "rewardTrigger": {"$ref": "capReward"}}},
          {"type": "MonoWheel", "fields": {"wheelOnScene": {"$ref": "wheelOnMap"}, "panel": {"$ref": "wheelPanel"},
             "durationSliderHolder": {"$ref": "wheelTimer"}, "durationSlider": {"$ref": "wheelTimer"}, "durationSliderText": {"$ref": "wheelTimer"}}},
-         {"type": "SoftBag", "fields": {"softbagType": ")" + bagKind + R"(", "softBag": {"$ref": "bagOnMap"},
+         {"type": "SoftBag", "fields": {"softbagType": ")" +
+           bagKind + R"(", "softBag": {"$ref": "bagOnMap"},
             "panel": {"$ref": "bagPanel"}, "panelReward": {"$ref": "bagPanel"}, "softBagButton": {"$ref": "bagButton"}}}]},
       {"id": "capReward", "name": "CapReward", "parent": "boosters", "components": [{"type": "RewardedAdvTrigger", "fields": {
          "RewardedAdsType": "Booster_Capacity",

@@ -3,8 +3,8 @@
 #include "game/state/SaveLoadSystem.h"
 #include "platform/core/Debug.h"
 #include "platform/input/InputInjector.h"
-#include "platform/ui/Image.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 
 using boostertest::BoosterWorld;
 using engine::PlayerPrefs;
@@ -112,7 +112,7 @@ TEST(MapBoosters, AUsedBoosterIsReadyAgain24SecondsAfterItsEffectEnds) {
 
 TEST(MapBoosters, ASwitchedOffBoosterKeepsItsWaitsButNotItsFrames) {
     BoosterWorld w;
-    w.Enter(); // off
+    w.Enter();         // off
     w.Seconds(151.0f); // the first-run wait still ends
     ASSERT_TRUE(w.cap().capBoosterReady);
     w.Offer("ZoneA"); // offers are still answered while off

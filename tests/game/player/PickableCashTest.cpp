@@ -3,8 +3,8 @@
 #include "game/player/CashCannon.h"
 #include "game/player/InteractablesPoolManager.h"
 #include "game/player/PickableCash.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/services/Random.h"
 
 #include <set>

@@ -3,10 +3,10 @@
 #include "game/events/GC_Data.h"
 #include "game/events/GC_Pass_Manager.h"
 #include "game/player/SoftBagButton.h"
+#include "game/state/Formatting.h"
 #include "game/state/PriceMonitor.h"
 #include "game/state/TaskUIManager.h"
 #include "platform/level/AssetDatabase.h"
-#include "game/state/Formatting.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -55,7 +55,8 @@ class SoftBagEventItems : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(SoftBagEventItems, GrantsByTaskNumberDuringAnEvent) {
     BoosterWorld w;
-    gametest::GameWorld::LoadAsset(R"({"type": "GC_Data", "name": "BagEvent", "fields": {"eventName": "AlienAttack",
+    gametest::GameWorld::LoadAsset(
+        R"({"type": "GC_Data", "name": "BagEvent", "fields": {"eventName": "AlienAttack",
         "gcDataPass": {"item": {"$asset": "Currency_item_alienattack"}}}})");
     w.Enter({"Booster__SoftBag"});
     const int before = EconomicManager::GetBalanceByType(CurrencyType::item_alienattack);
@@ -70,7 +71,8 @@ TEST_P(SoftBagEventItems, GrantsByTaskNumberDuringAnEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SoftBag, SoftBagEventItems,
-                         ::testing::Values(ItemCase{47, 1}, ItemCase{48, 2}, ItemCase{68, 2}, ItemCase{69, 3}),
+                         ::testing::Values(ItemCase{47, 1}, ItemCase{48, 2}, ItemCase{68, 2},
+                                           ItemCase{69, 3}),
                          [](const auto& info) { return "Task" + std::to_string(info.param.task); });
 
 TEST(SoftBag, TheAdvertAvailableReportComesOncePerMove) {

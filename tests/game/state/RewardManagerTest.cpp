@@ -16,11 +16,16 @@ namespace {
 
 void LoadRewards() {
     auto load = gametest::GameWorld::LoadAsset;
-    load(R"({"type": "CurrencyReward", "name": "R_Cash3", "fields": {"_reward": {"$asset": "Currency_universalCash"}, "_amount": 3}})");
-    load(R"({"type": "CurrencyReward", "name": "R_Gems5", "fields": {"_reward": {"$asset": "Currency_gems"}, "_amount": 5}})");
-    load(R"({"type": "Booster", "name": "B_Wheel", "fields": {"boosterName": "Wheel", "boosterType": "MonoWheel", "icon": "booster_wheel"}})");
-    load(R"({"type": "Booster", "name": "B_Cap", "fields": {"boosterName": "Cap", "boosterType": "CapBooster"}})");
-    load(R"({"type": "Booster", "name": "B_Bag", "fields": {"boosterName": "Bag", "boosterType": "SoftBag"}})");
+    load(
+        R"({"type": "CurrencyReward", "name": "R_Cash3", "fields": {"_reward": {"$asset": "Currency_universalCash"}, "_amount": 3}})");
+    load(
+        R"({"type": "CurrencyReward", "name": "R_Gems5", "fields": {"_reward": {"$asset": "Currency_gems"}, "_amount": 5}})");
+    load(
+        R"({"type": "Booster", "name": "B_Wheel", "fields": {"boosterName": "Wheel", "boosterType": "MonoWheel", "icon": "booster_wheel"}})");
+    load(
+        R"({"type": "Booster", "name": "B_Cap", "fields": {"boosterName": "Cap", "boosterType": "CapBooster"}})");
+    load(
+        R"({"type": "Booster", "name": "B_Bag", "fields": {"boosterName": "Bag", "boosterType": "SoftBag"}})");
     load(R"({"type": "BoosterReward", "name": "R_Wheel", "fields": {"_reward": {"$asset": "B_Wheel"}}})");
     load(R"({"type": "BoosterReward", "name": "R_Cap", "fields": {"_reward": {"$asset": "B_Cap"}}})");
     load(R"({"type": "BoosterReward", "name": "R_Bag", "fields": {"_reward": {"$asset": "B_Bag"}}})");
@@ -56,7 +61,7 @@ struct RewardCase {
     const char* name;
     const char* reward; // empty: no reward
     bool withRect;
-    int cash, gems;     // credited
+    int cash, gems; // credited
     int incomeEvents;
     std::function<bool()> granted;
 };
@@ -72,9 +77,11 @@ TEST_P(Rewards, GrantByKind) {
     const int cash = EconomicManager::GetCashAmount();
     const int gems = EconomicManager::gemsAmount();
     w.ClearEvents();
-    engine::RectTransform* rect = c.withRect ? w.Object("Start").GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* rect =
+        c.withRect ? w.Object("Start").GetComponent<engine::RectTransform>() : nullptr;
     const int iconsBefore = FlyingIcons();
-    RewardManager::Instance->GiveReward(*c.reward ? Reward(c.reward) : nullptr, TransactionCategories::upgrades,
+    RewardManager::Instance->GiveReward(*c.reward ? Reward(c.reward) : nullptr,
+                                        TransactionCategories::upgrades,
                                         TransactionSources::hiddenObjectBattlePass, rect);
     EXPECT_EQ(EconomicManager::GetCashAmount() - cash, c.cash);
     EXPECT_EQ(EconomicManager::gemsAmount() - gems, c.gems);
@@ -100,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         RewardCase{"TheRide", "R_Wheel", false, 0, 0, 0, [] { return BoosterWorld::wheel().isWheelActive; }},
         RewardCase{"TheCelebrityBooster", "R_Cap", false, 0, 0, 0,
                    [] { return BoosterWorld::celeb().IsBoosterActive && BoosterWorld::carry() == 9; }},
-        RewardCase{"ACashBagGrantsNothing", "R_Bag", false, 0, 0, 0,
-                   [] { return !BoosterWorld::bag().softBagUIAppeared && !BoosterWorld::wheel().isWheelActive; }},
+        RewardCase{
+            "ACashBagGrantsNothing", "R_Bag", false, 0, 0, 0,
+            [] { return !BoosterWorld::bag().softBagUIAppeared && !BoosterWorld::wheel().isWheelActive; }},
         RewardCase{"ASkin", "R_Skin", false, 0, 0, 0, nullptr},
         RewardCase{"None", "", true, 0, 0, 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -135,9 +143,12 @@ TEST(RewardManager, AMissingTargetLogsAndGrantsNothing) {
     w.Enter();
     EXPECT_EQ(log.Count("characterReferences or monowheel or capboosteer is null"), 1);
     log.Clear();
-    RewardManager::Instance->GiveReward(Reward("R_Wheel"), TransactionCategories::upgrades, TransactionSources::None);
-    RewardManager::Instance->GiveReward(Reward("R_Cap"), TransactionCategories::upgrades, TransactionSources::None);
-    RewardManager::Instance->GiveReward(Reward("R_Skin"), TransactionCategories::upgrades, TransactionSources::None);
+    RewardManager::Instance->GiveReward(Reward("R_Wheel"), TransactionCategories::upgrades,
+                                        TransactionSources::None);
+    RewardManager::Instance->GiveReward(Reward("R_Cap"), TransactionCategories::upgrades,
+                                        TransactionSources::None);
+    RewardManager::Instance->GiveReward(Reward("R_Skin"), TransactionCategories::upgrades,
+                                        TransactionSources::None);
     EXPECT_EQ(log.CountOfType(engine::LogType::Error), 3);
     EXPECT_TRUE(log.ContainsFragment("not granted"));
 }
