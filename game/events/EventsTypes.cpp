@@ -3,6 +3,7 @@
 #include "game/events/BlockFilmFestivalIAPUI.h"
 #include "game/events/BossCompetitionManager.h"
 #include "game/events/DailyEvents.h"
+#include "game/events/GC_Block_SoftBag_UI.h"
 #include "game/events/GC_Data.h"
 #include "game/events/GC_EventNames.h"
 #include "game/events/GC_Reward_Holder.h"
@@ -29,6 +30,9 @@ void RegisterEventsTypes() {
     TypeRegistry::Component<BlockFilmFestivalIAPUI>("BlockFilmFestivalIAPUI")
         .Field("_rectTransform", &BlockFilmFestivalIAPUI::_rectTransform)
         .Field("_mainImage", &BlockFilmFestivalIAPUI::_mainImage);
+    TypeRegistry::Component<GC_Block_SoftBag_UI>("GC_Block_SoftBag_UI")
+        .Field("amountText", &GC_Block_SoftBag_UI::amountText)
+        .Field("icon", &GC_Block_SoftBag_UI::icon);
     TypeRegistry::Component<GC_Reward_Holder>("GC_Reward_Holder")
         .Field("rewardIcon", &GC_Reward_Holder::rewardIcon)
         .Field("rewardText", &GC_Reward_Holder::rewardText)

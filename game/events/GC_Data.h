@@ -18,6 +18,10 @@ struct ExchangePair {
 // The pass part of an event's data.
 struct GC_Data_Pass {
     engine::Ref<CurrencyData> item; // the currency record of the event's item
+
+    // Event items a cash bag grants: 1 below task 48, 2 from 48 to 68, 3 above (the current
+    // task number of the level's task manager; 0 without one).
+    int GetInterpolateSoftBagAmount() const;
 };
 
 class GC_Data : public engine::Asset {

@@ -1,26 +1,42 @@
 #include "game/player/PlayerTypes.h"
 
+#include "game/events/GC_Block_SoftBag_UI.h"
+#include "game/player/Booster.h"
+#include "game/player/BoosterTrigger.h"
+#include "game/player/BoosterTriggerManager.h"
 #include "game/player/CameraControl.h"
 #include "game/player/CameraFocus.h"
 #include "game/player/CameraFollow.h"
+#include "game/player/CapBooster.h"
 #include "game/player/CashCannon.h"
 #include "game/player/CashGenerator.h"
+#include "game/player/CelebrityCapBooster.h"
 #include "game/player/CharacterReferences.h"
 #include "game/player/DrawAndStopInputs.h"
 #include "game/player/Interactions.h"
 #include "game/player/MonoWheel.h"
 #include "game/player/NavmeshPathDraw.h"
+#include "game/player/PickableCash.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/PlayerUpgrade.h"
 #include "game/player/SkinTypes.h"
 #include "game/player/SoftBag.h"
+#include "game/player/SoftBagButton.h"
 #include "game/player/TriggerPlayer.h"
 #include "game/state/RemoteControlParameters.h"
 #include "game/ui/Character_UI.h"
+#include "game/ui/HardCurrencyButton.h"
+#include "game/ui/RewardedAdvTrigger.h"
 #include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
+#include "platform/present/Animator.h"
+#include "platform/present/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 using engine::TypeRegistry;
 
@@ -162,10 +178,156 @@ void RegisterPads() {
         .Field("OnTriggerStayEvent", &TriggerPlayer::OnTriggerStayEvent);
 }
 
+void RegisterMapBoosters() {
+    TypeRegistry::Component<BoosterTriggerManager>("BoosterTriggerManager")
+        .Field("ObjectWithBoosters", &BoosterTriggerManager::ObjectWithBoosters);
+    TypeRegistry::Component<BoosterAppearTrigger>("BoosterAppearTrigger");
+    TypeRegistry::Component<BoosterTrigger>("BoosterTrigger")
+        .Field("panelUI", &BoosterTrigger::panelUI)
+        .Field("loadingUI", &BoosterTrigger::loadingUI)
+        .Field("loadTime", &BoosterTrigger::loadTime)
+        .Field("OnPlayerStay", &BoosterTrigger::OnPlayerStay)
+        .Field("OnPlayerExit", &BoosterTrigger::OnPlayerExit);
+    TypeRegistry::Component<CapBooster>("CapBooster")
+        .Field("spawnRadius", &CapBooster::spawnRadius)
+        .Field("capBoostDuration", &CapBooster::capBoostDuration)
+        .Field("multiplier", &CapBooster::multiplier)
+        .Field("capBoosterData", &CapBooster::capBoosterData)
+        .Field("capBooster", &CapBooster::capBooster)
+        .Field("panel", &CapBooster::panel)
+        .Field("panelAnim", &CapBooster::panelAnim)
+        .Field("panelCrystalPrice", &CapBooster::panelCrystalPrice)
+        .Field("durationSliderHolder", &CapBooster::durationSliderHolder)
+        .Field("durationSlider", &CapBooster::durationSlider)
+        .Field("playerStats", &CapBooster::playerStats)
+        .Field("rewardTrigger", &CapBooster::rewardTrigger)
+        .Field("OnChangeLocation", &CapBooster::OnChangeLocation)
+        .Field("OnBoosterStart", &CapBooster::OnBoosterStart)
+        .Field("OnBoosterEnd", &CapBooster::OnBoosterEnd)
+        .Method("_ShowPanelUI", &CapBooster::_ShowPanelUI)
+        .Method("_HidePanelUI", &CapBooster::_HidePanelUI)
+        .Method("_TryRewardAds", &CapBooster::_TryRewardAds)
+        .Method("_TakeRewardAds", &CapBooster::_TakeRewardAds)
+        .Method("_TakeRewardCrystal", &CapBooster::_TakeRewardCrystal)
+        .Method("ActivateBooster", &CapBooster::ActivateBooster)
+        .Method("SetCapBoosterReady", &CapBooster::SetCapBoosterReady);
+    TypeRegistry::Component<MonoWheel>("MonoWheel")
+        .Field("spawnRadius", &MonoWheel::spawnRadius)
+        .Field("speedMultiplier", &MonoWheel::speedMultiplier)
+        .Field("wheelData", &MonoWheel::wheelData)
+        .Field("wheelOnScene", &MonoWheel::wheelOnScene)
+        .Field("amountMultiplier", &MonoWheel::amountMultiplier)
+        .Field("panel", &MonoWheel::panel)
+        .Field("panelAnim", &MonoWheel::panelAnim)
+        .Field("durationSliderHolder", &MonoWheel::durationSliderHolder)
+        .Field("durationSlider", &MonoWheel::durationSlider)
+        .Field("durationSliderText", &MonoWheel::durationSliderText)
+        .Field("hardCurrencyButtons", &MonoWheel::hardCurrencyButtons)
+        .Field("playerStats", &MonoWheel::playerStats)
+        .Field("upgradeFX", &MonoWheel::upgradeFX)
+        .Field("OnChangeLocation", &MonoWheel::OnChangeLocation)
+        .Field("OnBoosterStart", &MonoWheel::OnBoosterStart)
+        .Field("OnBoosterEnd", &MonoWheel::OnBoosterEnd)
+        .Method("DisableMonoWheel", &MonoWheel::DisableMonoWheel)
+        .Method("SetMonoWheelActive", &MonoWheel::SetMonoWheelActive)
+        .Method("_ActivateBooster", &MonoWheel::_ActivateBooster)
+        .Method("_ShowPanelUI", &MonoWheel::_ShowPanelUI)
+        .Method("_HidePanelUI", &MonoWheel::_HidePanelUI)
+        .Method("_TryRewardAds", &MonoWheel::_TryRewardAds)
+        .Method("_UseBoosterAds", &MonoWheel::_UseBoosterAds)
+        .Method("_UseBoosterCrystals", &MonoWheel::_UseBoosterCrystals)
+        .Method("_UseBoosterFilmTickets", &MonoWheel::_UseBoosterFilmTickets)
+        .Method("SetWheelReady", &MonoWheel::SetWheelReady);
+    TypeRegistry::Component<MonobikeSmoke>("MonobikeSmoke")
+        .Field("moveSmoke", &MonobikeSmoke::moveSmoke)
+        .Field("playerController", &MonobikeSmoke::playerController);
+    RegisterSoftbagType();
+    TypeRegistry::Component<SoftBagButton>("SoftBagButton")
+        .Field("timeLeft", &SoftBagButton::timeLeft)
+        .Field("amount", &SoftBagButton::amount)
+        .Field("sliderTime", &SoftBagButton::sliderTime)
+        .Field("button", &SoftBagButton::button);
+    TypeRegistry::Component<SoftBag>("SoftBag")
+        .Field("softbagType", &SoftBag::softbagType)
+        .Field("spawnRadius", &SoftBag::spawnRadius)
+        .Field("softBagData", &SoftBag::softBagData)
+        .Field("softBag", &SoftBag::softBag)
+        .Field("softBagButton", &SoftBag::softBagButton)
+        .Field("panel", &SoftBag::panel)
+        .Field("panelAnim", &SoftBag::panelAnim)
+        .Field("panelReward", &SoftBag::panelReward)
+        .Field("_gcPassBlock", &SoftBag::_gcPassBlock)
+        .Field("hardCurrencyButtons", &SoftBag::hardCurrencyButtons)
+        .Field("upgradeFX", &SoftBag::upgradeFX)
+        .Field("rewardTrigger", &SoftBag::rewardTrigger)
+        .Field("OnTakeReward", &SoftBag::OnTakeReward)
+        .Field("OnChangeLocation", &SoftBag::OnChangeLocation)
+        .Field("RV_softBag", &SoftBag::RV_softBag)
+        .Field("amountMultiplier", &SoftBag::amountMultiplier)
+        .Method("ForceOpen", &SoftBag::ForceOpen)
+        .Method("_ShowPanelUI", &SoftBag::_ShowPanelUI)
+        .Method("_HidePanelUI", &SoftBag::_HidePanelUI)
+        .Method("_TryRewardAds", &SoftBag::_TryRewardAds)
+        .Method("_TakeRewardAds", &SoftBag::_TakeRewardAds)
+        .Method("_TakeRewardCrystal", &SoftBag::_TakeRewardCrystal)
+        .Method("_TakeRewardFilmTickets", &SoftBag::_TakeRewardFilmTickets)
+        .Method("SetActiveGCBlock", &SoftBag::SetActiveGCBlock)
+        .Method("SetUISoftBag", &SoftBag::SetUISoftBag)
+        .Method("SetSoftBagReady", &SoftBag::SetSoftBagReady);
+}
+
 void RegisterBoosters() {
-    TypeRegistry::Component<MonoWheel>("MonoWheel").Method("DisableMonoWheel", &MonoWheel::DisableMonoWheel);
-    TypeRegistry::Component<SoftBag>("SoftBag").Method("ForceOpen", &SoftBag::ForceOpen);
-    TypeRegistry::Component<CashCannon>("CashCannon").Method("StartShoot", &CashCannon::StartShoot);
+    RegisterBoosterType();
+    TypeRegistry::Asset<Booster>("Booster")
+        .Field("boosterName", &Booster::boosterName)
+        .Field("boosterType", &Booster::boosterType)
+        .Field("firstAppearDelay", &Booster::firstAppearDelay)
+        .Field("sceneReloadAppearDelay", &Booster::sceneReloadAppearDelay)
+        .Field("positionChangeDelay", &Booster::positionChangeDelay)
+        .Field("useDelay", &Booster::useDelay)
+        .Field("crystalsPrice", &Booster::crystalsPrice)
+        .Field("activeTime", &Booster::activeTime)
+        .Field("UIactiveTime", &Booster::UIactiveTime)
+        .Field("UIappearDelay", &Booster::UIappearDelay)
+        .Field("icon", &Booster::icon)
+        .Field("localizeDescriptionID", &Booster::localizeDescriptionID);
+    RegisterMapBoosters();
+    TypeRegistry::Component<CelebrityCapBooster>("CelebrityCapBooster")
+        .Field("booster", &CelebrityCapBooster::booster)
+        .Field("playerStats", &CelebrityCapBooster::playerStats)
+        .Field("bonusCapacity", &CelebrityCapBooster::bonusCapacity)
+        .Field("upgradeFX", &CelebrityCapBooster::upgradeFX)
+        .Field("capBoosterData", &CelebrityCapBooster::capBoosterData)
+        .Field("buttonActivate", &CelebrityCapBooster::buttonActivate)
+        .Field("panel", &CelebrityCapBooster::panel)
+        .Field("durationSlider", &CelebrityCapBooster::durationSlider)
+        .Field("durationSliderText", &CelebrityCapBooster::durationSliderText)
+        .Field("durationSliderHolder", &CelebrityCapBooster::durationSliderHolder)
+        .Field("tutorialHand", &CelebrityCapBooster::tutorialHand)
+        .Field("RV_capBoost", &CelebrityCapBooster::RV_capBoost)
+        .Field("amountMultiplier", &CelebrityCapBooster::amountMultiplier)
+        .Field("gemsButton", &CelebrityCapBooster::gemsButton)
+        .Field("filmTicketsButton", &CelebrityCapBooster::filmTicketsButton)
+        .Field("rewardTrigger", &CelebrityCapBooster::rewardTrigger)
+        .Method("_ActivateBooster", &CelebrityCapBooster::_ActivateBooster)
+        .Method("_ShowBooster", &CelebrityCapBooster::_ShowBooster)
+        .Method("_HideBooster", &CelebrityCapBooster::_HideBooster)
+        .Method("_ShowPanelUI", &CelebrityCapBooster::_ShowPanelUI)
+        .Method("_HidePanelUI", &CelebrityCapBooster::_HidePanelUI)
+        .Method("_TryRewardAds", &CelebrityCapBooster::_TryRewardAds)
+        .Method("_TakeRewardAds", &CelebrityCapBooster::_TakeRewardAds)
+        .Method("_TakeRewardGems", &CelebrityCapBooster::_TakeRewardGems)
+        .Method("_TakeRewardFilmTickets", &CelebrityCapBooster::_TakeRewardFilmTickets)
+        .Method("_TakeRewardFree", &CelebrityCapBooster::_TakeRewardFree);
+    TypeRegistry::Component<CashCannon>("CashCannon")
+        .Field("startShootDelay", &CashCannon::startShootDelay)
+        .Field("shootAmount", &CashCannon::shootAmount)
+        .Field("shotPower", &CashCannon::shotPower)
+        .Method("StartShoot", &CashCannon::StartShoot);
+    TypeRegistry::Component<PickableCash>("PickableCash")
+        .Field("cashAmount", &PickableCash::cashAmount)
+        .Field("flySpeed", &PickableCash::flySpeed)
+        .Field("returnToPoolAfter", &PickableCash::returnToPoolAfter);
 }
 
 } // namespace

@@ -1,10 +1,274 @@
 #include "game/player/SoftBag.h"
 
+#include "game/events/DailyEventTracker.h"
+#include "game/events/GC_Block_SoftBag_UI.h"
+#include "game/events/GC_Data.h"
+#include "game/events/GC_Pass_Manager.h"
+#include "game/player/MapBoosterCycle.h"
+#include "game/player/SoftBagButton.h"
+#include "game/state/AnalyticController.h"
+#include "game/state/EconomicManager.h"
+#include "game/state/Formatting.h"
+#include "game/state/PriceMonitor.h"
 #include "game/state/SaveLoadSystem.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "game/ui/HardCurrencyButton.h"
+#include "game/ui/RewardedAdvTrigger.h"
+#include "platform/core/GameObject.h"
+#include "platform/level/TypeRegistry.h"
+#include "platform/present/Animator.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+MapBoosterCycle CycleOf(SoftBag& b) {
+    return {b.softBagReady, b.softBagAppeared, b.softBagChangePosReady, b.softBagTimerAppear,
+            b.softBagTimerPosition};
+}
+
+void ReportPopup(PopupOpenType open, PopupEntryPoint entry, PopupActionType action) {
+    AnalyticController::PopupAction(OfferType::boosterSoftBag, open, entry, action);
+}
+
+void SpentBoosters(CurrencyType currency, int amount) {
+    AnalyticController::SpentTransaction(currency, amount, TransactionCategories::boosters,
+                                         TransactionSources::SoftBag, SourceType::Optional,
+                                         TransactionSources::UI);
+}
+
+GC_Pass_Manager* RunningEvent() {
+    GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
+    return pass && pass->IsGcEventReady() ? pass : nullptr;
+}
+
+} // namespace
+
+void RegisterSoftbagType() {
+    engine::TypeRegistry::Enum<SoftbagType>("SoftbagType", {{"UI", 0}, {"OnMap", 1}});
+}
 
 std::string SoftBag::Key() {
     return std::string(PREFIX) + SUFFIX + SaveLoadSystem::GetSceneID();
+}
+
+engine::Sequence SoftBag::MapAppearAfter(float seconds) {
+    co_await engine::Seconds(seconds);
+    softBagReady = true;
+    softBagAppeared = true;
+}
+
+engine::Sequence SoftBag::ShowButtonAfter(float seconds) {
+    co_await engine::Seconds(seconds);
+    SetUISoftBag(true);
+}
+
+void SoftBag::Start() {
+    const Booster* data = Data();
+    if (softbagType == SoftbagType::UI) {
+        if (SoftBagButton* button = softBagButton.get()) {
+            engine::Ref<SoftBag> self(*this);
+            button->OnButtonClick([self] {
+                if (SoftBag* bag = self.get()) bag->_ShowPanelUI();
+            });
+        }
+        StartCoroutine(ShowButtonAfter(data ? data->UIappearDelay : 240.0f));
+    } else {
+        StartCoroutine(MapAppearAfter(data ? data->firstAppearDelay : 150.0f));
+    }
+    for (const auto& ref : hardCurrencyButtons) {
+        if (HardCurrencyButton* button = ref.get()) button->needAmount = data ? data->crystalsPrice : 5;
+    }
+}
+
+void SoftBag::Update() {
+    const Booster* data = Data();
+    const float dt = engine::Time::deltaTime;
+    if (softbagType == SoftbagType::OnMap) {
+        if (softBagAppeared) CycleOf(*this).Step(softBag.get(), data ? data->positionChangeDelay : 24.0f, dt);
+        return;
+    }
+    const float activeTime = data ? data->UIactiveTime : 30.0f;
+    const float appearDelay = data ? data->UIappearDelay : 240.0f;
+    if (softBagUIAppeared) {
+        softBagTimerUIActive += dt;
+        if (SoftBagButton* button = softBagButton.get()) button->UpdateTime(softBagTimerUIActive, activeTime);
+        if (softBagTimerUIActive > activeTime) {
+            softBagTimerUIActive = 0.0f;
+            SetUISoftBag(false);
+        }
+    } else {
+        softBagTimerUIAppear += dt;
+        if (softBagTimerUIAppear > appearDelay) {
+            softBagTimerUIAppear = 0.0f;
+            SetUISoftBag(true);
+        }
+    }
+}
+
+int SoftBag::GetPrice() {
+    AssignSoftBagValue();
+    return currentSoftBagValue;
+}
+
+void SoftBag::AssignSoftBagValue() {
+    PriceMonitor* prices = PriceMonitor::instance.get();
+    currentSoftBagValue = prices ? prices->GetActualPrice() : PriceMonitor::kMinValue;
+}
+
+void SoftBag::ShowBoosterInZone(engine::Transform& zone) {
+    if (!softBagReady) return;
+    AssignSoftBagValue();
+    if (CycleOf(*this).Offer(softBag.get(), zone, spawnRadius)) {
+        OnChangeLocation.Invoke();
+        readyToSendRvAvailableAnalytic = true;
+    }
+}
+
+void SoftBag::_ShowPanelUI() {
+    AssignSoftBagValue();
+    if (engine::GameObject* p = panel.get()) p->SetActive(true);
+    if (engine::Animator* anim = panelAnim.get()) anim->Play("Pop");
+    if (engine::Text* label = panelReward.get())
+        label->SetText("$" + Formatting::FormatPrice(currentSoftBagValue));
+    for (const auto& ref : hardCurrencyButtons) {
+        if (HardCurrencyButton* button = ref.get()) button->UpdateUI();
+    }
+    InitGCBlock();
+    pause_.Take();
+    BoosterCommon::Sfx(&SoundManager::bonus, false);
+    BoosterCommon::Haptic();
+    ReportPopup(PopupOpenType::entryZone, PopupEntryPoint::automatic, PopupActionType::open);
+    if (readyToSendRvAvailableAnalytic) {
+        if (EconomicManager::couponsAmount() < 1) {
+            AnalyticController::area_Rv = TransactionSources::Hall;
+            AnalyticController::location_Rv = "RV_softBag";
+            AnalyticController::locationDetailed_Rv = "Boosters: SoftBag";
+            AnalyticController::RvAvailable();
+        }
+        readyToSendRvAvailableAnalytic = false;
+    }
+}
+
+void SoftBag::HidePanelUI() {
+    BoosterCommon::Haptic();
+    BoosterCommon::Sfx(&SoundManager::buttonClick, true);
+    if (engine::GameObject* p = panel.get()) p->SetActive(false);
+    pause_.Release();
+}
+
+void SoftBag::_HidePanelUI() {
+    HidePanelUI();
+    ReportPopup(PopupOpenType::requiredClick, PopupEntryPoint::mainUI, PopupActionType::close);
+}
+
+void SoftBag::ReportPayment(PopupActionType action) {
+    ReportPopup(PopupOpenType::requiredClick, PopupEntryPoint::windowUI, action);
+    ReportPopup(PopupOpenType::auto_, PopupEntryPoint::automatic, PopupActionType::close);
+}
+
+void SoftBag::_TryRewardAds(bool useTicket) {
+    HidePanelUI();
+    if (useTicket) {
+        ReportPayment(PopupActionType::accepted_used_Tickets);
+    } else {
+        ReportPayment(PopupActionType::accepted_used_Ads);
+        AnalyticController::RvClicked();
+        AnalyticController::RvOffer("SoftBagPopUp", "SoftBag", "", "unlimited");
+    }
+    useTicketCur = useTicket;
+    const int32_t value = currentSoftBagValue;
+    BoosterCommon::RequestAdvert(
+        rewardTrigger.get(), RewardedAdvType::Booster_Cash, RV_softBag, useTicket, [value] {
+            const CurrencyType cash = EconomicManager::GetCashType();
+            AnalyticController::reward_Rv = value;
+            AnalyticController::currencyName_Rv = cash;
+            AnalyticController::currency_Rv = EconomicManager::CurrencyCategoryByType(cash);
+            AnalyticController::RvWatched();
+        });
+}
+
+void SoftBag::_TakeRewardAds() {
+    TakeReward();
+    if (useTicketCur) SpentBoosters(CurrencyType::coupons, 1);
+    ReportIncome(useTicketCur ? TransactionCategories::boosters : TransactionCategories::RV);
+}
+
+void SoftBag::_TakeRewardCrystal() {
+    ReportPayment(PopupActionType::accepted_used_Gems);
+    TakeReward();
+    SendAnalytics_GetSoftBagHard(CurrencyType::gems, Data() ? Data()->crystalsPrice : 5);
+}
+
+void SoftBag::_TakeRewardFilmTickets() {
+    ReportPayment(PopupActionType::accepted_used_FilmTickets);
+    TakeReward();
+    SendAnalytics_GetSoftBagHard(CurrencyType::filmTickets,
+                                 (Data() ? Data()->crystalsPrice : 5) * amountMultiplier);
+}
+
+void SoftBag::SendAnalytics_GetSoftBagHard(CurrencyType currency, int amount) {
+    SpentBoosters(currency, amount);
+    ReportIncome(TransactionCategories::boosters);
+}
+
+void SoftBag::ReportIncome(TransactionCategories category) {
+    AnalyticController::IncomeTransaction(EconomicManager::GetCashType(), currentSoftBagValue, category,
+                                          TransactionSources::SoftBag, SourceType::Optional, 1, 0,
+                                          CurrencyType::greenCash);
+}
+
+void SoftBag::TakeReward() {
+    if (softbagType == SoftbagType::UI) {
+        SetUISoftBag(false);
+    } else {
+        CycleOf(*this).Take(softBag.get());
+    }
+    EconomicManager::AddCurrency(EconomicManager::GetCashType(), currentSoftBagValue, false);
+    BoosterCommon::PlaceOnPlayer(upgradeFX);
+    OnTakeReward.Invoke();
+    if (engine::GameObject* p = panel.get()) p->SetActive(false);
+    BoosterCommon::Sfx(&SoundManager::reward, true);
+    MapBoosterCycle::Detach(softBag.get());
+    if (DailyEventTracker* tracker = DailyEventTracker::instance.get()) {
+        tracker->IncrementTask(DailyTaskType::UsedBoostersAmount, 1);
+        tracker->IncrementTask(DailyTaskType::PickupMoneyAmount, currentSoftBagValue);
+    }
+    if (GC_Pass_Manager* pass = RunningEvent()) {
+        const GC_Data* data = pass->GCDataCurrent.get();
+        pass->AddItem(data->gcDataPass.GetInterpolateSoftBagAmount(), TransactionSources::SoftBag, false);
+    }
+    pause_.Release();
+}
+
+void SoftBag::InitGCBlock() {
+    GC_Pass_Manager* pass = RunningEvent();
+    if (!pass) {
+        SetActiveGCBlock(false);
+        return;
+    }
+    SetActiveGCBlock(true);
+    _gcDataPass = &pass->GCDataCurrent->gcDataPass;
+    if (GC_Block_SoftBag_UI* block = _gcPassBlock.get()) block->Init(*_gcDataPass);
+}
+
+void SoftBag::SetActiveGCBlock(bool active) {
+    if (GC_Block_SoftBag_UI* block = _gcPassBlock.get()) block->gameObject().SetActive(active);
+}
+
+void SoftBag::SetUISoftBag(bool state) {
+    softBagUIAppeared = state;
+    SoftBagButton* button = softBagButton.get();
+    if (!button) return;
+    button->gameObject().SetActive(state);
+    if (state) {
+        PriceMonitor* prices = PriceMonitor::instance.get();
+        button->UpdateValue(prices ? prices->GetActualPrice() : PriceMonitor::kMinValue);
+    }
+}
+
+void SoftBag::SetSoftBagReady() {
+    softBagReady = true;
+    softBagAppeared = true;
 }
 
 void SoftBag::ForceOpen() {
@@ -17,13 +281,21 @@ void SoftBag::AddToSavables() {
 }
 
 void SoftBag::Save() {
-    engine::PlayerPrefs::SetInt(Key(), enabled() ? 1 : 0);
+    BoosterSwitch::Save(Key(), enabled());
 }
 
 void SoftBag::Load() {
-    SetEnabled(engine::PlayerPrefs::GetInt(Key(), 0) == 1);
+    const bool on = BoosterSwitch::Load(Key());
+    SetEnabled(on);
+    if (!on) return;
+    StopAllCoroutines();
+    const Booster* data = Data();
+    if (softbagType == SoftbagType::UI)
+        StartCoroutine(ShowButtonAfter(data ? data->UIappearDelay : 240.0f));
+    else
+        StartCoroutine(MapAppearAfter(data ? data->sceneReloadAppearDelay : 50.0f));
 }
 
 void SoftBag::ResetSave() {
-    engine::PlayerPrefs::DeleteKey(Key());
+    BoosterSwitch::Reset(Key());
 }

@@ -1,11 +1,13 @@
 #include "game/state/StateTypes.h"
 
 #include "game/events/FilmFestivalManager.h"
+#include "game/state/BaseReward.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/EndLevelDecorationSwitcher.h"
 #include "game/state/InSessionChecker.h"
 #include "game/state/OfflineIncomeScript.h"
 #include "game/state/RemoteControlParameters.h"
+#include "game/state/RewardManager.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/SceneData.h"
 #include "game/state/SceneTimer.h"
@@ -17,7 +19,22 @@
 
 using engine::TypeRegistry;
 
+namespace {
+
+void RegisterRewards() {
+    TypeRegistry::Asset<BaseReward>("BaseReward");
+    TypeRegistry::Asset<CurrencyReward>("CurrencyReward")
+        .Field("_reward", &CurrencyReward::_reward)
+        .Field("_amount", &CurrencyReward::_amount);
+    TypeRegistry::Asset<BoosterReward>("BoosterReward").Field("_reward", &BoosterReward::_reward);
+    TypeRegistry::Asset<SkinReward>("SkinReward").Field("_reward", &SkinReward::_reward);
+    TypeRegistry::Component<RewardManager>("RewardManager").Field("testReward", &RewardManager::testReward);
+}
+
+} // namespace
+
 void RegisterStateTypes() {
+    RegisterRewards();
     TypeRegistry::Record<AmbientData>("AmbientData")
         .Field("cinemaIndex", &AmbientData::cinemaIndex)
         .Field("colorNormal", &AmbientData::colorNormal)

@@ -8,6 +8,7 @@
 #include "game/player/ItemGiver.h"
 #include "game/player/ItemReceiver.h"
 #include "game/player/ItemType.h"
+#include "game/player/PickableCash.h"
 #include "game/player/ProjectileType.h"
 #include "game/player/SkinTrigger.h"
 #include "game/state/CashStack.h"
@@ -231,6 +232,14 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                     if (piece && piece->activeSelf()) ++pile.pieces;
                 pile.pieces = std::max(pile.pieces, 1);
                 pile.amount = std::to_string(stack.cashAmount);
+                sketch.piles.push_back(std::move(pile));
+            } else if (type == typeid(PickableCash)) {
+                const auto& bill = static_cast<const PickableCash&>(*c);
+                engine::SketchPile pile;
+                pile.at = go.transform().position();
+                pile.icon = levelCash();
+                pile.pieces = 1;
+                pile.amount = std::to_string(bill.cashAmount);
                 sketch.piles.push_back(std::move(pile));
             } else if (type == typeid(ClientAIController)) {
                 const auto& client = static_cast<const ClientAIController&>(*c);

@@ -26,5 +26,8 @@ public:
     bool IsCanUseAssistant = false;
     int32_t starComeTimes = 0; // seated visits (saved with the signing)
 
+    // The current signing's chance in percent; the celebrity capacity booster sets it to 100.
+    int32_t randomWinChance = 0;
+
     void Awake() override;
 };

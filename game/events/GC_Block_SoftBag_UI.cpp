@@ -1,0 +1,15 @@
+#include "game/events/GC_Block_SoftBag_UI.h"
+
+#include "game/events/GC_Data.h"
+#include "game/state/CurrencyData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+void GC_Block_SoftBag_UI::Init(const GC_Data_Pass& gcDataPass) {
+    if (engine::Text* text = amountText.get())
+        text->SetText("+" + std::to_string(gcDataPass.GetInterpolateSoftBagAmount()));
+    const CurrencyData* item = gcDataPass.item.get();
+    if (engine::Image* image = icon.get(); image && item) image->sprite = item->GetIcon(1);
+}
