@@ -1,10 +1,16 @@
 #include "game/player/SoftBag.h"
 
+#include "game/state/PriceMonitor.h"
 #include "game/state/SaveLoadSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 std::string SoftBag::Key() {
     return std::string(PREFIX) + SUFFIX + SaveLoadSystem::GetSceneID();
+}
+
+int32_t SoftBag::GetPrice() const {
+    PriceMonitor* monitor = PriceMonitor::instance.get();
+    return monitor ? monitor->GetActualPrice() : 0;
 }
 
 void SoftBag::ForceOpen() {

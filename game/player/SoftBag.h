@@ -5,12 +5,16 @@
 #include "game/state/ISavable.h"
 #include "platform/core/Component.h"
 
+#include <cstdint>
 #include <string>
 
 class SoftBag : public engine::Behaviour, public ISavable {
 public:
     static constexpr const char* PREFIX = "Booster_";
     static constexpr const char* SUFFIX = "_SoftBag";
+
+    // The bag's value: the level's reference price, computed afresh (0 without a price monitor).
+    int32_t GetPrice() const;
 
     // Switches the bag on and saves its switch at once.
     void ForceOpen();
