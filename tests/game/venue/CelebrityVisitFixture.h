@@ -12,6 +12,7 @@
 #include "game/player/ItemReceiver.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/SoftBag.h"
+#include "game/state/AnalyticsTypes.h"
 #include "game/state/CashStack.h"
 #include "game/state/PriceMonitor.h"
 #include "game/ui/HardCurrencyButton.h"
@@ -45,6 +46,7 @@ protected:
         economytest::ResetWalletStatics();
         engine::AssetDatabase::Clear();
         RegisterEconomyTypes();
+        RegisterAnalyticsEnums();
         auto& currencies = GameObject::Create("Currencies").AddComponent<CurrencyDataManager>();
         for (CurrencyData* data : economytest::LoadShippedCurrencies())
             currencies.currencyDatas.emplace_back(data);
@@ -90,7 +92,7 @@ protected:
         start = &Point("CelebStart", Vector3(4, 0, 4));
         seat = &Point("CelebSeat", Vector3(6, 0, 6));
         GameObject& exit = GameObject::Create("CelebExit");
-        exit.transform().SetPosition(Vector3(-10, 0, 10));
+        exit.transform().SetPosition(Vector3(-14, 0, 14));
         auto& box = exit.AddComponent<engine::BoxCollider>();
         box.isTrigger = true;
         box.size = Vector3(2, 2, 2);
