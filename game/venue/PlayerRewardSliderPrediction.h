@@ -1,7 +1,7 @@
 #pragma once
 // The signing visit's slider: posters delivered against three marked limits, each with its
 // poster count, its cash and an event raised once when the value reaches it (and a reset event
-// when the slider hides).
+// when the slider hides). Its object starts active in the level: it hides itself when it wakes.
 
 #include "platform/core/Component.h"
 #include "platform/level/EventSlot.h"
