@@ -247,5 +247,6 @@ engine::Sequence CelebrityAI::Crowdfollows() {
         queue->CleareQueue();
     }
     co_await engine::Seconds(kSendOffDelay);
-    if (CelebrityWorkController* work = CelebrityWorkController::instance.get()) work->ShowInteractAdvCelebrity();
+    if (CelebrityWorkController* work = CelebrityWorkController::instance.get())
+        work->ShowInteractAdvCelebrity();
 }

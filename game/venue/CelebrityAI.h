@@ -22,7 +22,7 @@ public:
     static constexpr const char* kFirstSpeedKey = "firstTimeCelSpeed";
     static constexpr float kFirstSpeedFactor = 1.5f;
     static constexpr float kFanHoldBackSeconds = 3.0f;
-    static constexpr float kSeatDistance = 0.2f;  // straight-line distance that counts as arrived
+    static constexpr float kSeatDistance = 0.2f; // straight-line distance that counts as arrived
     static constexpr float kSeatTurnSeconds = 0.5f;
     static constexpr float kSeatHeight = 0.3f;
     static constexpr float kSendOffDelay = 3.0f;

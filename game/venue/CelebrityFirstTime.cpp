@@ -7,6 +7,7 @@
 void CelebrityFirstTime::Start() {
     if (engine::PlayerPrefs::HasKey(keyString)) return;
     if (PlayerController* player = PlayerController::instance.get()) player->DisableMove();
-    if (CelebrityAIController* arrivals = CelebrityAIController::instance.get()) arrivals->currentWaitingTime = 0.0f;
+    if (CelebrityAIController* arrivals = CelebrityAIController::instance.get())
+        arrivals->currentWaitingTime = 0.0f;
     engine::PlayerPrefs::SetInt(keyString, 1);
 }

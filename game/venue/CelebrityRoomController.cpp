@@ -21,7 +21,8 @@ void CelebrityRoomController::SetStatus(bool status) {
 void CelebrityRoomController::SetReady(bool status) {
     ready = status;
     if (status) {
-        if (CelebrityCatalog* c = catalog ? catalog.get() : CelebrityCatalog::instance.get()) c->CelebrityStartSign();
+        if (CelebrityCatalog* c = catalog ? catalog.get() : CelebrityCatalog::instance.get())
+            c->CelebrityStartSign();
         OnReady.Invoke();
     } else {
         OnNotReady.Invoke();
@@ -29,8 +30,7 @@ void CelebrityRoomController::SetReady(bool status) {
 }
 
 void CelebrityUIController::ShowInSign() {
-    if (gameObject().activeInHierarchy())
-        StartCoroutine(DelayedSign(delay));
+    if (gameObject().activeInHierarchy()) StartCoroutine(DelayedSign(delay));
 }
 
 engine::Sequence CelebrityUIController::DelayedSign(float seconds) {

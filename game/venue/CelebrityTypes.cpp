@@ -1,39 +1,39 @@
 #include "game/venue/CelebrityTypes.h"
 
 #include "game/events/HiddenObjectsController.h"
-#include "game/state/CashDependLooks.h"
-#include "game/ui/FlyingUIProjectiles.h"
-#include "game/ui/HardCurrencyButton.h"
-#include "game/ui/UniversalProjectile.h"
-#include "game/venue/CelebritiesTabs.h"
-#include "game/venue/CelebrityAIController.h"
-#include "game/venue/CelebrityCatalog.h"
-#include "game/venue/CelebrityCatalogExtras.h"
-#include "game/venue/CelebrityData.h"
-#include "game/venue/CelebrityID.h"
-#include "game/venue/CelebrityPoolManager.h"
-#include "game/venue/CelebrityTimer.h"
-#include "game/venue/CelebrityUI.h"
-#include "game/venue/CelebrityWorkController.h"
-#include "game/venue/CelebrityRoomController.h"
-#include "game/venue/CelebrityFirstTime.h"
-#include "game/venue/CelebrityAI.h"
-#include "game/venue/PaparazziAI.h"
-#include "game/venue/PaparazziAIController.h"
-#include "game/venue/PlayerRewardSliderPrediction.h"
 #include "game/player/CameraFocus.h"
 #include "game/player/CashGenerator.h"
 #include "game/player/ItemReceiver.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/SoftBag.h"
+#include "game/state/CashDependLooks.h"
+#include "game/ui/FlyingUIProjectiles.h"
+#include "game/ui/HardCurrencyButton.h"
+#include "game/ui/UniversalProjectile.h"
+#include "game/venue/CelebritiesTabs.h"
+#include "game/venue/CelebrityAI.h"
+#include "game/venue/CelebrityAIController.h"
+#include "game/venue/CelebrityCatalog.h"
+#include "game/venue/CelebrityCatalogExtras.h"
+#include "game/venue/CelebrityData.h"
+#include "game/venue/CelebrityFirstTime.h"
+#include "game/venue/CelebrityID.h"
+#include "game/venue/CelebrityPoolManager.h"
+#include "game/venue/CelebrityRoomController.h"
+#include "game/venue/CelebrityTimer.h"
+#include "game/venue/CelebrityUI.h"
+#include "game/venue/CelebrityWorkController.h"
+#include "game/venue/PaparazziAI.h"
+#include "game/venue/PaparazziAIController.h"
+#include "game/venue/PlayerRewardSliderPrediction.h"
 #include "game/venue/QueueController.h"
-#include "platform/nav/NavMeshAgent.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/present/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -199,8 +199,10 @@ void RegisterCharacter() {
         .Field("inWaitUI", &CelebrityUIController::inWaitUI)
         .Method("ShowInSign", &CelebrityUIController::ShowInSign)
         .Method("ShowInWait", &CelebrityUIController::ShowInWait);
-    TypeRegistry::Component<AnimateCelebrity>("AnimateCelebrity").Field("celebAnim", &AnimateCelebrity::celebAnim);
-    TypeRegistry::Component<CelebrityFirstTime>("CelebrityFirstTime").Field("keyString", &CelebrityFirstTime::keyString);
+    TypeRegistry::Component<AnimateCelebrity>("AnimateCelebrity")
+        .Field("celebAnim", &AnimateCelebrity::celebAnim);
+    TypeRegistry::Component<CelebrityFirstTime>("CelebrityFirstTime")
+        .Field("keyString", &CelebrityFirstTime::keyString);
 }
 
 void RegisterPaparazzi() {

@@ -8,9 +8,9 @@
 #include "game/state/AnalyticController.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/SaveLoadSystem.h"
+#include "game/state/ShowCelebrity.h"
 #include "game/state/SoundManager.h"
 #include "game/ui/BuildUsingGemsOrAds.h"
-#include "game/state/ShowCelebrity.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/HardCurrencyButton.h"
 #include "game/ui/RewardedAdvManager.h"
@@ -38,8 +38,8 @@
 
 namespace {
 int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 } // namespace
 
@@ -90,7 +90,8 @@ bool CelebrityWorkController::ReceiverFull() const {
 
 void CelebrityWorkController::UpdateAmountUI() {
     if (amountUI && itemReceiver)
-        amountUI->SetText(std::to_string(itemReceiver->curAmount) + "/" + std::to_string(itemReceiver->maxAmount));
+        amountUI->SetText(std::to_string(itemReceiver->curAmount) + "/" +
+                          std::to_string(itemReceiver->maxAmount));
 }
 
 void CelebrityWorkController::UpdateWarning() {
@@ -124,8 +125,8 @@ void CelebrityWorkController::Haptic() {
 void CelebrityWorkController::PopupChoice(const char* action) {
     AnalyticController::PopupAction(OfferType::celebrityEvent, PopupOpenType::requiredClick,
                                     PopupEntryPoint::windowUI, std::string(action));
-    AnalyticController::PopupAction(OfferType::celebrityEvent, PopupOpenType::auto_, PopupEntryPoint::automatic,
-                                    PopupActionType::close);
+    AnalyticController::PopupAction(OfferType::celebrityEvent, PopupOpenType::auto_,
+                                    PopupEntryPoint::automatic, PopupActionType::close);
 }
 
 void CelebrityWorkController::ClearRvReward() {
@@ -135,8 +136,9 @@ void CelebrityWorkController::ClearRvReward() {
 }
 
 void CelebrityWorkController::SpendReport(CurrencyType currency, int amount, const char* source) const {
-    AnalyticController::SpentTransaction(currency, amount, TransactionCategories::premierZone, std::string(source),
-                                         SourceType::Optional, TransactionSources::PremierZone, -1);
+    AnalyticController::SpentTransaction(currency, amount, TransactionCategories::premierZone,
+                                         std::string(source), SourceType::Optional,
+                                         TransactionSources::PremierZone, -1);
 }
 
 // ---- the visit ----
@@ -254,7 +256,8 @@ void CelebrityWorkController::_OnItemsSubtract() {
     if (predictionValue >= rewardFirstLimit) {
         const float step = randomWinChance < kSlowRollFrom ? subtractTimeStepFail : subtractTimeStepWin;
         const float low = std::min(minTimeWork, baseDelayCelebrityWorkTime);
-        curDelayCelebrityWorkTime = std::clamp(curDelayCelebrityWorkTime - step, low, baseDelayCelebrityWorkTime);
+        curDelayCelebrityWorkTime =
+            std::clamp(curDelayCelebrityWorkTime - step, low, baseDelayCelebrityWorkTime);
         if (queueController) queueController->delayManagerWork = curDelayCelebrityWorkTime;
     }
     UpdateWarning();
@@ -263,7 +266,8 @@ void CelebrityWorkController::_OnItemsSubtract() {
 
 void CelebrityWorkController::_PosterSigned() {
     const PlayerRewardSliderPrediction* slider = playerRewardSliderPrediction.get();
-    if (slider && static_cast<float>(slider->GetValue()) >= slider->thirdLimit && curItemsCount <= 0 && itemReceiver)
+    if (slider && static_cast<float>(slider->GetValue()) >= slider->thirdLimit && curItemsCount <= 0 &&
+        itemReceiver)
         itemReceiver->Reset();
 }
 
@@ -312,8 +316,8 @@ void CelebrityWorkController::ShowResultsWindow() {
     if (resultsWindowBodyAnim) resultsWindowBodyAnim->Play("Pop");
     ShowHolder(false);
     if (queueController) queueController->Purchased(false);
-    AnalyticController::PopupAction(OfferType::celebrityEvent, PopupOpenType::auto_, PopupEntryPoint::automatic,
-                                    PopupActionType::open);
+    AnalyticController::PopupAction(OfferType::celebrityEvent, PopupOpenType::auto_,
+                                    PopupEntryPoint::automatic, PopupActionType::open);
     if (EconomicManager::couponsAmount() <= 0) {
         AnalyticController::area_Rv = TransactionSources::None;
         AnalyticController::location_Rv = RV_starProlong;
@@ -457,7 +461,8 @@ void CelebrityWorkController::_AdvTryAddPosters(bool useTicket) {
         adverts->ShowRewardedAds(RewardedAdvType::Celebrity_Add20Posters, RV_starProlong, useTicket,
                                  [] { AnalyticController::RvWatched(); });
     } else {
-        engine::Debug::LogWarning("[CelebrityWorkController] No RewardedAdvManager in the level; no posters added.");
+        engine::Debug::LogWarning(
+            "[CelebrityWorkController] No RewardedAdvManager in the level; no posters added.");
         _AdvAddPostersFailed();
     }
 }
@@ -473,7 +478,8 @@ void CelebrityWorkController::_AdvAddPostersFailed() {
 
 void CelebrityWorkController::_GemsAddPosters() {
     if (!CelebritySeated()) {
-        if (gemsButton_AddPosters) EconomicManager::AddCurrency(CurrencyType::gems, gemsButton_AddPosters->Price());
+        if (gemsButton_AddPosters)
+            EconomicManager::AddCurrency(CurrencyType::gems, gemsButton_AddPosters->Price());
         return;
     }
     HideResults();
@@ -608,7 +614,8 @@ void CelebrityWorkController::_AdvGetNewCelebrity() {
 void CelebrityWorkController::_AddCelebrityGems() {
     Sound(1);
     Haptic();
-    GetNewCelebrityOrRefund(CurrencyType::gems, gemsButton_CallCelebrity ? gemsButton_CallCelebrity->Price() : 0);
+    GetNewCelebrityOrRefund(CurrencyType::gems,
+                            gemsButton_CallCelebrity ? gemsButton_CallCelebrity->Price() : 0);
 }
 
 void CelebrityWorkController::_AddCelebrityFilmTickets() {

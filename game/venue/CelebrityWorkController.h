@@ -77,8 +77,8 @@ public:
     engine::Ref<engine::GameObject> celebCapBtn; // the celebrity capacity booster, from visit 2 on
     // Where fans walking to the celebrity queue are moved while neither they nor it are on screen.
     engine::Ref<engine::Transform> teleportTransform;
-    engine::Ref<HardCurrencyButton> gemsButton_CallCelebrity, filmTickets_CallCelebrity, gemsButton_AddPosters,
-        filmTickets_AddPosters;
+    engine::Ref<HardCurrencyButton> gemsButton_CallCelebrity, filmTickets_CallCelebrity,
+        gemsButton_AddPosters, filmTickets_AddPosters;
 
     // ---- state ----
     bool InPlace = false; // the celebrity is seated

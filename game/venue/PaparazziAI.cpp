@@ -34,7 +34,8 @@ void PaparazziAI::Start() {
     TakeParts();
     if (curAgent) curAgent->avoidancePriority = engine::Random::Range(kMinPriority, kMaxPriority + 1);
     engine::GameObject* present = PresentCelebrity();
-    CelebrityAI* celebrity = present ? present->GetComponent<CelebrityAI>() : engine::FindObjectOfType<CelebrityAI>();
+    CelebrityAI* celebrity =
+        present ? present->GetComponent<CelebrityAI>() : engine::FindObjectOfType<CelebrityAI>();
     myCelebrityAI = celebrity;
     if (curAgent) {
         const engine::NavMeshAgent* pace = celebrity ? celebrity->CurNavMeshAgent() : nullptr;
@@ -163,7 +164,8 @@ void PaparazziAI::WalkToExit() {
         agent->SetIsStopped(false);
     }
     const PaparazziAIController* controller = PaparazziAIController::instance.get();
-    SetPaparazziDestination(controller ? controller->PaparazziExitPosition() : transform().position(), 0.0f, 0.0f);
+    SetPaparazziDestination(controller ? controller->PaparazziExitPosition() : transform().position(), 0.0f,
+                            0.0f);
 }
 
 void PaparazziCamera::Start() {

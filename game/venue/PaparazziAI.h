@@ -38,7 +38,8 @@ public:
 
     engine::NavMeshAgent* CurNavMeshAgent() const;
     void SetPaparazziState(PaparazziState state);
-    void SetPaparazziDestination(const engine::Vector3& destination, float delay, float destinationRotationAngle);
+    void SetPaparazziDestination(const engine::Vector3& destination, float delay,
+                                 float destinationRotationAngle);
     // The pool's reset: nothing to do.
     void Reset() override {}
 

@@ -48,8 +48,10 @@ void PaparazziAIController::CreateNewPaparazzi(int posInArray) {
     if (posInArray < 0 || posInArray >= static_cast<int>(paparazzi.size())) return;
     NPCPoolManagerSequencial* pool = NPCPoolManagerSequencial::instance.get();
     if (!pool) return;
-    const engine::Vector3 start = paparazziStartPosition ? paparazziStartPosition->position() : transform().position();
-    engine::GameObject* one = pool->GetObjectFromPool(NPCType::Paparazzi, start, engine::Quaternion::identity);
+    const engine::Vector3 start =
+        paparazziStartPosition ? paparazziStartPosition->position() : transform().position();
+    engine::GameObject* one =
+        pool->GetObjectFromPool(NPCType::Paparazzi, start, engine::Quaternion::identity);
     if (!one) return;
     one->SetName("Paparazzi");
     paparazzi[static_cast<size_t>(posInArray)] = engine::Ref<engine::GameObject>(one);

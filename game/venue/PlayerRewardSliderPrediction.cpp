@@ -35,8 +35,9 @@ void PlayerRewardSliderPrediction::Setup(int maxValue, int first, int second, in
     const float width = parentRectTransform ? parentRectTransform->rect().width : 0.0f;
     const float y = firstRewardLine ? firstRewardLine->anchoredPosition.y : 0.0f;
     const float max = maxValue > 0 ? static_cast<float>(maxValue) : 1.0f; // an empty slider puts marks at 0
-    for (const auto& [line, limit] : {std::pair{firstRewardLine, firstLimit}, std::pair{secondRewardLine, secondLimit},
-                                      std::pair{thirdRewardLine, thirdLimit}})
+    for (const auto& [line, limit] :
+         {std::pair{firstRewardLine, firstLimit}, std::pair{secondRewardLine, secondLimit},
+          std::pair{thirdRewardLine, thirdLimit}})
         if (line) line->anchoredPosition = engine::Vector2(limit / max * width, y);
 }
 

@@ -72,7 +72,8 @@ TEST(ShippedCelebrity, BuyingTheAreaBringsTheFirstVisitAtOnceWhichPaysItsRewardW
     EXPECT_GE(catalog->PageOf(id->data.get()), 0);
     auto* star = celebrity.GetComponent<CelebrityAI>();
     ASSERT_NE(star, nullptr);
-    ASSERT_TRUE(game.engine.RunUntil([&] { return star->curCelebrityState == CelebrityState::Sits; }, 30 * 60));
+    ASSERT_TRUE(
+        game.engine.RunUntil([&] { return star->curCelebrityState == CelebrityState::Sits; }, 30 * 60));
     // The stocked table and the fans who come for the celebrity sign the first posters.
     ASSERT_TRUE(game.engine.RunUntil([&] { return work->curItemsCount >= 2; }, 60 * 60));
     game.engine.RunFrames(2);

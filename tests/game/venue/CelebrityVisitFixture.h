@@ -7,12 +7,12 @@
 #include "VenueFixture.h"
 #include "tests/game/state/EconomyFixture.h"
 
+#include "game/GameTypes.h"
 #include "game/player/CameraFocus.h"
 #include "game/player/CashGenerator.h"
 #include "game/player/ItemReceiver.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/SoftBag.h"
-#include "game/state/AnalyticsTypes.h"
 #include "game/state/CashStack.h"
 #include "game/state/PriceMonitor.h"
 #include "game/ui/HardCurrencyButton.h"
@@ -45,8 +45,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         economytest::ResetWalletStatics();
         engine::AssetDatabase::Clear();
-        RegisterEconomyTypes();
-        RegisterAnalyticsEnums();
+        RegisterGameTypes(); // the celebrity's template carries player and state components
         auto& currencies = GameObject::Create("Currencies").AddComponent<CurrencyDataManager>();
         for (CurrencyData* data : economytest::LoadShippedCurrencies())
             currencies.currencyDatas.emplace_back(data);

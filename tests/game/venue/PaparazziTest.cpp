@@ -32,14 +32,17 @@ protected:
         controller = &GameObject::Create("Paparazzi").AddComponent<PaparazziAIController>();
         controller->paparazziStartPosition = &Point("PaparazziStart", Vector3(-6, 0, -6));
         controller->paparazziExitPosition = arrivals->celebrityExitPosition; // its exit volume
-        controller->paparazziStendPosition = {&Point("StandA", Vector3(2, 0, 6)), &Point("StandB", Vector3(2, 0, 9))};
+        controller->paparazziStendPosition = {&Point("StandA", Vector3(2, 0, 6)),
+                                              &Point("StandB", Vector3(2, 0, 9))};
         controller->paparazziCount = 3;
     }
     PaparazziAI* One(int i) const {
         GameObject* go = controller->paparazzi[static_cast<size_t>(i)].get();
         return go ? go->GetComponent<PaparazziAI>() : nullptr;
     }
-    bool Shooting(int i) const { return One(i) && One(i)->GetComponent<engine::Animator>()->GetBool("Shoot"); }
+    bool Shooting(int i) const {
+        return One(i) && One(i)->GetComponent<engine::Animator>()->GetBool("Shoot");
+    }
 
     NPCPoolManagerSequencial* pool = nullptr;
     PaparazziAIController* controller = nullptr;

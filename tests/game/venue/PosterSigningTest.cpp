@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Tiers,
     ::testing::Values(TierCase{"NoSavedLevel", 10, 5, 0, 10, 1000, 1.0f, 10, 17, 25, 30, 100, 170, 1250},
                       TierCase{"LevelTwo", 10, 5, 2, 10, 1000, 1.0f, 10, 27, 45, 50, 100, 270, 1450},
-                      TierCase{"BagFactorRoundsHalfToEven", 4, 3, 1, 20, 1003, 0.5f, 4, 15, 27, 30, 80, 300, 1042},
+                      TierCase{"BagFactorRoundsHalfToEven", 4, 3, 1, 20, 1003, 0.5f, 4, 15, 27, 30, 80, 300,
+                               1042},
                       TierCase{"EmptyReceiver", 0, 0, 0, 10, 1000, 0.0f, 0, 7, 15, 15, 0, 70, 150}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -212,7 +213,8 @@ protected:
         kit->SetRewardedReady(true);
         GameObject& adverts = GameObject::Create("Adverts");
         adverts.SetActive(false); // triggers first, then the manager collects them
-        auto& posters = GameObject::Create("Posters", &adverts.transform()).AddComponent<RewardedAdvTrigger>();
+        auto& posters =
+            GameObject::Create("Posters", &adverts.transform()).AddComponent<RewardedAdvTrigger>();
         posters.RewardedAdsType = RewardedAdvType::Celebrity_Add20Posters;
         posters.OnShowSuccess.AddListener([this] { work->_AdvAddPosters(); });
         posters.OnShowFailed.AddListener([this] { work->_AdvAddPostersFailed(); });
@@ -309,7 +311,8 @@ TEST_P(Completion, AddsThePostersAndReportsTheChoice) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Completion,
     ::testing::Values(CompletionCase{"Advert", 0, CurrencyType::RV, "accepted_used_Ads", "", ""},
-                      CompletionCase{"Ticket", 1, CurrencyType::coupons, "accepted_used_Tickets", "coupons", "1"},
+                      CompletionCase{"Ticket", 1, CurrencyType::coupons, "accepted_used_Tickets", "coupons",
+                                     "1"},
                       CompletionCase{"Gems", 2, CurrencyType::gems, "accepted_used_Gems", "gems", "15"},
                       CompletionCase{"FilmTickets", 3, CurrencyType::filmTickets, "accepted_used_FilmTickets",
                                      "filmTickets", "30"}),
@@ -415,7 +418,8 @@ TEST_F(PosterSigning, TheFourCountersSaveUnderTheLevelSuffixAndTheLevelReadsZero
     EXPECT_EQ(engine::PlayerPrefs::GetInt("starComeTimes" + suffix), 5);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("starEventCountPlayed" + suffix), 3);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("celebLevelValue" + suffix), 7);
-    work->starEventCountOffer = work->starComeTimes = work->starEventCountPlay = work->celebrityLevelValue = 0;
+    work->starEventCountOffer = work->starComeTimes = work->starEventCountPlay = work->celebrityLevelValue =
+        0;
     work->Load();
     EXPECT_EQ(work->starEventCountOffer, 4);
     EXPECT_EQ(work->starComeTimes, 5);
