@@ -1,17 +1,42 @@
 #pragma once
-// The level's paparazzi around an arriving celebrity. So far the call the arrival makes; the
-// group, its places and its walk grow here.
+// The level's paparazzi: each celebrity arrival brings a group, one a second, that walks from the
+// start point to the stand points (shared in turn when there are fewer points than paparazzi),
+// shoots while the celebrity stays and leaves with it.
 
 #include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
+
+#include <cstdint>
+#include <vector>
 
 class PaparazziAIController : public engine::Behaviour {
 public:
+    static constexpr float kCreateInterval = 1.0f;
+
     static inline engine::Ref<PaparazziAIController> instance; // the last one created wins
 
-    int groupsCreated = 0; // arrivals that asked for a group
+    // ---- level data ----
+    int32_t paparazziCount = 3; // per arrival
+    engine::Ref<engine::Transform> paparazziStartPosition;
+    std::vector<engine::Ref<engine::Transform>> paparazziStendPosition;
+    engine::Ref<engine::Transform> paparazziExitPosition;
 
-    // Creates the group of an arrival.
-    void CreatePaparazzi() { ++groupsCreated; }
+    // ---- state ----
+    std::vector<engine::Ref<engine::GameObject>> paparazzi; // the current group, one slot each
 
-    void Awake() override { instance = engine::Ref<PaparazziAIController>(this); }
+    // The exit's position; without one (bad level data) the start point's, else the controller's.
+    engine::Vector3 PaparazziExitPosition() const;
+    // A fresh group of paparazziCount slots, filled one a second from 1 s on. Without a stand point
+    // it logs and creates none.
+    void CreatePaparazzi();
+    // Paparazzo `posInArray` from the character pool, sent to its stand point; an empty pool
+    // leaves the slot empty.
+    void CreateNewPaparazzi(int posInArray);
+    // Stand point posInArray modulo their number.
+    engine::Vector3 GetPositionToStand(int posInArray) const;
+
+    void Awake() override;
+
+private:
+    engine::Sequence CreateGroup(int count);
 };

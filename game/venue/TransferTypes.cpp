@@ -4,7 +4,6 @@
 #include "game/ui/BusyUI.h"
 #include "game/venue/BarsDelayManagerController.h"
 #include "game/venue/BusyTypes.h"
-#include "game/venue/CelebrityAI.h"
 #include "game/venue/CelebrityTypes.h"
 #include "game/venue/CoffeeController.h"
 #include "game/venue/PhotoboothsController.h"
@@ -22,11 +21,6 @@ namespace {
 // they exist, must run first (the first registration of a name stays).
 void RegisterNeighbours() {
     RegisterCelebrityTypes();
-    TypeRegistry::Enum<CelebrityState>("CelebrityState",
-                                       {{"Idle", 0}, {"WalkToRoom", 1}, {"Sits", 2}, {"WalkToExit", 3}});
-    TypeRegistry::Component<CelebrityAI>("CelebrityAI")
-        .Field("curCelebrityState", &CelebrityAI::curCelebrityState)
-        .Method("SetCelebrityState", &CelebrityAI::SetCelebrityState);
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "game/venue/CelebrityID.h"
 #include "game/venue/CelebrityPoolManager.h"
 #include "game/venue/CelebrityTypes.h"
-#include "game/venue/CelebrityWorkController.h"
 #include "game/venue/CinemaHallController.h"
 #include "game/venue/ClientAIController.h"
 #include "game/venue/ClientsCreator.h"
@@ -163,10 +162,5 @@ void RegisterVenueTypes() {
         .Field("clientExitPosition", &ClientsExitController::clientExitPosition)
         .Field("carExitPosition", &ClientsExitController::carExitPosition);
     TypeRegistry::Component<ExitPoint>("ExitPoint");
-    TypeRegistry::Component<CelebrityWorkController>("CelebrityWorkController")
-        .Field("softbag", &CelebrityWorkController::softbag)
-        .Field("teleportTransform", &CelebrityWorkController::teleportTransform)
-        .Field("EventRewardLast", &CelebrityWorkController::EventRewardLast)
-        .Field("IsCanUseAssistant", &CelebrityWorkController::IsCanUseAssistant);
     RegisterStaffTypes();
 }

@@ -1,16 +1,22 @@
-// The shipped first cinema's celebrities: buying the celebrity area starts the countdown, a
-// celebrity from the catalogue appears at the start point after the first wait, and the catalogue
-// window opens from its heads-up button with its translated cards on two pages.
+// The shipped first cinema's celebrities: buying the celebrity area brings the first visit at once,
+// which stops the player until two posters are signed and pays its reward when its results close;
+// the catalogue window opens from its heads-up button with its translated cards on two pages.
 
 #include "tests/game/shipped/ShippedGame.h"
 
 #include "game/player/BuildingZone.h"
+#include "game/player/ItemReceiver.h"
+#include "game/player/PlayerController.h"
+#include "game/state/CashStack.h"
 #include "game/state/TutorialManager.h"
+#include "game/venue/CelebrityAI.h"
 #include "game/venue/CelebrityAIController.h"
 #include "game/venue/CelebrityCatalog.h"
 #include "game/venue/CelebrityID.h"
 #include "game/venue/CelebrityTimer.h"
 #include "game/venue/CelebrityUI.h"
+#include "game/venue/CelebrityWorkController.h"
+#include "game/venue/PaparazziAIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -36,37 +42,72 @@ engine::GameObject& Named(const std::string& name) {
     std::abort();
 }
 
-TEST(ShippedCelebrity, BuyingTheAreaBringsACelebrityFromTheCatalogueAfterTheFirstWait) {
+TEST(ShippedCelebrity, BuyingTheAreaBringsTheFirstVisitAtOnceWhichPaysItsRewardWhenClosed) {
     ShippedGame game;
     game.EnterFirstCinema();
     CelebrityAIController* controller = CelebrityAIController::instance.get();
     CelebrityCatalog* catalog = CelebrityCatalog::instance.get();
+    CelebrityWorkController* work = CelebrityWorkController::instance.get();
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(catalog, nullptr);
+    ASSERT_NE(work, nullptr);
+    ASSERT_NE(PaparazziAIController::instance.get(), nullptr);
     EXPECT_FALSE(controller->purchased);
     EXPECT_FALSE(CelebrityTimer::instance->timerUI->activeSelf());
+    PlayerController& player = *PlayerController::instance;
+    EXPECT_TRUE(player.canMove);
 
     Named("Zone_CelebrityArea").GetComponent<BuildingZone>()->Build(false);
-    game.engine.RunFrames(60);
-    EXPECT_TRUE(controller->purchased);
+    ASSERT_TRUE(game.engine.RunUntil([&] { return controller->purchased; }, 120));
+    game.engine.RunFrames(2);
     EXPECT_TRUE(catalog->isActive);
     EXPECT_TRUE(catalog->catalogBtn->activeSelf());
-    EXPECT_TRUE(CelebrityTimer::instance->timerUI->activeSelf());
-
-    // The player stands still meanwhile: idle adverts freeze game time for their few real seconds.
-    ASSERT_TRUE(game.engine.RunUntil([&] { return controller->IsCelebritySpawned(); }, 100 * 60));
+    // The first visit ever comes at once and holds the player until two posters are signed.
+    ASSERT_TRUE(controller->IsCelebritySpawned());
+    EXPECT_FALSE(player.canMove);
     engine::GameObject& celebrity = *controller->celebrityCurrent;
     EXPECT_EQ(celebrity.name(), "Celebrity");
-    const engine::Vector3 at = celebrity.transform().position(),
-                          start = controller->celebrityStartPosition->position();
-    EXPECT_NEAR(at.x, start.x, 0.5f);
-    EXPECT_NEAR(at.z, start.z, 0.5f);
     const auto* id = celebrity.GetComponent<CelebrityID>();
     ASSERT_NE(id, nullptr);
     EXPECT_GE(catalog->PageOf(id->data.get()), 0);
-    EXPECT_TRUE(catalog->celebrityArrivedIcon->activeSelf());
-    game.engine.RunFrames(5 * 60); // it stays until it has a walk of its own
-    EXPECT_TRUE(controller->IsCelebritySpawned());
+    auto* star = celebrity.GetComponent<CelebrityAI>();
+    ASSERT_NE(star, nullptr);
+    ASSERT_TRUE(
+        game.engine.RunUntil([&] { return star->curCelebrityState == CelebrityState::Sits; }, 30 * 60));
+    // The stocked table and the fans who come for the celebrity sign the first posters.
+    ASSERT_TRUE(game.engine.RunUntil([&] { return work->curItemsCount >= 2; }, 60 * 60));
+    game.engine.RunFrames(2);
+    EXPECT_TRUE(player.canMove);
+    EXPECT_TRUE(game.engine.RunUntil(
+        [] {
+            for (const auto& go : engine::Engine::Current().world().objects())
+                if (go->name() == "Paparazzi" && go->activeInHierarchy()) return true;
+            return false;
+        },
+        5 * 60));
+
+    // The player keeps the table stocked; once it runs dry the results window offers to complete.
+    ItemReceiver& table = *Named("CelebrityPosterTable").GetComponent<ItemReceiver>();
+    int delivered = 0;
+    ASSERT_TRUE(game.engine.RunUntil(
+        [&] {
+            while (delivered < 12 && table.CanReceive()) {
+                table.TryReceive(player.gameObject());
+                ++delivered;
+            }
+            return Named("CelebrityResultsWindow").activeSelf();
+        },
+        180 * 60));
+    EXPECT_EQ(delivered, 12);
+    engine::GameObject& collect = Named("Collect");
+    ASSERT_TRUE(game.engine.RunUntil([&] { return collect.activeInHierarchy(); }, 3 * 60));
+    CashStack& pile = *Named("CashStack_Celebrity").GetComponent<CashStack>();
+    const int before = pile.cashAmount;
+    ASSERT_TRUE(collect.GetComponent<engine::Button>()->Press());
+    EXPECT_EQ(star->curCelebrityState, CelebrityState::WalkToExit);
+    ASSERT_TRUE(game.engine.RunUntil([&] { return pile.cashAmount > before; }, 3 * 60));
+    EXPECT_TRUE(game.engine.RunUntil([&] { return !controller->IsCelebritySpawned(); }, 60 * 60))
+        << "the celebrity leaves through its exit";
 }
 
 TEST(ShippedCelebrity, TheCatalogueWindowShowsTranslatedCardsOnTwoPages) {

@@ -349,8 +349,8 @@ TEST_F(CashStackLevel, PremiereZonePileReportsTheSigningCompletion) {
     CelebrityWorkController& celebrity =
         engine::GameObject::Create("CelebrityWork").AddComponent<CelebrityWorkController>();
     celebrity.EventRewardLast = 300;
+    world.engine.Step(1 / 60.f); // the controller starts with the level's cash
     celebrity.ProlongType = CurrencyType::gems;
-    world.engine.Step(1 / 60.f);
     for (const bool premiere : {false, true}) {
         SCOPED_TRACE(premiere ? "premiere" : "tickets");
         pile.transactionSource = premiere ? TransactionSources::PremierZone : TransactionSources::Tickets1;

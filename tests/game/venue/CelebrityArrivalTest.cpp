@@ -173,12 +173,12 @@ TEST_F(CelebrityArrival, ASummonBringsACelebrityOnlyWhenNoneIsPresent) {
     controller->CheckToCreateNewCelebrity(true);
     ASSERT_TRUE(controller->celebrityCurrent);
     EXPECT_FLOAT_EQ(controller->currentWaitingTime, 900.0f);
-    EXPECT_EQ(paparazzi.groupsCreated, 1);
+    EXPECT_EQ(paparazzi.paparazzi.size(), 3u); // one group of the default three
     GameObject* present = controller->celebrityCurrent.get();
     controller->CheckToCreateNewCelebrity(true);
     EXPECT_EQ(controller->celebrityCurrent.get(), present);
     EXPECT_EQ(forced, std::vector<bool>{true});
-    EXPECT_EQ(paparazzi.groupsCreated, 1);
+    EXPECT_EQ(paparazzi.paparazzi.size(), 3u); // one group of the default three
 }
 
 TEST_F(CelebrityArrival, AFailedPlacementIsNoArrivalAndTheCountdownGoesOn) {
