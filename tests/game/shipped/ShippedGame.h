@@ -3,6 +3,8 @@
 // with the save and logs in a fresh temporary folder.
 
 #include "game/GameTypes.h"
+#include "game/ui/ShopUIManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/kit/LocalKit.h"
@@ -13,6 +15,9 @@
 #include "platform/level/TemplateLibrary.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Files.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +59,35 @@ public:
     void EnterFirstCinema() {
         engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "Level_1"; }, 60 * 8);
         engine.RunRealSeconds(1.0f);
+    }
+
+    // The first object of that name, inactive ones included; null when there is none.
+    static engine::GameObject* Find(const std::string& name) {
+        for (const auto& object : engine::Engine::Current().world().objects())
+            if (object->name() == name && !object->destroyRequested()) return object.get();
+        return nullptr;
+    }
+    // A pointer click at the middle of the named screen element, then `seconds` of real time.
+    void Click(const std::string& name, float seconds = 0.5f) {
+        engine::GameObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        auto* rect = dynamic_cast<engine::RectTransform*>(&object->transform());
+        ASSERT_NE(rect, nullptr) << name;
+        engine::EventSystem::Of().Click(rect->ScreenRect().center());
+        engine.RunRealSeconds(seconds);
+    }
+    // Unlocks the shop as a first broke step on a zone does, then opens it with its button.
+    void OpenShop() {
+        engine::PlayerPrefs::SetInt(ShopUIManager::EnabledShopButtonKey, 1);
+        ASSERT_TRUE(ShopUIManager::instance);
+        ShopUIManager::instance->CheckToOpenShop();
+        Click("ShopButton");
+        ASSERT_TRUE(ShopUIManager::instance->shopUIHolder->activeSelf());
+    }
+    // The player scrolls the open shop to its last block (the packs).
+    void ScrollShopToEnd() {
+        ShopUIManager::instance->shopScrollRect->SetVerticalNormalizedPosition(0.0f);
+        engine.RunRealSeconds(0.2f);
     }
 
     engine::Engine engine;
