@@ -76,6 +76,16 @@ public:
         engine::EventSystem::Of().Click(rect->ScreenRect().center());
         engine.RunRealSeconds(seconds);
     }
+    // A new game opens with a cut-scene over every screen: waits for it and presses its skip button.
+    void SkipIntro() {
+        ASSERT_TRUE(engine.RunUntil(
+            [] {
+                const engine::GameObject* intro = Find("IntroTimeline");
+                return intro && intro->activeSelf();
+            },
+            60 * 6));
+        Click("IntroSkipButton");
+    }
     // Unlocks the shop as a first broke step on a zone does, then opens it with its button.
     void OpenShop() {
         engine::PlayerPrefs::SetInt(ShopUIManager::EnabledShopButtonKey, 1);
