@@ -30,8 +30,8 @@ public:
     engine::Ref<engine::Text> blockLabel;
 
     // Exchange i sells `data`'s currency at pair i; with fewer pairs than exchanges the others are
-    // hidden and a warning is logged; image i shows icon i; a blockNameId other than 0 titles the block with its
-    // translated text; the flying icons land on `projectilesTarget`.
+    // hidden and a warning is logged; image i shows icon i; a blockNameId other than 0 titles the block with
+    // its translated text; the flying icons land on `projectilesTarget`.
     void Init(CurrencyData* data, engine::RectTransform* projectilesTarget,
               const std::vector<ExchangePair>& exchangePairs, int blockNameId);
 

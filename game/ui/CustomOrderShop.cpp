@@ -11,8 +11,9 @@ void CustomOrderShop::Apply(const std::vector<engine::Ref<engine::GameObject>>& 
     for (size_t i = 0; i < order.size(); ++i) {
         const engine::GameObject* entry = order[i].get();
         if (!entry || entry->transform().parent() != &transform()) {
-            engine::Debug::LogWarning("CustomOrderShop '" + gameObject().name() + "': " + listName + " entry " +
-                                      std::to_string(i) + " is not a direct child; order unchanged");
+            engine::Debug::LogWarning("CustomOrderShop '" + gameObject().name() + "': " + listName +
+                                      " entry " + std::to_string(i) +
+                                      " is not a direct child; order unchanged");
             return;
         }
     }

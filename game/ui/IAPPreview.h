@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::Animator> iapPreviewAnim;
     engine::Ref<engine::VideoPlayer> myVideoPlayer;
     std::string myVideoClip;
-    engine::Ref<GUIManager> guiManager;   // the level's hub when unset
+    engine::Ref<GUIManager> guiManager;     // the level's hub when unset
     engine::Ref<SoundManager> soundManager; // the level's sound manager when unset
 
     // Click feedback, the window shown with "Pop", the clip set and played when prepared.

@@ -20,7 +20,7 @@ public:
     static constexpr float kOutcomeDelay = 0.5f;
 
     // ---- level data ----
-    int32_t starNumber = 1; // 1 to 5
+    int32_t starNumber = 1;                            // 1 to 5
     std::vector<engine::Ref<engine::Image>> starsImgs; // the five stars, in order
     std::vector<engine::Ref<engine::Button>> rateButtons;
     std::string starSprite, emtpySprite;

@@ -75,7 +75,8 @@ void RateSliderManager::ValueChangeCheck() {
     if (!s) return;
     rateValue = RatingOf(s->value());
     if (engine::Text* label = rateValueText.get()) label->SetText(RatingText(rateValue));
-    if (engine::Animator* anim = playerAnimator.get()) anim->Play("Star_" + std::to_string(rateValue), animationLayerIndex);
+    if (engine::Animator* anim = playerAnimator.get())
+        anim->Play("Star_" + std::to_string(rateValue), animationLayerIndex);
     if (!autoCycling)
         if (engine::GameObject* submit = submitBtn.get()) submit->SetActive(true);
 }
@@ -91,8 +92,8 @@ void RateSliderManager::SumbitRate() {
     ClickFeedback();
     if (engine::GameObject* submit = submitBtn.get()) submit->SetActive(false);
     Invoke(&RateSliderManager::DelayAction, kSubmitDelay);
-    AnalyticController::PopupAction(OfferType::rateGame, PopupOpenType::requiredClick, PopupEntryPoint::windowUI,
-                                    AcceptedActionOf(rateValue));
+    AnalyticController::PopupAction(OfferType::rateGame, PopupOpenType::requiredClick,
+                                    PopupEntryPoint::windowUI, AcceptedActionOf(rateValue));
 }
 
 void RateSliderManager::SimplyCloseRate() {
@@ -100,8 +101,8 @@ void RateSliderManager::SimplyCloseRate() {
     ClickFeedback();
     if (engine::GameObject* submit = submitBtn.get()) submit->SetActive(false);
     if (GUIManager* gui = Hub()) gui->StartCloseRateQuestion(0.0f);
-    AnalyticController::PopupAction(OfferType::rateGame, PopupOpenType::requiredClick, PopupEntryPoint::windowUI,
-                                    PopupActionType::close);
+    AnalyticController::PopupAction(OfferType::rateGame, PopupOpenType::requiredClick,
+                                    PopupEntryPoint::windowUI, PopupActionType::close);
 }
 
 void RateSliderManager::DelayAction() {

@@ -2,8 +2,8 @@
 
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/SoundManager.h"
-#include "game/ui/GameLinks.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/GameLinks.h"
 #include "game/ui/Locale.h"
 #include "game/ui/PurchaserVASK.h"
 #include "platform/core/Debug.h"

@@ -33,7 +33,8 @@ void TabButton::OnPointerClick(engine::PointerEventData&) {
 }
 
 void TabButton::Click() {
-    TabController* controller = _tabController ? _tabController.get() : GetComponentInParent<TabController>(true);
+    TabController* controller =
+        _tabController ? _tabController.get() : GetComponentInParent<TabController>(true);
     if (controller) controller->SelectTab(this, false);
 }
 
@@ -57,7 +58,8 @@ void TabController::SelectTab(TabButton* tab, bool force) {
 void TabController::ActivatePanelByIndex(int index) {
     if (index < 0 || static_cast<size_t>(index) >= _contentPanels.size()) return;
     for (size_t i = 0; i < _contentPanels.size(); ++i) {
-        if (engine::GameObject* panel = _contentPanels[i].get()) panel->SetActive(static_cast<int>(i) == index);
+        if (engine::GameObject* panel = _contentPanels[i].get())
+            panel->SetActive(static_cast<int>(i) == index);
     }
 }
 

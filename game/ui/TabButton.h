@@ -51,7 +51,7 @@ private:
 class TabController : public engine::Behaviour {
 public:
     // ---- level data ----
-    std::vector<engine::Ref<TabButton>> _tabButtons;              // in strip order
+    std::vector<engine::Ref<TabButton>> _tabButtons;             // in strip order
     std::vector<engine::Ref<engine::GameObject>> _contentPanels; // parallel to the buttons
 
     // The selected index, for the player's own choices only (not for forced ones).

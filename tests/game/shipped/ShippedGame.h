@@ -4,9 +4,9 @@
 
 #include "game/GameTypes.h"
 #include "game/ui/ShopUIManager.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/kit/LocalKit.h"
 #include "platform/kit/PublisherKit.h"
 #include "platform/level/AssetDatabase.h"
@@ -76,18 +76,21 @@ public:
         engine::EventSystem::Of().Click(rect->ScreenRect().center());
         engine.RunRealSeconds(seconds);
     }
-    // A new game opens with a cut-scene over every screen: waits for it and presses its skip button.
+    // A new game opens with a cut-scene over every screen: waits for it (a save that has seen it
+    // shows none) and presses its skip button.
     void SkipIntro() {
-        ASSERT_TRUE(engine.RunUntil(
+        const bool shown = engine.RunUntil(
             [] {
                 const engine::GameObject* intro = Find("IntroTimeline");
                 return intro && intro->activeSelf();
             },
-            60 * 6));
-        Click("IntroSkipButton");
+            60 * 6);
+        if (shown) Click("IntroSkipButton");
     }
-    // Unlocks the shop as a first broke step on a zone does, then opens it with its button.
+    // Past the cut-scene, unlocks the shop as a first broke step on a zone does, then opens it
+    // with its button.
     void OpenShop() {
+        SkipIntro();
         engine::PlayerPrefs::SetInt(ShopUIManager::EnabledShopButtonKey, 1);
         ASSERT_TRUE(ShopUIManager::instance);
         ShopUIManager::instance->CheckToOpenShop();

@@ -52,12 +52,12 @@ const std::string& TextIn(const std::string& window, const std::string& path) {
 TEST(ShippedScreens, TheShopShowsReadableBlocksAndBuysAPack) {
     ShippedGame game("screens-shop");
     game.EnterFirstCinema();
-    game.SkipIntro();
     game.OpenShop();
     for (const char* title : {"GemsBlock", "CouponsBlock", "CashBlock", "PacksBlock"}) {
         const engine::GameObject* block = ShippedGame::Find("Shop" + std::string(title));
         ASSERT_NE(block, nullptr) << title;
-        EXPECT_FALSE(block->transform().Find("ShopTitle")->gameObject().GetComponent<engine::Text>()->text.empty());
+        EXPECT_FALSE(
+            block->transform().Find("ShopTitle")->gameObject().GetComponent<engine::Text>()->text.empty());
     }
     EXPECT_EQ(TextOf("GemsPack1Title"), "30 gems");
     EXPECT_EQ(TextOf("GemsPack1Price"), "$0.99") << "the kit's price";
@@ -93,9 +93,10 @@ TEST(ShippedScreens, ALanguageButtonTurnsEveryLabelAndStaysAfterTheReload) {
     }
     // Words the two languages share ("Shop", "Vibration") stay as they are.
     for (const std::string& same : unchanged)
-        EXPECT_TRUE(same.find("= Shop") != std::string::npos || same.find("= Vibration") != std::string::npos ||
-                    same.find("= Coupons") != std::string::npos || same.find("= Projektor") != std::string::npos ||
-                    same.find("Cinema") != std::string::npos)
+        EXPECT_TRUE(same.find("= Shop") != std::string::npos ||
+                    same.find("= Vibration") != std::string::npos ||
+                    same.find("= Coupons") != std::string::npos ||
+                    same.find("= Projektor") != std::string::npos || same.find("Cinema") != std::string::npos)
             << same;
     EXPECT_LT(unchanged.size(), 10u);
     game.Click("SettingsButton");

@@ -73,7 +73,8 @@ protected:
     std::vector<std::string> RateResults() const {
         std::vector<std::string> out;
         for (const auto& call : kitevents::Events(*world.kit, "popupAction"))
-            if (kitevents::Param(call, "popupName") == "rateGame") out.push_back(kitevents::Param(call, "popupResult"));
+            if (kitevents::Param(call, "popupName") == "rateGame")
+                out.push_back(kitevents::Param(call, "popupResult"));
         return out;
     }
     const engine::Animator& PlayerAnim() const { return *ids.at("player")->GetComponent<engine::Animator>(); }
@@ -177,7 +178,8 @@ TEST_F(RateUs, TheFeedbackMailEncodesSubjectAndBodyAndTheStoreWindowOpensTheStor
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("cinema-rate-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data / "localization");
-    std::ofstream(data / "localization" / "Mail.txt") << "477=Fish & chips review\n478=Grüße aus Köln: 5/5?\n";
+    std::ofstream(data / "localization" / "Mail.txt")
+        << "477=Fish & chips review\n478=Grüße aus Köln: 5/5?\n";
     engine::Files::SetDataPath(data.string());
     Locale::SetCurrentLanguage("Mail");
     ids.at("feedback")->SetActive(true);
@@ -187,10 +189,11 @@ TEST_F(RateUs, TheFeedbackMailEncodesSubjectAndBodyAndTheStoreWindowOpensTheStor
     EXPECT_TRUE(Shown("confirm"));
     hub->OpenRateUI();
     EXPECT_FALSE(Shown("confirm"));
-    EXPECT_EQ(engine::Application::OpenedURLs(),
-              (std::vector<std::string>{"mailto:feedback@publisher.example.com?subject=Fish%20%26%20chips%20review"
-                                        "&body=Gr%C3%BC%C3%9Fe%20aus%20K%C3%B6ln%3A%205%2F5%3F",
-                                        "https://store.example.com/app/cinema-idle"}));
+    EXPECT_EQ(
+        engine::Application::OpenedURLs(),
+        (std::vector<std::string>{"mailto:feedback@publisher.example.com?subject=Fish%20%26%20chips%20review"
+                                  "&body=Gr%C3%BC%C3%9Fe%20aus%20K%C3%B6ln%3A%205%2F5%3F",
+                                  "https://store.example.com/app/cinema-idle"}));
     std::filesystem::remove_all(data);
 }
 
@@ -219,9 +222,11 @@ TEST_F(RateUs, AStarButtonFillsTheStarsLocksTheButtonsAndOpensItsWindowLater) {
     scripts[2]->PressStar();
     EXPECT_EQ(hub->rateStarNumber, 3);
     std::string look;
-    for (const auto& star : stars) look += star->sprite == "icon_star" ? "*" : "-";
+    for (const auto& star : stars)
+        look += star->sprite == "icon_star" ? "*" : "-";
     EXPECT_EQ(look, "***--");
-    for (const auto& button : buttons) EXPECT_FALSE(button->interactable);
+    for (const auto& button : buttons)
+        EXPECT_FALSE(button->interactable);
     world.Frames(27);
     EXPECT_FALSE(Shown("feedback")) << "half a second later";
     world.Frames(5);

@@ -10,8 +10,8 @@
 #include "game/ui/SettingsManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/core/World.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/device/Haptics.h"
@@ -35,8 +35,11 @@ namespace {
 using engine::PlayerPrefs;
 
 std::string SwitchObjects(const std::string& part) {
-    return R"(, {"id": ")" + part + R"(Btn", "name": ")" + part + R"(Button", "parent": "window", "components": [{"type": "Image"}, {"type": "Button"}]},
-      {"id": ")" + part + R"(Text", "name": ")" + part + R"(State", "parent": "window", "components": [{"type": "Text"}]})";
+    return R"(, {"id": ")" + part + R"(Btn", "name": ")" + part +
+           R"(Button", "parent": "window", "components": [{"type": "Image"}, {"type": "Button"}]},
+      {"id": ")" +
+           part + R"(Text", "name": ")" + part +
+           R"(State", "parent": "window", "components": [{"type": "Text"}]})";
 }
 
 // A settings window with its switches, buttons and language list, beside a hub and a sound
@@ -50,10 +53,12 @@ std::string SettingsObjects() {
       {"id": "window", "name": "SettingsWindow", "active": false, "components": [{"type": "Animator", "fields": {"states": ["Idle", "Pop"]}}]},
       {"id": "languages", "name": "Languages", "parent": "window", "active": false, "components": [{"type": "LanguageManager"}]},
       {"id": "closeLanguages", "name": "CloseLanguages", "parent": "window", "active": false})";
-    for (const char* part : {"sound", "music", "haptic"}) objects += SwitchObjects(part);
+    for (const char* part : {"sound", "music", "haptic"})
+        objects += SwitchObjects(part);
     for (const char* id : {"delete", "restore", "privacy", "policy", "terms"})
         objects += std::string(R"(, {"id": ")") + id + R"(", "name": ")" + id + R"(", "parent": "window"})";
-    objects += R"(, {"id": "settings", "name": "Settings", "components": [{"type": "SettingsManager", "fields": {
+    objects +=
+        R"(, {"id": "settings", "name": "Settings", "components": [{"type": "SettingsManager", "fields": {
         "settingsHolder": {"$ref": "window"}, "settingsAnimator": {"$ref": "window"},
         "languagesScrollView": {"$ref": "languages"}, "close_languages_Btn": {"$ref": "closeLanguages"},
         "soundBtn": {"$ref": "soundBtn"}, "musicBtn": {"$ref": "musicBtn"}, "hapticBtn": {"$ref": "hapticBtn"},
@@ -107,7 +112,8 @@ protected:
 
 TEST_F(Settings, ANewDeviceStoresEverySwitchOnAndAppliesIt) {
     Enter();
-    for (const char* key : {"sound", "music", "haptic"}) EXPECT_EQ(PlayerPrefs::GetInt(key, -1), 1) << key;
+    for (const char* key : {"sound", "music", "haptic"})
+        EXPECT_EQ(PlayerPrefs::GetInt(key, -1), 1) << key;
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
     EXPECT_TRUE(MusicOn());
     EXPECT_TRUE(HapticOn());
@@ -158,7 +164,8 @@ TEST_F(Settings, EachSwitchTogglesItsLookEffectAndFlushedValue) {
             EXPECT_EQ(PlayerPrefs::GetInt(c.part, -1), on ? 1 : 0);
             EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges()) << "flushed";
             EXPECT_EQ(State(c.part).text, on ? "ON" : "OFF");
-            EXPECT_EQ(State(c.part).color, on ? engine::Color(1, 1, 1, 1) : engine::Color(128 / 255.f, 128 / 255.f, 128 / 255.f, 1));
+            EXPECT_EQ(State(c.part).color, on ? engine::Color(1, 1, 1, 1)
+                                              : engine::Color(128 / 255.f, 128 / 255.f, 128 / 255.f, 1));
             EXPECT_EQ(Sprite(c.part), on ? "toggle_on" : "toggle_off");
             EXPECT_EQ(c.effectOn(), on);
         }
@@ -211,7 +218,8 @@ TEST_F(Settings, TheLinksComeFromTheConfiguration) {
     Manager()._TermsOfUseButtonClick();
     Manager().On_RateGame_Pressed();
     EXPECT_EQ(engine::Application::OpenedURLs(),
-              (std::vector<std::string>{"https://publisher.example.com/privacy", "https://publisher.example.com/terms",
+              (std::vector<std::string>{"https://publisher.example.com/privacy",
+                                        "https://publisher.example.com/terms",
                                         "https://store.example.com/app/cinema-idle"}));
     Manager().links = {};
     engine::LogCapture log;

@@ -57,7 +57,8 @@ protected:
     static engine::GameObject& Window() { return *Shop().shopUIHolder; }
     std::vector<std::string> EventNames() const {
         std::vector<std::string> names;
-        for (const auto& call : world.kit->CallsOf(engine::KitCallKind::LogEvent)) names.push_back(call.name);
+        for (const auto& call : world.kit->CallsOf(engine::KitCallKind::LogEvent))
+            names.push_back(call.name);
         return names;
     }
 
@@ -111,8 +112,8 @@ struct StarterCase {
 
 TEST_F(ShopOpening, TheStarterPackShowsInTheFirstCinemaFromTaskTenToTwentyNine) {
     const StarterCase cases[] = {
-        {"task 9", "Level_1", 9, false, false},           {"task 10", "Level_1", 10, false, true},
-        {"task 29", "Level_1", 29, false, true},          {"task 30", "Level_1", 30, false, false},
+        {"task 9", "Level_1", 9, false, false},          {"task 10", "Level_1", 10, false, true},
+        {"task 29", "Level_1", 29, false, true},         {"task 30", "Level_1", 30, false, false},
         {"another cinema", "Level_2", 15, false, false}, {"bought", "Level_1", 15, true, false},
         {"event level", "Festival", 15, false, false},
     };
@@ -135,8 +136,8 @@ class ShopWidgets : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        const std::string level = R"({"objects": [{"id": "root", "name": "Root"})" +
-                                  economytest::CurrencyManagerObject() + R"(,
+        const std::string level =
+            R"({"objects": [{"id": "root", "name": "Root"})" + economytest::CurrencyManagerObject() + R"(,
           {"id": "free", "name": "Free", "components": [{"type": "GetFreeButton", "fields": {"adsBtn": {"$ref": "ads"}, "ticketBtn": {"$ref": "ticket"}}}]},
           {"id": "ads", "name": "Ads", "parent": "free"},
           {"id": "ticket", "name": "Ticket", "parent": "free"},

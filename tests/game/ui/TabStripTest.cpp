@@ -38,11 +38,13 @@ protected:
         tabs[0]->_spriteUnselected = "tab_off";
         controller->_tabButtons = {tabs[0], tabs[1], tabs[2]};
         controller->_contentPanels = {panels[0], panels[1]}; // the third tab has no panel
-        controller->OnTabSelected.AddListener([this](int index) { events.push_back("controller" + std::to_string(index)); });
+        controller->OnTabSelected.AddListener(
+            [this](int index) { events.push_back("controller" + std::to_string(index)); });
     }
     std::string Shown() const {
         std::string out;
-        for (const auto& panel : controller->_contentPanels) out += panel->activeSelf() ? "1" : "0";
+        for (const auto& panel : controller->_contentPanels)
+            out += panel->activeSelf() ? "1" : "0";
         return out;
     }
     void Click(int i) {
@@ -59,8 +61,8 @@ protected:
 
 struct TabStep {
     const char* name;
-    int click;    // the tab clicked; -1: ResetToFirstTab
-    bool forced;  // SelectTab(tab, true) instead of a click
+    int click;   // the tab clicked; -1: ResetToFirstTab
+    bool forced; // SelectTab(tab, true) instead of a click
     std::vector<std::string> events;
     const char* panels;
     int current;
