@@ -69,6 +69,23 @@ TEST(ShippedScreens, TheShopShowsReadableBlocksAndBuysAPack) {
     EXPECT_FALSE(ShopUIManager::instance->shopUIHolder->activeSelf());
 }
 
+TEST(ShippedScreens, ACountersPlusButtonOpensTheShopAtItsBlock) {
+    ShippedGame game("screens-plus");
+    game.EnterFirstCinema();
+    game.SkipIntro();
+    engine::PlayerPrefs::SetInt(ShopUIManager::EnabledShopButtonKey, 1);
+    ShopUIManager::instance->CheckToOpenShop();
+    engine::GameObject& plus = ShippedGame::Find("Counter_coupons")->transform().Find("Plus")->gameObject();
+    ASSERT_TRUE(plus.activeSelf()) << "shown once the shop is unlocked";
+    auto* rect = dynamic_cast<engine::RectTransform*>(&plus.transform());
+    engine::EventSystem::Of().Click(rect->ScreenRect().center());
+    game.engine.RunRealSeconds(1.0f);
+    ASSERT_TRUE(ShopUIManager::instance->shopUIHolder->activeSelf());
+    const engine::RectTransform* block = ShopUIManager::instance->couponsBlock.get();
+    EXPECT_NEAR(ShopUIManager::instance->shopScrollRect->content->localPosition().y,
+                -(block->localPosition().y + block->rect().height * 0.5f), 1.0f);
+}
+
 TEST(ShippedScreens, ALanguageButtonTurnsEveryLabelAndStaysAfterTheReload) {
     Locale::Reset();
     ShippedGame game("screens-language");
