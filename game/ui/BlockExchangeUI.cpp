@@ -18,17 +18,26 @@ void BlockExchangeUI::Init(CurrencyData* data, engine::RectTransform* projectile
                                   "': no currency to exchange for");
         return;
     }
+    // Fewer pairs than exchanges: the uncovered exchanges are hidden rather than left selling at
+    // a stale price (and the list is never read past its end).
+    if (exchangePairs.size() < currencyExchanges.size()) {
+        engine::Debug::LogWarning("BlockExchangeUI '" + gameObject().name() +
+                                  "': " + std::to_string(exchangePairs.size()) + " exchange pairs for " +
+                                  std::to_string(currencyExchanges.size()) + " exchanges");
+    }
     for (size_t i = 0; i < currencyExchanges.size(); ++i) {
+        CurrencyExchange* exchange = currencyExchanges[i].get();
+        HardCurrencyButton* button = i < gemsButtons.size() ? gemsButtons[i].get() : nullptr;
         if (i >= exchangePairs.size()) {
-            engine::Debug::LogWarning("BlockExchangeUI '" + gameObject().name() +
-                                      "': " + std::to_string(exchangePairs.size()) + " exchange pairs for " +
-                                      std::to_string(currencyExchanges.size()) + " exchanges");
-            break;
+            if (exchange) exchange->gameObject().SetActive(false);
+            continue;
         }
         const ExchangePair& pair = exchangePairs[i];
-        if (CurrencyExchange* exchange = currencyExchanges[i].get())
+        if (exchange) {
+            exchange->gameObject().SetActive(true);
             exchange->SetUpExchange(data->type, pair.sourceCount, pair.targetCount);
-        if (i < gemsButtons.size() && gemsButtons[i]) gemsButtons[i]->Init(pair.sourceCount);
+        }
+        if (button) button->Init(pair.sourceCount);
     }
     for (size_t i = 0; i < currencyDependImages.size() && i < 3; ++i) {
         if (CurrencyDependImage* image = currencyDependImages[i].get())

@@ -29,9 +29,9 @@ public:
     std::vector<engine::Ref<HardCurrencyButton>> gemsButtons; // one per exchange
     engine::Ref<engine::Text> blockLabel;
 
-    // Exchange i sells `data`'s currency at pair i (a missing pair leaves the exchange as it is,
-    // with a warning); image i shows icon i; a blockNameId other than 0 titles the block with its
-    // translated text; the flying icons land on `projectilesTarget`.
+    // Exchange i sells `data`'s currency at pair i; with fewer pairs than exchanges the others are
+    // hidden and a warning is logged; image i shows icon i; a blockNameId other than 0 titles the block with
+    // its translated text; the flying icons land on `projectilesTarget`.
     void Init(CurrencyData* data, engine::RectTransform* projectilesTarget,
               const std::vector<ExchangePair>& exchangePairs, int blockNameId);
 

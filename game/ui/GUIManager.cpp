@@ -134,19 +134,6 @@ void GUIManager::CloseComingSoon() {
     }
 }
 
-// ---- rate-us flow (its slider and outcome windows come with the rate-us screen) ----
-
-void GUIManager::ShowRateUI() {
-    ShowRateQuestion();
-}
-
-void GUIManager::ShowRateQuestion() {
-    if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx(sound->reward);
-    CheckHaptic();
-    if (engine::GameObject* window = rateUIHolder.get()) window->SetActive(true);
-    if (engine::Animator* anim = rateUIAnim.get()) anim->Play("Pop");
-}
-
 // ---- remove-adverts-only window ----
 
 void GUIManager::_OpenNoAdsOnlyUI() {

@@ -6,11 +6,16 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/time/Sequence.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class DebugManager;
+class GameLinks;
 class LevelingSystem;
+class RateSliderManager;
 
 namespace engine {
 class Animator;
@@ -35,6 +40,8 @@ public:
     engine::Ref<engine::Text> rateGameText;
     engine::Ref<engine::GameObject> rateUIHolder, confirmRateUIHolder, badRateUIHolder;
     engine::Ref<engine::Animator> rateUIAnim, confirmRateUIAnim, badRateUIAnim;
+    engine::Ref<RateSliderManager> rateSliderManager;
+    engine::Ref<GameLinks> links; // the store page and the feedback address
     engine::Ref<engine::GameObject> noAdsOnlyHolder;
     engine::Ref<engine::Animator> noAdsOnlyAnim;
     engine::Ref<engine::GameObject> loadingIAPPanel;          // shown while a purchase is in progress
@@ -95,9 +102,30 @@ public:
     // The gameplay camera follows the player alone again.
     void CloseComingSoon();
 
-    // Open the rate-us flow: reward sound, haptic, the rate window shown with "Pop".
+    // Rate-us texts: the question (20) and the words for "{n}" by the player's gender (1: 496,
+    // 0: 497); the feedback mail's subject (477) and body (478).
+    static constexpr int kRateQuestionId = 20, kGender1WordId = 496, kGender0WordId = 497;
+    static constexpr int kFeedbackSubjectId = 477, kFeedbackBodyId = 478;
+
+    // Open the rate-us flow: reward sound, haptic, the rate window shown, the question by the
+    // player's gender (an unknown gender keeps the label), the slider started, "Pop".
     void ShowRateUI();
     void ShowRateQuestion();
+    // Text 20 with every "{n}" replaced by `rateName`.
+    static std::string GetRateText(const std::string& rateName);
+    // The question for a gender id; none for an id other than 0 and 1.
+    static std::optional<std::string> RateQuestionFor(int genderId);
+    // The rate window hidden after `timeToClose` game seconds (0: the next frame), with click
+    // feedback and the player's close-up camera and "Star_0" reset when the level has a player.
+    engine::Sequence CloseRateQuestion(float timeToClose);
+    void StartCloseRateQuestion(float timeToClose);
+    // The store-page window of good ratings and its rate button (which opens the store page).
+    void OpenConfirmRateUI();
+    void OpenRateUI();
+    // The feedback window of low ratings, its send button (a mail to the feedback address) and close.
+    void OpenBadRateQuestionUI();
+    void SendBadRateQuestionUI();
+    void CloseBadRateQuestionUI();
 
     void _OpenNoAdsOnlyUI();
     void _CloseNoAdsOnlyUI();

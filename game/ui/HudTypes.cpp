@@ -12,11 +12,13 @@
 #include "game/ui/DraggableWithEvents.h"
 #include "game/ui/FlyingUIProjectiles.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/GameLinks.h"
 #include "game/ui/LoadingScreenUI.h"
 #include "game/ui/MoveUIText.h"
 #include "game/ui/NewBehaviourScript.h"
 #include "game/ui/OnEnableUIScript.h"
 #include "game/ui/ProjectilesUI.h"
+#include "game/ui/RateSliderManager.h"
 #include "game/ui/SmoothSwipeRotate.h"
 #include "game/ui/SocialNotConnectedCanvas.h"
 #include "game/ui/TestLight.h"
@@ -52,6 +54,8 @@ void RegisterHub() {
         .Field("rateUIAnim", &GUIManager::rateUIAnim)
         .Field("confirmRateUIAnim", &GUIManager::confirmRateUIAnim)
         .Field("badRateUIAnim", &GUIManager::badRateUIAnim)
+        .Field("rateSliderManager", &GUIManager::rateSliderManager)
+        .Field("links", &GUIManager::links)
         .Field("noAdsOnlyHolder", &GUIManager::noAdsOnlyHolder)
         .Field("noAdsOnlyAnim", &GUIManager::noAdsOnlyAnim)
         .Field("loadingIAPPanel", &GUIManager::loadingIAPPanel)
@@ -74,6 +78,12 @@ void RegisterHub() {
         .Method("CloseComingSoon", &GUIManager::CloseComingSoon)
         .Method("ShowRateUI", &GUIManager::ShowRateUI)
         .Method("ShowRateQuestion", &GUIManager::ShowRateQuestion)
+        .Method("StartCloseRateQuestion", &GUIManager::StartCloseRateQuestion)
+        .Method("OpenConfirmRateUI", &GUIManager::OpenConfirmRateUI)
+        .Method("OpenRateUI", &GUIManager::OpenRateUI)
+        .Method("OpenBadRateQuestionUI", &GUIManager::OpenBadRateQuestionUI)
+        .Method("SendBadRateQuestionUI", &GUIManager::SendBadRateQuestionUI)
+        .Method("CloseBadRateQuestionUI", &GUIManager::CloseBadRateQuestionUI)
         .Method("_OpenNoAdsOnlyUI", &GUIManager::_OpenNoAdsOnlyUI)
         .Method("_CloseNoAdsOnlyUI", &GUIManager::_CloseNoAdsOnlyUI)
         .Method("ShowLoadingIAPUI", &GUIManager::ShowLoadingIAPUI)

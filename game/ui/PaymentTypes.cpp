@@ -61,7 +61,8 @@ void RegisterPriceButtons() {
         .Field("needText", &TicketsBtn::needText)
         .Field("myGetFreeButton", &TicketsBtn::myGetFreeButton)
         .Field("OnClick", &TicketsBtn::OnClick)
-        .Method("_OnClick", &TicketsBtn::_OnClick);
+        .Method("_OnClick", &TicketsBtn::_OnClick)
+        .Method("_OnClickWithMoreConditions", &TicketsBtn::_OnClickWithMoreConditions);
     TypeRegistry::Component<CheckHardCurrencyType>("CheckHardCurrencyType")
         .Field("canSwitch", &CheckHardCurrencyType::canSwitch)
         .Field("gemsBtn", &CheckHardCurrencyType::gemsBtn)

@@ -26,6 +26,7 @@
 #include "game/ui/RewardedAdvTrigger.h"
 #include "game/ui/RewardedAdvType.h"
 #include "game/ui/ShopUIManager.h"
+#include "game/ui/ShopWindowTypes.h"
 #include "game/ui/UniversalProjectile.h"
 #include "game/venue/IAPStaffUpgrades.h"
 #include "platform/level/TypeRegistry.h"
@@ -151,6 +152,13 @@ void RegisterStore() {
         .Field("gemsOffers", &ShopUIManager::gemsOffers)
         .Field("cashBlock", &ShopUIManager::cashBlock)
         .Field("couponsBlock", &ShopUIManager::couponsBlock)
+        .Field("OnShopOpen", &ShopUIManager::OnShopOpen)
+        .Field("OnVeryFirstShopOpen", &ShopUIManager::OnVeryFirstShopOpen)
+        .Method("_ShowShopUI", &ShopUIManager::_ShowShopUI)
+        .Method("_CloseShopUI", &ShopUIManager::_CloseShopUI)
+        .Method("_CloseIAPPreview", &ShopUIManager::_CloseIAPPreview)
+        .Method("CheckToOpenShop", &ShopUIManager::CheckToOpenShop)
+        .Method("CheckStarterPack", &ShopUIManager::CheckStarterPack)
         .Method("_EnableShop", &ShopUIManager::_EnableShop)
         .Method("_OnNotEnoughGems", &ShopUIManager::_OnNotEnoughGems)
         .Method("_ScrollToGems", &ShopUIManager::_ScrollToGems)
@@ -247,4 +255,5 @@ void RegisterScreensTypes() {
                                  {{"NoAds", 0}, {"HorseStick", 1}, {"FastStaff", 2}, {"StrongStaff", 3}});
     RegisterAdverts();
     RegisterStore();
+    RegisterShopWindowTypes();
 }

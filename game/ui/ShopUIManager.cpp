@@ -1,6 +1,8 @@
 #include "game/ui/ShopUIManager.h"
 
 #include "game/state/AnalyticController.h"
+#include "game/state/CurrencyData.h"
+#include "game/state/CurrencyDataManager.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/ScenesController.h"
 #include "game/state/SoundManager.h"
@@ -40,6 +42,33 @@ void ShopUIManager::CloseShop() {
     ClickFeedback();
     if (engine::GameObject* window = shopUIHolder.get()) window->SetActive(false);
     if (OnCloseShopUI.listenerCount() > 0) OnCloseShopUI.Invoke();
+}
+
+void ShopUIManager::_ShowShopUI() {
+    CheckStarterPack();
+    ClickFeedback();
+    OpenWindow(false);
+    MarkUnlockedIfButtonShows();
+    ShopStatus(true);
+    if (engine::PlayerPrefs::HasKey(FirstShopOpenedKey)) {
+        OnShopOpen.Invoke();
+    } else {
+        OnVeryFirstShopOpen.Invoke();
+        engine::PlayerPrefs::SetInt(FirstShopOpenedKey, 1);
+    }
+    AnalyticController::PopupAction(OfferType::shop, PopupOpenType::requiredClick, PopupEntryPoint::mainUI,
+                                    PopupActionType::open);
+    AnalyticController::ShopEntered(ShopEnteredSources::MainShop_ButtonClick, ShopSources::MainShop);
+}
+
+void ShopUIManager::_CloseShopUI() {
+    CloseShop();
+    AnalyticController::PopupAction(OfferType::shop, PopupOpenType::requiredClick, PopupEntryPoint::shopUI,
+                                    PopupActionType::close);
+}
+
+void ShopUIManager::_CloseIAPPreview() {
+    ClickFeedback();
 }
 
 void ShopUIManager::CloseShopUI() {
@@ -105,7 +134,10 @@ void ShopUIManager::_ScrollToTarget(engine::RectTransform* target) {
 }
 
 void ShopUIManager::_ScrollToTarget(CurrencyType type) {
-    if (EconomicManager::IsCashCurrency(type)) {
+    // The registry logs its own error for an unknown currency; the cash block is the safe landing.
+    const CurrencyDataManager* registry = CurrencyDataManager::instance.get();
+    const CurrencyData* data = registry ? registry->GetDataByType(type) : nullptr;
+    if (!data || data->IsCashCurrency) {
         _ScrollToCash();
         return;
     }
@@ -171,9 +203,12 @@ engine::Sequence ShopUIManager::ScrollSequence(engine::Ref<engine::RectTransform
         if (!moving) break;
         t += engine::Time::unscaledDeltaTime * kScrollSpeed;
         const engine::Vector3 at = moving->localPosition();
-        const float y = at.y + (targetHeight - at.y) * std::min(1.0f, std::max(0.0f, t));
+        float y = at.y + (targetHeight - at.y) * std::min(1.0f, std::max(0.0f, t));
+        // The last sub-pixel step is taken at once, so the block always comes to rest on its mark.
+        const bool landed = std::fabs(y - targetHeight) < kLandingDistance;
+        if (landed) y = targetHeight;
         moving->SetLocalPosition(engine::Vector3(at.x, y, 0.0f));
-        if (std::fabs(y - targetHeight) < kLandingDistance) break;
+        if (landed) break;
     }
     t = 0.0f;
     lerp = false;

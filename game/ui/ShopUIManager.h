@@ -1,12 +1,13 @@
 #pragma once
-// The level's shop window: closing and refreshing it, the pack objects a grant hides, the closed
-// notice, the unlock of its button, the starter pack's showing, and the smooth scroll to a block
-// when a currency's plus button or a lack of gems opens it. The shop-button opening and its
-// first-open events grow here.
+// The level's shop window: opening it from the shop button (with its first-ever event), closing
+// and refreshing it, the pack objects a grant hides, the closed notice, the unlock of its button,
+// the starter pack's showing, and the smooth scroll to a block when a currency's plus button or a
+// lack of gems opens it.
 
 #include "game/state/CurrencyType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/level/EventSlot.h"
 #include "platform/math/Vector2.h"
 #include "platform/time/Sequence.h"
 
@@ -42,7 +43,11 @@ public:
     engine::Ref<engine::RectTransform> cashBlock;
     engine::Ref<engine::RectTransform> couponsBlock;
 
+    engine::EventSlot OnShopOpen;          // every opening from the shop button but the first
+    engine::EventSlot OnVeryFirstShopOpen; // the first opening ever
+
     static constexpr const char* EnabledShopButtonKey = "EnabledShopButton";
+    static constexpr const char* FirstShopOpenedKey = "first_shop_opened";
     static constexpr float kScrollSpeed = 1.5f;     // progress per second of real time
     static constexpr float kLayoutWait = 0.1f;      // real seconds before a scroll measures
     static constexpr float kLandingDistance = 1.0f; // pixels: closer than this ends the scroll
@@ -66,6 +71,17 @@ public:
     // Shows (active) or hides the shop button and every plus button; unset entries are skipped.
     void ShopStatus(bool isActive);
 
+    // The shop button: starter pack checked, click feedback, the window shown with "Pop", the
+    // unlock stored (not flushed) when the shop button shows, the buttons shown, OnShopOpen (or,
+    // the first time ever, OnVeryFirstShopOpen with FirstShopOpenedKey written, not flushed), then
+    // "popupAction" (shop, requiredClick, mainUI, open) and "shopEntered" (MainShop_ButtonClick).
+    void _ShowShopUI();
+    // The close button: click feedback, the window hidden, OnCloseShopUI, then "popupAction"
+    // (shop, requiredClick, shopUI, close).
+    void _CloseShopUI();
+    // The pack preview's close button: click feedback only (level data hides the preview).
+    void _CloseIAPPreview();
+
     // Closing after a purchase: click feedback, the window hidden, OnCloseShopUI, then the
     // "popupAction" event (shop, auto, automatic, close).
     void CloseShopUI();
@@ -80,7 +96,8 @@ public:
     // `target` (none: the window opens without scrolling).
     void _ScrollToTarget(engine::RectTransform* target);
     // The block that sells `type`: gems, coupons, the festival's film-ticket block (none yet: the
-    // window opens where it was), the cash block for every cash currency and any other type.
+    // window opens where it was), the cash block for every cash currency, any other type and a
+    // currency the registry has no record of.
     void _ScrollToTarget(CurrencyType type);
     // The "shopEntered" event of the block's plus button, then _ScrollToTarget of the block.
     void _ScrollToGems();

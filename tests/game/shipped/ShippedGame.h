@@ -4,6 +4,7 @@
 
 #include "game/GameTypes.h"
 #include "game/player/StartSkinSelector.h"
+#include "game/ui/ShopUIManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
@@ -16,6 +17,9 @@
 #include "platform/level/TemplateLibrary.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Files.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +69,48 @@ public:
     }
 
     bool skipFirstRunChoice = true;
+
+    // The first object of that name, inactive ones included; null when there is none.
+    static engine::GameObject* Find(const std::string& name) {
+        for (const auto& object : engine::Engine::Current().world().objects())
+            if (object->name() == name && !object->destroyRequested()) return object.get();
+        return nullptr;
+    }
+    // A pointer click at the middle of the named screen element, then `seconds` of real time.
+    void Click(const std::string& name, float seconds = 0.5f) {
+        engine::GameObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        auto* rect = dynamic_cast<engine::RectTransform*>(&object->transform());
+        ASSERT_NE(rect, nullptr) << name;
+        engine::EventSystem::Of().Click(rect->ScreenRect().center());
+        engine.RunRealSeconds(seconds);
+    }
+    // A new game opens with a cut-scene over every screen: waits for it (a save that has seen it
+    // shows none) and presses its skip button.
+    void SkipIntro() {
+        const bool shown = engine.RunUntil(
+            [] {
+                const engine::GameObject* intro = Find("IntroTimeline");
+                return intro && intro->activeSelf();
+            },
+            60 * 6);
+        if (shown) Click("IntroSkipButton");
+    }
+    // Past the cut-scene, unlocks the shop as a first broke step on a zone does, then opens it
+    // with its button.
+    void OpenShop() {
+        SkipIntro();
+        engine::PlayerPrefs::SetInt(ShopUIManager::EnabledShopButtonKey, 1);
+        ASSERT_TRUE(ShopUIManager::instance);
+        ShopUIManager::instance->CheckToOpenShop();
+        Click("ShopButton");
+        ASSERT_TRUE(ShopUIManager::instance->shopUIHolder->activeSelf());
+    }
+    // The player scrolls the open shop to its last block (the packs).
+    void ScrollShopToEnd() {
+        ShopUIManager::instance->shopScrollRect->SetVerticalNormalizedPosition(0.0f);
+        engine.RunRealSeconds(0.2f);
+    }
 
     engine::Engine engine;
     std::filesystem::path save;

@@ -19,13 +19,6 @@ using shippedtest::ShippedGame;
 
 namespace {
 
-engine::GameObject* FindAny(const std::string& name) {
-    for (const auto& go : engine::Engine::Current().world().objects()) {
-        if (go->name() == name) return go.get();
-    }
-    return nullptr;
-}
-
 TEST(ShippedLevel, BootsIntoTheFirstCinemaWithoutErrors) {
     engine::LogCapture log;
     ShippedGame game;
@@ -44,13 +37,8 @@ TEST(ShippedLevel, TheShopButtonBuysAGemPackFromTheLocalKit) {
     // The loading screen covers the level for its first two seconds.
     game.engine.RunRealSeconds(1.5f);
     const int before = EconomicManager::gemsAmount();
-    engine::GameObject* button = FindAny("GemsPack1Buy");
-    ASSERT_NE(button, nullptr);
-    auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
-    ASSERT_NE(rect, nullptr);
-    engine::Rect r = rect->ScreenRect();
-    engine::EventSystem::Of().Click(r.center());
-    game.engine.RunRealSeconds(1.5f);
+    game.OpenShop();
+    game.Click("GemsPack1Buy", 1.5f);
     EXPECT_EQ(EconomicManager::gemsAmount(), before + 30);
 }
 

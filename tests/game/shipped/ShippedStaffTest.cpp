@@ -96,6 +96,8 @@ TEST(ShippedStaff, TheStoreSellsFasterStaffOnce) {
     ShippedGame game;
     game.EnterFirstCinema();
     game.engine.RunRealSeconds(1.5f); // the loading screen
+    game.OpenShop();
+    game.ScrollShopToEnd();
     EXPECT_EQ(Named("StaffSpeedPackTitle").GetComponent<engine::Text>()->text, "Staff walk faster");
     EXPECT_EQ(Named("StaffCapacityPackTitle").GetComponent<engine::Text>()->text, "Staff carry more");
     StaffAI& projectionist = *Named("Projectionist").GetComponent<StaffAI>();

@@ -154,13 +154,16 @@ TEST_F(CurrencyWidgetFactory, EventShopBlocksAreMadeUnderTheirHoldersAndFilledFr
     EXPECT_EQ(big->RectTransformParent(), dynamic_cast<engine::RectTransform*>(&Holder("purchases")));
 }
 
-// A pair list shorter than the block's exchanges sets up what it has and says so; a cleared
+// A pair list shorter than the block's exchanges sets up what it has, hides the rest and says so; a cleared
 // event shop makes no more blocks, and a missing template makes nothing, each with an error line.
 TEST_F(CurrencyWidgetFactory, MissingPairsHoldersAndTemplatesAreReported) {
     engine::LogCapture log;
     BlockExchangeUI* block = manager->CreateNewShopUI(Record("item_alienattack"), Target(), {{10, 5}}, 0);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(block->currencyExchanges[0]->price, 10);
+    EXPECT_TRUE(block->currencyExchanges[0]->gameObject().activeSelf());
+    EXPECT_FALSE(block->currencyExchanges[1]->gameObject().activeSelf()) << "no pair: hidden";
+    EXPECT_FALSE(block->currencyExchanges[2]->gameObject().activeSelf());
     EXPECT_TRUE(log.Contains("BlockExchangeUI 'BlockExchange': 1 exchange pairs for 3 exchanges"));
 
     manager->ClearEventShop();

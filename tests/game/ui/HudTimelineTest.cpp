@@ -11,6 +11,7 @@
 #include "game/state/TaskUIManager.h"
 #include "game/ui/Character_UI.h"
 #include "game/ui/GamePauseManager.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/present/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -134,13 +135,19 @@ TEST_F(HudTimeline, StarsChangedBeforeTheFirstDelayedUpdateOnlySetTheMaximum) {
     EXPECT_EQ(world.Part("GUIHolder/LevelBadge/LevelNumber").GetComponent<engine::Text>()->text, "7");
 }
 
-TEST_F(HudTimeline, NoHapticPulseBeforeTheSettingsScreenSwitchesHapticsOn) {
+// A hub's haptic switch is off until a settings screen starts; the HUD's own settings screen
+// then follows the stored setting (a new device stores "haptic" = 1).
+TEST_F(HudTimeline, HapticsStayOffUntilTheSettingsScreenStartsAndThenFollowTheStoredSetting) {
+    GUIManager& bare = engine::GameObject::Create("BareHub").AddComponent<GUIManager>();
+    EXPECT_FALSE(bare.hapticOn);
+    const int before = engine::Haptics::MediumCount();
+    bare.CheckHaptic();
+    bare._ClickButton();
+    EXPECT_EQ(engine::Haptics::MediumCount(), before);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("haptic", -1), 1);
+    EXPECT_TRUE(world.Hub().hapticOn);
     world.Hub().CheckHaptic();
-    world.Hub()._ClickButton();
-    EXPECT_EQ(engine::Haptics::MediumCount(), 0);
-    world.Hub().hapticOn = true; // what the settings screen does when it starts with haptics on
-    world.Hub().CheckHaptic();
-    EXPECT_EQ(engine::Haptics::MediumCount(), 1);
+    EXPECT_EQ(engine::Haptics::MediumCount(), before + 1);
 }
 
 TEST_F(HudTimeline, FocusLostDuringAnAdvertPauseDoesNotPauseAgainAndFocusBackResumes) {

@@ -8,7 +8,9 @@
 #include "game/state/EconomicManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/ScreensTypes.h"
+#include "platform/level/AssetDatabase.h"
 #include "platform/level/TypeRegistry.h"
+#include "platform/services/Files.h"
 #include "tests/game/state/EconomyFixture.h"
 #include "tests/game/state/GameFixture.h"
 
@@ -112,7 +114,15 @@ inline void LoadPackAssets() {
                             {"type": "gems", "amount": 500}]}})");
 }
 
-// The game world with the screen types, the currency records and the packs loaded.
+// A shipped configuration asset (data/assets/<name>.json), loaded under its file name.
+inline void LoadShippedAsset(const std::string& name) {
+    const std::string path = engine::Files::FindDataPath(std::nullopt) + "/assets/" + name + ".json";
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadText(path, text)) << path;
+    engine::AssetDatabase::LoadFromText(text, path);
+}
+
+// The game world with the screen types, the currency records, the packs and the game's links loaded.
 class ScreensWorld : public gametest::GameWorld {
 public:
     explicit ScreensWorld(const std::string& prefsFile = "") : GameWorld(prefsFile) {
@@ -120,6 +130,7 @@ public:
         economytest::ResetWalletStatics();
         economytest::LoadShippedCurrencies();
         LoadPackAssets();
+        LoadShippedAsset("GameLinks");
         TestEventLog::notes.clear();
     }
     ~ScreensWorld() { economytest::ResetWalletStatics(); }

@@ -3,9 +3,12 @@
 // that shows the shop and plus buttons.
 
 #include "game/state/AnalyticsTypes.h"
+#include "game/state/CurrencyData.h"
+#include "game/state/CurrencyDataManager.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/HardCurrencyButton.h"
 #include "game/ui/ShopUIManager.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/level/LevelLoader.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "tests/game/state/EconomyFixture.h"
 #include "tests/game/state/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +45,15 @@ const char* kShop = R"({"objects": [
      "anchoredPosition": [0, -700], "sizeDelta": [400, 240]}}},
   {"id": "cash", "name": "Cash", "parent": "content", "transform": {"type": "RectTransform", "fields": {
      "anchoredPosition": [0, -1100], "sizeDelta": [400, 300]}}},
-  {"id": "shop", "name": "Shop"}]})";
+  {"id": "shop", "name": "Shop"})";
 
 class ShopWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(engine::LevelLoader::LoadAdditive(kShop, "fixture", error, &ids)) << error;
+        economytest::LoadShippedCurrencies();
+        const std::string level = std::string(kShop) + economytest::CurrencyManagerObject() + "]}";
+        ASSERT_TRUE(engine::LevelLoader::LoadAdditive(level, "fixture", error, &ids)) << error;
         view = &ids.at("view")->AddComponent<engine::ScrollRect>();
         view->content = Rect("content");
         shop = &ids.at("shop")->AddComponent<ShopUIManager>();
@@ -169,6 +175,41 @@ TEST_F(ShopWindow, PlusButtonScrollsAndALaterRequestDuringTheScrollIsDropped) {
     shop->_ScrollToTarget(Rect("gems"));
     Seconds(1.0f);
     EXPECT_NEAR(ContentY(), RestFor("gems"), 1.0f) << "a request after the landing scrolls again";
+}
+
+// A currency the registry has no record of opens at the cash block, after the registry's error.
+TEST_F(ShopWindow, ACurrencyWithoutARecordOpensAtTheCashBlock) {
+    world.engine.Step(1 / 60.f);
+    std::erase_if(CurrencyDataManager::instance->currencyDatas,
+                  [](const auto& data) { return data && data->type == CurrencyType::coupons; });
+    engine::LogCapture log;
+    shop->_ScrollToTarget(CurrencyType::coupons);
+    Seconds(1.0f);
+    EXPECT_NEAR(ContentY(), RestFor("cash"), 1.0f);
+    EXPECT_EQ(ShopEntered(), std::vector<std::string>{"AddCash_ButtonClick"});
+    EXPECT_TRUE(log.ContainsFragment("Invalid currency type: coupons"));
+}
+
+// The scroll on real time with the game stopped: slow at first, landing exactly within two
+// thirds of a second after the layout wait, a second request during it dropped.
+TEST_F(ShopWindow, ScrollAcceleratesLandsExactlyAndDropsARequestMadeDuringIt) {
+    world.engine.Step(1 / 60.f);
+    engine::Time::timeScale = 0.0f;
+    ids.at("window")->SetActive(true);
+    const float start = ContentY();
+    const float target = RestFor("cash");
+    shop->_ScrollShop(Rect("cash"));
+    Seconds(0.1f); // the layout wait
+    Seconds(1 / 60.f);
+    const float first = std::fabs(ContentY() - start);
+    EXPECT_GT(first, 0.0f) << "moving once the layout is measured";
+    Seconds(2 / 60.f);
+    const float third = std::fabs(ContentY() - start) - first;
+    EXPECT_LT(first, third / 2.0f) << "the first frame moves less than the next two";
+    shop->_ScrollShop(Rect("gems"));
+    Seconds(2.0f / 3.0f);
+    EXPECT_FALSE(shop->lerp);
+    EXPECT_FLOAT_EQ(ContentY(), target) << "landed exactly on the first target";
 }
 
 } // namespace
