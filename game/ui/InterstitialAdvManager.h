@@ -49,8 +49,8 @@ public:
     static constexpr float kIdleRetrySeconds = 5.0f; // the idle test repeats this much later
 
     // ---- level data ----
-    bool logs = false;                              // write the manager's log lines
-    engine::Ref<CutscenesMonitor> cutscenesMonitor; // optional: no advert while a cut-scene plays
+    bool logs = false;                                  // write the manager's log lines
+    engine::Ref<CutscenesMonitor> cutscenesMonitor;     // optional: no advert while a cut-scene plays
     engine::Ref<InterstitialRewardWindow> rewardWindow; // optional: opened after every advert
     engine::Ref<PopUp> weWorkHardPopUp;                 // optional: shown once instead of an advert
     int32_t idleDelay = 20;                             // seconds standing still before an advert
