@@ -2,14 +2,18 @@
 
 #include "game/events/BlockFilmFestivalIAPUI.h"
 #include "game/events/BossCompetitionManager.h"
+#include "game/events/CheckBossRaceLevel.h"
 #include "game/events/DailyEventTracker.h"
 #include "game/events/DailyEventUI.h"
 #include "game/events/DailyEvents.h"
+#include "game/events/DominanceLevelScript.h"
 #include "game/events/GC_Data.h"
 #include "game/events/GC_EventNames.h"
 #include "game/events/GC_Reward_Holder.h"
 #include "game/events/GC_TargetScenePoint.h"
 #include "game/player/BuildingZone.h"
+#include "game/state/CashDependLooks.h"
+#include "game/state/CurrencyData.h"
 #include "game/ui/UniversalProjectile.h"
 #include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
@@ -18,6 +22,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -120,6 +125,75 @@ void RegisterDailyQuestTypes() {
         .Method("SetTimer10", &DailyEvents::SetTimer10);
 }
 
+void RegisterBossTypes() {
+    using engine::TypeRegistry;
+    using B = BossCompetitionManager;
+    using D = DominanceLevelScript;
+    TypeRegistry::Component<D>("DominanceLevelScript")
+        .Field("gemsRewardAmount", &D::gemsRewardAmount)
+        .Field("softbagMultiplier", &D::softbagMultiplier)
+        .Field("OnGemsClaimed", &D::OnGemsClaimed)
+        .Field("rewardLock", &D::rewardLock)
+        .Field("claimRewardBtn", &D::claimRewardBtn)
+        .Field("rewardCheckMark", &D::rewardCheckMark)
+        .Field("rewardCheckMarkAnim", &D::rewardCheckMarkAnim)
+        .Field("domLevelUnlocked", &D::domLevelUnlocked)
+        .Field("domLevelLocked", &D::domLevelLocked)
+        .Field("domLevelUnlockedAnim", &D::domLevelUnlockedAnim)
+        .Field("rewardGemsHolder", &D::rewardGemsHolder)
+        .Field("rewardGemsText", &D::rewardGemsText)
+        .Field("iconGemsReward", &D::iconGemsReward)
+        .Field("rewardCashHolder", &D::rewardCashHolder)
+        .Field("rewardCashText", &D::rewardCashText)
+        .Field("cashDependObject", &D::cashDependObject)
+        .Field("playerCreditsSlider", &D::playerCreditsSlider)
+        .Field("bossCreditsSlider", &D::bossCreditsSlider)
+        .Field("levelTextUnlocked", &D::levelTextUnlocked)
+        .Field("levelTextLocked", &D::levelTextLocked)
+        .Field("playerPositionGO", &D::playerPositionGO)
+        .Field("bossPositionGO", &D::bossPositionGO)
+        .Field("myRectTransform", &D::myRectTransform)
+        .Method("_ClaimReward", &D::_ClaimReward);
+    TypeRegistry::Component<B>("BossCompetitionManager")
+        .Field("baseTreshold", &B::baseTreshold)
+        .Field("addTreshold", &B::addTreshold)
+        .Field("bossStartCredits", &B::bossStartCredits)
+        .Field("bossBoostTimeMin", &B::bossBoostTimeMin)
+        .Field("bossBoostTimeMax", &B::bossBoostTimeMax)
+        .Field("currencyData", &B::currencyData)
+        .Field("dominanceLevelScripts", &B::dominanceLevelScripts)
+        .Field("bossCompUI", &B::bossCompUI)
+        .Field("bossCompAnim", &B::bossCompAnim)
+        .Field("bossCompBtn", &B::bossCompBtn)
+        .Field("redMark", &B::redMark)
+        .Field("bossOnboardingUI", &B::bossOnboardingUI)
+        .Field("bossOnboardingAnim", &B::bossOnboardingAnim)
+        .Field("scrollRect", &B::scrollRect)
+        .Field("playerDomLevelSlider", &B::playerDomLevelSlider)
+        .Field("bossDomLevelSlider", &B::bossDomLevelSlider)
+        .Field("playerLevelText", &B::playerLevelText)
+        .Field("bossLevelText", &B::bossLevelText)
+        .Field("playerNextLevelText", &B::playerNextLevelText)
+        .Field("bossNextLevelText", &B::bossNextLevelText)
+        .Field("playerProgressText", &B::playerProgressText)
+        .Field("bossProgressText", &B::bossProgressText)
+        .Field("playerCrown", &B::playerCrown)
+        .Field("bossCrown", &B::bossCrown)
+        .Field("playerCrownHud", &B::playerCrownHud)
+        .Field("bossCrownHud", &B::bossCrownHud)
+        .Field("playerRays", &B::playerRays)
+        .Field("bossRays", &B::bossRays)
+        .Method("CheckToOpenBossCompetition", &B::CheckToOpenBossCompetition)
+        .Method("UpdateValues", &B::UpdateValues)
+        .Method("_OpenBossCompetitionUI_Automatic", &B::_OpenBossCompetitionUI_Automatic)
+        .Method("_OpenBossCompetitionUI_OnClick", &B::_OpenBossCompetitionUI_OnClick)
+        .Method("_CloseBossCompetitionUI", &B::_CloseBossCompetitionUI)
+        .Method("_ShowOnboardingUI", &B::_ShowOnboardingUI)
+        .Method("_CloseOnboardingUI", &B::_CloseOnboardingUI)
+        .Method("_ScrollToCurrentLevel", &B::_ScrollToCurrentLevel);
+    TypeRegistry::Component<CheckBossRaceLevel>("CheckBossRaceLevel");
+}
+
 } // namespace
 
 void RegisterEventsTypes() {
@@ -142,7 +216,5 @@ void RegisterEventsTypes() {
         .Field("rewardText", &GC_Reward_Holder::rewardText)
         .Field("projectile", &GC_Reward_Holder::projectile);
     RegisterDailyQuestTypes();
-    TypeRegistry::Component<BossCompetitionManager>("BossCompetitionManager")
-        .Field("bossCompBtn", &BossCompetitionManager::bossCompBtn)
-        .Method("CheckToOpenBossCompetition", &BossCompetitionManager::CheckToOpenBossCompetition);
+    RegisterBossTypes();
 }
