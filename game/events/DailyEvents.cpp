@@ -4,6 +4,8 @@
 #include "game/player/BuildingZone.h"
 #include "game/player/ItemGiver.h"
 #include "game/state/AnalyticController.h"
+#include "game/state/CurrencyData.h"
+#include "game/state/CurrencyDataManager.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/SceneIndex.h"
 #include "game/state/ScenesController.h"
@@ -18,6 +20,7 @@
 #include "platform/services/Random.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -70,6 +73,9 @@ void DailyEvents::Start() {
     if (scenes && scenes->IsCurrentSceneEvent()) {
         totalRewardType = totalRewardTypeEvent;
         totalRewardAmount = totalRewardAmountEvent;
+        const CurrencyDataManager* currencies = CurrencyDataManager::instance.get();
+        const CurrencyData* data = currencies ? currencies->GetDataByType(totalRewardType) : nullptr;
+        if (engine::Image* icon = totalRewardIcon.get(); icon && data) icon->sprite = data->GetIcon(0);
     }
     started_ = true;
     UpdateTimerTexts();

@@ -339,13 +339,10 @@ TEST(CinemaOptions, ClockTakesALocalDateTimeAndRunsOnFromIt) {
         bool ok;
         int hour, minute, second;
     } cases[] = {
-        {"2026-05-01T18:30", true, 18, 30, 0},
-        {"2026-05-01 18:30:15", true, 18, 30, 15},
+        {"2026-05-01T18:30", true, 18, 30, 0}, {"2026-05-01 18:30:15", true, 18, 30, 15},
         {"2026-02-29T10:00", false, 0, 0, 0}, // not a leap year
-        {"2026-05-01T24:00", false, 0, 0, 0},
-        {"2026-05-01", false, 0, 0, 0},
-        {"2026-05-01T18:30x", false, 0, 0, 0},
-        {"tomorrow", false, 0, 0, 0},
+        {"2026-05-01T24:00", false, 0, 0, 0},  {"2026-05-01", false, 0, 0, 0},
+        {"2026-05-01T18:30x", false, 0, 0, 0}, {"tomorrow", false, 0, 0, 0},
     };
     for (const Case& c : cases) {
         app::Options options;

@@ -247,3 +247,32 @@ TEST_F(Boss, ALadderWithoutCellsLeavesTheCompetitionOff) {
     Run(0.5f);
     EXPECT_FALSE(M().bossCompUI->activeSelf());
 }
+
+TEST_F(Boss, ClosingPastTheTopReportsTheLastLevelsCurrency) {
+    struct Case {
+        int credits;
+        int level;
+        const char* currency;
+    } cases[] = {
+        {24, 2, "blueCash"}, // next level 3 pays the cinema's cash
+        {44, 3, "gems"},     // next level 4 pays gems
+        {10000, 11, "gems"}, // past the top: level 10, the last cell, pays gems
+    };
+    world.WriteLevel("Level_2", BossLevel(10, 4500));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.credits);
+        PlayerPrefs::DeleteAll();
+        Enable();
+        world.EnterLevel("Level_2");
+        EconomicManager::TryTake(CurrencyType::dominationCredits, Credits());
+        M()._OpenBossCompetitionUI_OnClick();
+        Run(0.3f);
+        Add(c.credits);
+        EXPECT_EQ(M().charDomLevel, c.level);
+        M()._CloseBossCompetitionUI();
+        const auto summaries = kitevents::Events(*world.kit, "bossPVPui");
+        ASSERT_FALSE(summaries.empty());
+        EXPECT_EQ(kitevents::Param(summaries.back(), "levelUpReward"), c.currency);
+        EXPECT_EQ(kitevents::Param(summaries.back(), "levelReached"), std::to_string(c.level));
+    }
+}
