@@ -289,6 +289,8 @@ void DailyEvents::ReportQuestStarted(int index) const {
 void DailyEvents::StartEvent() {
     if (currentIteration < 0 && SceneIndex::GetCinemaIndex() == 0) return;
     StopAllCoroutines();
+    pendingClaims_.clear(); // their waits stopped with the old set
+    pendingTotal_ = false;
     for (const char* key : {RewardReadyKey, RewardTakenKey, TasksDataKey, CurrentTaskKey})
         PlayerPrefs::DeleteKey(key);
     isTotalRewardReady = isTotalRewardTaken = false;
