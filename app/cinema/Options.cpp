@@ -1,7 +1,10 @@
 #include "app/cinema/Options.h"
 
+#include "platform/services/Clock.h"
+
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace app {
 
@@ -48,6 +51,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
             out.screenshot = v;
+        } else if (a == "--clock") {
+            if (!value(v)) return false;
+            out.clock = ParseLocalDateTime(v);
+            if (!out.clock) {
+                error = "--clock needs a local date-time like 2026-05-01T18:30, not '" + v + "'";
+                return false;
+            }
         } else if (a == "--save-dir") {
             if (!value(v)) return false;
             out.saveDir = v;
@@ -59,9 +69,24 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
     return true;
 }
 
+std::optional<engine::DateTime> ParseLocalDateTime(const std::string& text) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, used = 0;
+    char sep = 0;
+    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d%n:%2d%n", &y, &mo, &d, &sep, &h, &mi, &used,
+                              &sec, &used);
+    if (n < 6 || (sep != 'T' && sep != ' ') || static_cast<size_t>(used) != text.size()) return std::nullopt;
+    if (h > 23 || mi > 59 || sec > 59) return std::nullopt;
+    return engine::DateTime::FromParts(y, mo, d, h, mi, sec, 0, engine::DateTimeKind::Local);
+}
+
+void StartClockAt(const engine::DateTime& local) {
+    const engine::DateTime now = engine::Clock::Now();
+    engine::Clock::Advance((local.WithKind(now.Kind()) - now).TotalSeconds());
+}
+
 const char* Usage() {
     return "usage: cinema [--headless] [--bot] [--seconds N] [--seed N] [--screenshot FILE.png] [--data DIR] "
-           "[--save-dir DIR]\n"
+           "[--save-dir DIR] [--clock DATE-TIME]\n"
            "  --headless      run without a window, as fast as possible, with a fixed frame time\n"
            "  --bot           a scripted player plays (headless), printing a summary line per game minute\n"
            "  --seconds N     stop after N seconds of game time (real seconds in a window) and print a "
@@ -70,7 +95,9 @@ const char* Usage() {
            "                  save and seed repeats exactly\n"
            "  --screenshot F  write the window's last frame to F (a PNG of the window's size)\n"
            "  --data DIR      the game data folder (default: $CINEMA_DATA, else the source tree's data/)\n"
-           "  --save-dir DIR  where the save and logs go (default: the user's data folder)\n";
+           "  --save-dir DIR  where the save and logs go (default: the user's data folder)\n"
+           "  --clock T       start the wall clock at local date-time T (2026-05-01T18:30[:00]); it runs\n"
+           "                  on from there (daily quests, evening boosts, offers)\n";
 }
 
 } // namespace app

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
     }
     app::InstallStopSignals();
     engine::Random::Seed(options.seed);
+    // Before any system reads the clock: the headless runs freeze it from here.
+    if (options.clock) app::StartClockAt(*options.clock);
 
     engine::Engine engine;
     engine.InstallSystem(std::make_unique<app::StopOnSignal>());

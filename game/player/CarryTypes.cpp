@@ -1,6 +1,5 @@
 #include "game/player/CarryTypes.h"
 
-#include "game/events/DailyEventTracker.h"
 #include "game/player/CarryObject.h"
 #include "game/player/CleaningZone.h"
 #include "game/player/InteractablesPoolManager.h"
@@ -57,7 +56,6 @@ void RegisterNeighbours() {
     TypeRegistry::Component<StaffAI>("StaffAI");
     TypeRegistry::Component<GlassesKeeperAI>("GlassesKeeperAI");
     TypeRegistry::Component<PostermanAI>("PostermanAI");
-    TypeRegistry::Component<DailyEventTracker>("DailyEventTracker");
 }
 
 void RegisterCarrier() {

@@ -2,6 +2,7 @@
 // save folder's lock, a read-only save, a start that cannot load, and runs that repeat exactly.
 
 #include "app/cinema/Options.h"
+#include "platform/services/Clock.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -331,3 +332,36 @@ TEST(CinemaOptions, SeedIsAWholeNumberAndFixedByDefault) {
 }
 
 } // namespace
+
+TEST(CinemaOptions, ClockTakesALocalDateTimeAndRunsOnFromIt) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int hour, minute, second;
+    } cases[] = {
+        {"2026-05-01T18:30", true, 18, 30, 0}, {"2026-05-01 18:30:15", true, 18, 30, 15},
+        {"2026-02-29T10:00", false, 0, 0, 0}, // not a leap year
+        {"2026-05-01T24:00", false, 0, 0, 0},  {"2026-05-01", false, 0, 0, 0},
+        {"2026-05-01T18:30x", false, 0, 0, 0}, {"tomorrow", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        app::Options options;
+        std::string error;
+        EXPECT_EQ(app::ParseOptions({"--clock", c.text}, options, error), c.ok) << c.text;
+        if (!c.ok) {
+            EXPECT_NE(error.find("--clock"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_TRUE(options.clock);
+        EXPECT_EQ(options.clock->Hour(), c.hour) << c.text;
+        EXPECT_EQ(options.clock->Minute(), c.minute) << c.text;
+        EXPECT_EQ(options.clock->Second(), c.second) << c.text;
+    }
+
+    engine::Clock::UseSystem();
+    app::StartClockAt(*app::ParseLocalDateTime("2026-05-01T18:30"));
+    const engine::DateTime now = engine::Clock::Now();
+    EXPECT_FALSE(engine::Clock::IsFixed()) << "the clock runs on";
+    EXPECT_EQ(now.ToString("yyyy-MM-dd HH:mm"), "2026-05-01 18:30");
+    engine::Clock::UseSystem();
+}

@@ -488,7 +488,8 @@ std::string LabelledChainLevel() {
       {"id": "dailyBtn", "name": "DailyButton"}, {"id": "bossBtn", "name": "BossButton"},
       {"id": "shop", "name": "Shop", "components": [{"type": "ShopUIManager", "fields": {"shopBtn": {"$ref": "shopBtn"}}}]},
       {"id": "daily", "name": "Daily", "components": [{"type": "DailyEvents", "fields": {"dailyEventsBtn": {"$ref": "dailyBtn"}}}]},
-      {"id": "boss", "name": "Boss", "components": [{"type": "BossCompetitionManager", "fields": {"bossCompBtn": {"$ref": "bossBtn"}}}]},)");
+      {"id": "boss", "name": "Boss", "components": [{"type": "BossCompetitionManager", "fields": {"bossCompBtn": {"$ref": "bossBtn"}, "dominanceLevelScripts": [{"$ref": "bossCell"}]}}]},
+      {"id": "bossCell", "name": "BossCell", "components": [{"type": "DominanceLevelScript"}]},)");
     const std::string manager = R"("tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"}}})";
     level.replace(level.find(manager), manager.size(),
                   R"("tasksHolder": {"$ref": "holder"}, "taskHolder": {"$ref": "bar"},
