@@ -36,6 +36,7 @@
 #include <cmath>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace {
 
@@ -164,6 +165,33 @@ std::string MoodSprite(const engine::GameObject& visitor) {
     return {};
 }
 
+// What the sketch draws of a component, by its exact class. Comparing type_info objects may
+// compare their names as strings, so each class is looked up once by the address of its
+// type_info (one object per class in the game's binary) and remembered.
+enum class SketchedKind { None, Station, Zone, Pile, Bill, Visitor, Player, Carrier };
+
+SketchedKind KindOf(const std::type_info& type) {
+    static std::unordered_map<const std::type_info*, SketchedKind> known;
+    if (const auto it = known.find(&type); it != known.end()) return it->second;
+    SketchedKind kind = SketchedKind::None;
+    if (type == typeid(StationLabel))
+        kind = SketchedKind::Station;
+    else if (type == typeid(BuildingZone))
+        kind = SketchedKind::Zone;
+    else if (type == typeid(CashStack))
+        kind = SketchedKind::Pile;
+    else if (type == typeid(PickableCash))
+        kind = SketchedKind::Bill;
+    else if (type == typeid(ClientAIController))
+        kind = SketchedKind::Visitor;
+    else if (type == typeid(CharacterReferences))
+        kind = SketchedKind::Player;
+    else if (type == typeid(Interactions))
+        kind = SketchedKind::Carrier;
+    known.emplace(&type, kind);
+    return kind;
+}
+
 } // namespace
 
 std::string CinemaSketch::ItemSprite(const std::string& kindName) {
@@ -191,15 +219,16 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
         const GameObject& go = *owned;
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
         for (const auto& c : go.components()) {
-            const std::type_info& type = typeid(*c);
-            if (type == typeid(StationLabel)) {
+            const SketchedKind kind = KindOf(typeid(*c));
+            if (kind == SketchedKind::None) continue;
+            if (kind == SketchedKind::Station) {
                 const auto& label = static_cast<const StationLabel&>(*c);
                 if (!label.enabled()) continue;
                 sketch.covered.push_back(&go);
                 engine::SketchStation station;
                 Place(label, station);
                 if (Describe(label, station)) sketch.stations.push_back(std::move(station));
-            } else if (type == typeid(BuildingZone)) {
+            } else if (kind == SketchedKind::Zone) {
                 const auto& zone = static_cast<const BuildingZone&>(*c);
                 sketch.covered.push_back(&go);
                 if (zone.isBuildingBuilt || zone.curLevel >= 0) continue;
@@ -221,7 +250,7 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                 out.label = ZoneLabel(zone);
                 sketch.zones.push_back(std::move(out));
                 AddOpened(zone, sketch);
-            } else if (type == typeid(CashStack)) {
+            } else if (kind == SketchedKind::Pile) {
                 const auto& stack = static_cast<const CashStack&>(*c);
                 sketch.covered.push_back(&go);
                 if (stack.cashAmount <= 0) continue;
@@ -233,7 +262,7 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                 pile.pieces = std::max(pile.pieces, 1);
                 pile.amount = std::to_string(stack.cashAmount);
                 sketch.piles.push_back(std::move(pile));
-            } else if (type == typeid(PickableCash)) {
+            } else if (kind == SketchedKind::Bill) {
                 const auto& bill = static_cast<const PickableCash&>(*c);
                 engine::SketchPile pile;
                 pile.at = go.transform().position();
@@ -241,7 +270,7 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                 pile.pieces = 1;
                 pile.amount = std::to_string(bill.cashAmount);
                 sketch.piles.push_back(std::move(pile));
-            } else if (type == typeid(ClientAIController)) {
+            } else if (kind == SketchedKind::Visitor) {
                 const auto& client = static_cast<const ClientAIController&>(*c);
                 engine::SketchMark mark;
                 mark.character = &go;
@@ -252,12 +281,12 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                     if (!sprite.empty()) mark.carried.push_back(sprite);
                 }
                 sketch.marks.push_back(std::move(mark));
-            } else if (type == typeid(CharacterReferences)) {
+            } else if (kind == SketchedKind::Player) {
                 engine::SketchMark mark;
                 mark.character = &go;
                 mark.look = LookOf(static_cast<const CharacterReferences&>(*c));
                 sketch.marks.push_back(std::move(mark));
-            } else if (type == typeid(Interactions)) {
+            } else if (kind == SketchedKind::Carrier) {
                 const auto& carrier = static_cast<const Interactions&>(*c);
                 if (carrier.carryStack.empty()) continue;
                 engine::SketchMark mark;

@@ -11,7 +11,10 @@
 #include "game/state/SaveLoadSystem.h"
 #include "platform/core/Find.h"
 #include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "tools/bot/BotRun.h"
+#include "tools/debug/DebugManager.h"
 
 #include <algorithm>
 #include <set>
@@ -98,6 +101,46 @@ TEST(ShippedDailyQuests, TheFirstCinemaEnablesTheQuestsAndAClaimMovesTheBoss) {
               credits + first.dailyTaskInfo->rewardTokens)
         << "the ladder was recalculated on the credit";
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(BossCompetitionManager::BossDomLevelKey));
+}
+
+// A player holding coupons sees the ticket in place of the advert on a row's change button; the
+// click takes one coupon and changes that row's task.
+TEST(ShippedDailyQuests, ARowsTicketButtonTakesACouponAndChangesItsTask) {
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("cinema-shipped-" + std::to_string(::getpid())) / "daily-ticket");
+    ShippedGame game("daily-ticket");
+    game.EnterFirstCinema();
+    ASSERT_TRUE(DebugManager::instance);
+    DebugManager::instance->RemoveInterAndBannerAds = true;
+    game.SkipIntro();
+    DailyEvents* daily = engine::FindObjectOfType<DailyEvents>(true);
+    ASSERT_TRUE(daily);
+    daily->_EnableDailyEvents();
+    game.engine.RunFrames(2);
+    ASSERT_FALSE(daily->selectedTasks.empty());
+    EconomicManager::AddCurrency(CurrencyType::coupons, 2, false);
+    daily->_ShowDailyEventUI();
+    game.engine.RunRealSeconds(0.5f);
+    ASSERT_FALSE(daily->dailyEventsUIs.empty());
+    DailyEventUI& row = *daily->dailyEventsUIs[0];
+    const DailyTaskInfo* before = daily->selectedTasks[0]->dailyTaskInfo;
+
+    engine::Transform* ticket = row.transform().Find("Change/TicketButton");
+    engine::Transform* advert = row.transform().Find("Change/AdvertButton");
+    ASSERT_TRUE(ticket && advert);
+    EXPECT_TRUE(ticket->gameObject().activeInHierarchy());
+    EXPECT_FALSE(advert->gameObject().activeInHierarchy()) << "coupons held: the ticket shows";
+    auto* rect = dynamic_cast<engine::RectTransform*>(ticket);
+    ASSERT_TRUE(rect);
+    const auto hits = engine::EventSystem::Of().RaycastAll(rect->ScreenRect().center());
+    ASSERT_FALSE(hits.empty());
+    ASSERT_EQ(hits.front().gameObject.get(), &ticket->gameObject()) << "nothing covers the button";
+    engine::EventSystem::Of().Click(rect->ScreenRect().center());
+    game.engine.RunRealSeconds(0.5f);
+
+    EXPECT_EQ(EconomicManager::GetBalanceByType(CurrencyType::coupons), 1);
+    ASSERT_FALSE(daily->selectedTasks.empty());
+    EXPECT_NE(daily->selectedTasks[0]->dailyTaskInfo, before) << "the row's task was changed";
 }
 
 } // namespace
