@@ -1,7 +1,7 @@
 // The shipped first cinema in the window: what a player reads (station labels, zone prices, the
 // task text in two languages, no object names), and the camera keeping the venue in the window.
 
-#include "tests/game/shipped/ShippedGame.h"
+#include "tests/window/ShippedViewFixture.h"
 
 #include "game/player/BuildingZone.h"
 #include "game/state/TaskUIManager.h"
@@ -28,47 +28,9 @@ namespace {
 using engine::GroundRect;
 using engine::Vector3;
 
-class CinemaView : public ::testing::Test {
+class CinemaView : public windowtest::ShippedView {
 protected:
-    void SetUp() override {
-        std::string reason;
-        if (!engine::Window::DisplayAvailable(&reason)) GTEST_SKIP() << "no display: " << reason;
-        game_ = std::make_unique<shippedtest::ShippedGame>("window");
-        game_->EnterFirstCinema();
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Level_1");
-        engine::WindowDef def;
-        def.vsync = false; // 1280 x 720
-        ASSERT_TRUE(window_.Open(def));
-        window_.SetSketchHook(&CinemaSketch::Collect);
-        window_.SetTextCapture(true);
-    }
-    void TearDown() override {
-        window_.Close();
-        game_.reset();
-    }
-
-    // A few seconds of play, drawn frame by frame.
-    void Play(float seconds) {
-        const int frames = static_cast<int>(seconds * 60.0f);
-        for (int i = 0; i < frames; ++i) {
-            window_.PumpEvents();
-            game_->engine.Step();
-            window_.Draw();
-        }
-    }
-    bool Drawn(const std::string& text) const {
-        const auto& texts = window_.drawnTexts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    std::string AllDrawn() const {
-        std::string all;
-        for (const std::string& t : window_.drawnTexts())
-            all += "[" + t + "] ";
-        return all;
-    }
-
-    engine::Window window_;
-    std::unique_ptr<shippedtest::ShippedGame> game_;
+    void SetUp() override { Open("window"); }
 };
 
 TEST_F(CinemaView, StationLabelsAndZonePricesReadInTwoLanguages) {

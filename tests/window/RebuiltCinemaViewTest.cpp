@@ -2,7 +2,7 @@
 // widget changes, the average mood is shown, and the side roads (standing area, restrooms,
 // photobooths with their paper, the coffee point once built) are labelled where a player meets them.
 
-#include "tests/game/shipped/ShippedGame.h"
+#include "tests/window/ShippedViewFixture.h"
 
 #include "game/player/BuildingZone.h"
 #include "game/ui/CinemaSketch.h"
@@ -29,44 +29,13 @@
 
 namespace {
 
-engine::GameObject* FindAny(const std::string& name) {
-    for (const auto& go : engine::Engine::Current().world().objects())
-        if (go->name() == name && !go->destroyRequested()) return go.get();
-    return nullptr;
-}
-
-class RebuiltCinemaView : public ::testing::Test {
+class RebuiltCinemaView : public windowtest::ShippedView {
 protected:
     void SetUp() override {
-        std::string reason;
-        if (!engine::Window::DisplayAvailable(&reason)) GTEST_SKIP() << "no display: " << reason;
-        game_ = std::make_unique<shippedtest::ShippedGame>("window-rebuilt");
-        engine::PlayerPrefs::SetInt("PrestigeLevel1", 1); // the first cinema was rebuilt once
-        game_->EnterFirstCinema();
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Level_1");
-        engine::WindowDef def;
-        def.vsync = false; // 1280 x 720
-        ASSERT_TRUE(window_.Open(def));
-        window_.SetSketchHook(&CinemaSketch::Collect);
-        window_.SetTextCapture(true);
-    }
-    void TearDown() override {
-        window_.Close();
-        game_.reset();
+        // The first cinema was rebuilt once.
+        Open("window-rebuilt", [] { engine::PlayerPrefs::SetInt("PrestigeLevel1", 1); });
     }
 
-    void Play(float seconds) {
-        const int frames = static_cast<int>(seconds * 60.0f);
-        for (int i = 0; i < frames; ++i) {
-            window_.PumpEvents();
-            game_->engine.Step();
-            window_.Draw();
-        }
-    }
-    bool Drawn(const std::string& text) const {
-        const auto& texts = window_.drawnTexts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
     // The last frame drawn, top row first.
     std::vector<uint8_t> Frame() {
         std::vector<uint8_t> rgb;
@@ -102,9 +71,6 @@ protected:
         const float scale = static_cast<float>(window_.width()) / window_.viewRect().width();
         return std::clamp(scale * 0.45f, 9.0f, 18.0f) * 1.9f;
     }
-
-    engine::Window window_;
-    std::unique_ptr<shippedtest::ShippedGame> game_;
 };
 
 TEST_F(RebuiltCinemaView, SideRoadsAreLabelledAndTheCoffeePointAppearsOnceBuilt) {
@@ -112,7 +78,7 @@ TEST_F(RebuiltCinemaView, SideRoadsAreLabelledAndTheCoffeePointAppearsOnceBuilt)
     for (const char* station : {"Standing area", "Restroom line", "Restrooms", "Photobooth line",
                                 "Photobooths", "Photo paper", "Photo paper stock", "Coffee point"})
         EXPECT_TRUE(Drawn(station)) << station;
-    BuildingZone* zone = FindAny("Zone_CoffeePoint")->GetComponent<BuildingZone>();
+    BuildingZone* zone = shippedtest::ShippedGame::Find("Zone_CoffeePoint")->GetComponent<BuildingZone>();
     ASSERT_NE(zone, nullptr);
     zone->Build(false);
     Play(1.5f);

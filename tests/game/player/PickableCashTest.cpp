@@ -35,18 +35,36 @@ std::vector<PickableCash*> Active() {
     return out;
 }
 
-void AwayFromPlayer() {
-    BoosterWorld::Object("Player").transform().SetPosition({8, 0, 8});
-}
+// The world entered with the player standing away from where the bills land.
+class LooseCash : public ::testing::Test {
+protected:
+    LooseCash() : w(kBills) {
+        w.Enter();
+        BoosterWorld::Object("Player").transform().SetPosition({8, 0, 8});
+    }
+
+    CashCannon& Cannon() { return w.Get<CashCannon>("Cannon"); }
+
+    // One bill shot and still in the air; null (with a test failure) when the cannon shot none or many.
+    PickableCash* ShootOne() {
+        CashCannon& cannon = Cannon();
+        cannon.shootAmount = {1.0f, 1.0f};
+        cannon.shootStarted = false;
+        cannon.StartShoot();
+        w.Seconds(0.6f);
+        const std::vector<PickableCash*> active = Active();
+        EXPECT_EQ(active.size(), 1u);
+        return active.size() == 1 ? active.front() : nullptr;
+    }
+
+    BoosterWorld w;
+};
 
 } // namespace
 
-TEST(LooseCash, BurstSizesOverTheRangeAndNoneForZero) {
-    BoosterWorld w(kBills);
-    w.Enter();
-    AwayFromPlayer();
+TEST_F(LooseCash, BurstSizesOverTheRangeAndNoneForZero) {
     engine::Random::Seed(7);
-    CashCannon& cannon = w.Get<CashCannon>("Cannon");
+    CashCannon& cannon = Cannon();
     std::set<size_t> sizes;
     for (int burst = 0; burst < 30; ++burst) {
         for (PickableCash* bill : Active())
@@ -68,16 +86,10 @@ TEST(LooseCash, BurstSizesOverTheRangeAndNoneForZero) {
     EXPECT_TRUE(Active().empty());
 }
 
-TEST(LooseCash, ABillShotUpLandsAndIsTakenOnceInThatCinemasCash) {
-    BoosterWorld w(kBills);
-    w.Enter();
-    AwayFromPlayer();
-    CashCannon& cannon = w.Get<CashCannon>("Cannon");
-    cannon.shootAmount = {1.0f, 1.0f};
-    cannon.StartShoot();
-    w.Seconds(0.6f);
-    ASSERT_EQ(Active().size(), 1u);
-    PickableCash& bill = *Active().front();
+TEST_F(LooseCash, ABillShotUpLandsAndIsTakenOnceInThatCinemasCash) {
+    PickableCash* shot = ShootOne();
+    ASSERT_NE(shot, nullptr);
+    PickableCash& bill = *shot;
     EXPECT_EQ(bill.cashType, CurrencyType::greenCash) << "Level_1's cash";
     EXPECT_GT(bill.transform().position().y, 2.2f) << "kicked up from one unit above the cannon";
     w.Seconds(3.0f);
@@ -94,11 +106,9 @@ TEST(LooseCash, ABillShotUpLandsAndIsTakenOnceInThatCinemasCash) {
 
     // A standing player 5 units away (the touch handed over directly): the bill flies at 6 units
     // per second and pays once it is within one unit; a second touch meanwhile changes nothing.
-    cannon.shootStarted = false;
-    cannon.StartShoot();
-    w.Seconds(0.6f);
-    ASSERT_EQ(Active().size(), 1u);
-    PickableCash& second = *Active().front();
+    PickableCash* secondShot = ShootOne();
+    ASSERT_NE(secondShot, nullptr);
+    PickableCash& second = *secondShot;
     player.SetPosition(second.transform().position() + engine::Vector3(0, 0, 5.0f));
     const int middle = EconomicManager::GetCashAmount();
     second.OnTriggerEnter(w.Get<engine::BoxCollider>("Player"));
@@ -115,16 +125,10 @@ TEST(LooseCash, ABillShotUpLandsAndIsTakenOnceInThatCinemasCash) {
     EXPECT_EQ(EconomicManager::GetCashAmount() - middle, 25) << "credited once";
 }
 
-TEST(LooseCash, AnUntakenBillGoesBackAfter60SecondsEvenMidFlightWithoutCredit) {
-    BoosterWorld w(kBills);
-    w.Enter();
-    AwayFromPlayer();
-    CashCannon& cannon = w.Get<CashCannon>("Cannon");
-    cannon.shootAmount = {1.0f, 1.0f};
-    cannon.StartShoot();
-    w.Seconds(0.6f);
-    ASSERT_EQ(Active().size(), 1u);
-    PickableCash& bill = *Active().front();
+TEST_F(LooseCash, AnUntakenBillGoesBackAfter60SecondsEvenMidFlightWithoutCredit) {
+    PickableCash* shot = ShootOne();
+    ASSERT_NE(shot, nullptr);
+    PickableCash& bill = *shot;
     w.Seconds(58.0f);
     // A slow flight towards a player far away, still running at 60 s.
     bill.flySpeed = 0.1f;
@@ -140,25 +144,16 @@ TEST(LooseCash, AnUntakenBillGoesBackAfter60SecondsEvenMidFlightWithoutCredit) {
     EXPECT_EQ(EconomicManager::GetCashAmount(), before);
 }
 
-TEST(LooseCash, AVipTouchSendsABillBackAtOnceAndThePoolReusesIt) {
-    BoosterWorld w(kBills);
-    w.Enter();
-    AwayFromPlayer();
-    CashCannon& cannon = w.Get<CashCannon>("Cannon");
-    cannon.shootAmount = {1.0f, 1.0f};
-    cannon.StartShoot();
-    w.Seconds(0.6f);
-    ASSERT_EQ(Active().size(), 1u);
-    PickableCash* first = Active().front();
+TEST_F(LooseCash, AVipTouchSendsABillBackAtOnceAndThePoolReusesIt) {
+    PickableCash* first = ShootOne();
+    ASSERT_NE(first, nullptr);
     first->OnTriggerEnter(w.Get<engine::BoxCollider>("Vip"));
     EXPECT_FALSE(first->gameObject().activeSelf());
     EXPECT_EQ(first->timer, 0.0f);
 
     const size_t objects = engine::FindObjectsOfType<PickableCash>(true).size();
     for (int burst = 0; burst < 5; ++burst) {
-        cannon.shootStarted = false;
-        cannon.StartShoot();
-        w.Seconds(0.6f);
+        ShootOne();
         for (PickableCash* bill : Active())
             bill->Reset();
     }

@@ -17,13 +17,8 @@
 
 namespace {
 
+using shippedtest::FindActive;
 using shippedtest::ShippedGame;
-
-engine::GameObject* FindActive(const std::string& name) {
-    for (const auto& go : engine::Engine::Current().world().objects())
-        if (go->name() == name && go->activeInHierarchy()) return go.get();
-    return nullptr;
-}
 
 // Clicks at the middle of `button` and tells whether the click reached it.
 bool Click(engine::GameObject& button) {

@@ -116,4 +116,21 @@ public:
     std::filesystem::path save;
 };
 
+// The first active object of that name; null when none is active.
+inline engine::GameObject* FindActive(const std::string& name) {
+    for (const auto& go : engine::Engine::Current().world().objects())
+        if (go->name() == name && go->activeInHierarchy()) return go.get();
+    return nullptr;
+}
+
+// A pointer click at the middle of the named active screen element; false when there is none.
+inline bool ClickActive(const std::string& name) {
+    engine::GameObject* button = FindActive(name);
+    if (!button) return false;
+    auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
+    if (!rect) return false;
+    engine::EventSystem::Of().Click(rect->ScreenRect().center());
+    return true;
+}
+
 } // namespace shippedtest

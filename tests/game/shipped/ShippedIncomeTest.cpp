@@ -21,25 +21,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+using shippedtest::ClickActive;
+using shippedtest::FindActive;
 using shippedtest::ShippedGame;
 
 namespace {
-
-engine::GameObject* FindActive(const std::string& name) {
-    for (const auto& go : engine::Engine::Current().world().objects()) {
-        if (go->name() == name && go->activeInHierarchy()) return go.get();
-    }
-    return nullptr;
-}
-
-bool Click(const std::string& name) {
-    engine::GameObject* button = FindActive(name);
-    if (!button) return false;
-    auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
-    if (!rect) return false;
-    engine::EventSystem::Of().Click(rect->ScreenRect().center());
-    return true;
-}
 
 class ShippedIncome : public ::testing::Test {
 protected:
@@ -70,7 +56,7 @@ TEST_F(ShippedIncome, StoredTimerFortyFiveMinutesOldOffersThePopUpAndTheFreeClai
     ASSERT_TRUE(game.engine.RunUntil([] { return FindActive("IntroTimeline") == nullptr; }, 60 * 15));
     ASSERT_TRUE(offline.popUp->IsOpen());
     const int before = EconomicManager::GetCashAmount();
-    ASSERT_TRUE(Click("FreeButton"));
+    ASSERT_TRUE(ClickActive("FreeButton"));
     EXPECT_EQ(EconomicManager::GetCashAmount(), before + offline.normalIncome);
     game.engine.RunRealSeconds(2.0f);
     EXPECT_FALSE(offline.popUp->IsOpen());
@@ -92,13 +78,13 @@ TEST_F(ShippedIncome, LevelUpOpensTheWindowThenTheUpgrade) {
     game.engine.RunRealSeconds(2.5f);
     ASSERT_NE(FindActive("LevelUpWindow"), nullptr);
     const int gems = EconomicManager::gemsAmount();
-    ASSERT_TRUE(Click("NormalRewardClaim"));
+    ASSERT_TRUE(ClickActive("NormalRewardClaim"));
     game.engine.RunRealSeconds(1.5f);
     EXPECT_EQ(EconomicManager::gemsAmount(), gems + 2);
     ASSERT_NE(FindActive("CapacityOffer"), nullptr) << "level 2 offers capacity";
     PlayerStats& stats = *PlayerController::instance->playerStats;
     const int capacity = stats.capacity;
-    ASSERT_TRUE(Click("CapacityOfferFree"));
+    ASSERT_TRUE(ClickActive("CapacityOfferFree"));
     game.engine.RunRealSeconds(0.5f);
     EXPECT_EQ(stats.capacity, capacity + 1);
     EXPECT_EQ(FindActive("LevelUpWindow"), nullptr);
@@ -132,14 +118,14 @@ TEST_F(ShippedIncome, TheScreenUpgradePanelOpensFromItsButtonAndCloses) {
     game.EnterFirstCinema();
     game.engine.RunRealSeconds(9.0f); // past the loading screen and the first-run cut-scene
     ASSERT_EQ(FindActive("ScreenUpgradesPanel"), nullptr);
-    ASSERT_TRUE(Click("ScreenUpgradesButton"));
+    ASSERT_TRUE(ClickActive("ScreenUpgradesButton"));
     game.engine.RunRealSeconds(0.2f);
     engine::GameObject* panel = FindActive("ScreenUpgradesPanel");
     ASSERT_NE(panel, nullptr);
     const engine::Transform* title = panel->transform().Find("Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->gameObject().GetComponent<engine::Text>()->text, "Screen upgrades");
-    ASSERT_TRUE(Click("ScreenUpgradesClose"));
+    ASSERT_TRUE(ClickActive("ScreenUpgradesClose"));
     game.engine.RunRealSeconds(0.2f);
     EXPECT_EQ(FindActive("ScreenUpgradesPanel"), nullptr);
 }

@@ -19,15 +19,8 @@ using shippedtest::ShippedGame;
 
 namespace {
 
-engine::GameObject* FindAny(const std::string& name) {
-    for (const auto& go : engine::Engine::Current().world().objects()) {
-        if (go->name() == name && !go->destroyRequested()) return go.get();
-    }
-    return nullptr;
-}
-
 bool Shown(const std::string& name) {
-    const engine::GameObject* go = FindAny(name);
+    const engine::GameObject* go = ShippedGame::Find(name);
     return go && go->activeInHierarchy();
 }
 
@@ -38,12 +31,12 @@ bool GuideLineShown() {
 }
 
 PlayableDirectorController& Intro() {
-    return *FindAny("IntroCutscene")->GetComponent<PlayableDirectorController>();
+    return *ShippedGame::Find("IntroCutscene")->GetComponent<PlayableDirectorController>();
 }
 
 // The label of the named object, or of its child at `child`.
 std::string TextOf(const std::string& name, const std::string& child = "") {
-    engine::GameObject* go = FindAny(name);
+    engine::GameObject* go = ShippedGame::Find(name);
     if (go && !child.empty()) {
         engine::Transform* found = go->transform().Find(child);
         go = found ? &found->gameObject() : nullptr;
@@ -59,15 +52,16 @@ TEST(ShippedOnboarding, ANewGameShowsTheHintTheGuideLineAndASkippableCutsceneAnd
         EXPECT_TRUE(FirebaseManager::instance) << "the boot level's hook objects survive";
         EXPECT_TRUE(GameAnalyticsManager::instance);
         ASSERT_TRUE(TutorialManager::Instance);
-        ASSERT_NE(FindAny("CutscenesMonitor"), nullptr);
-        const CutscenesMonitor& monitor = *FindAny("CutscenesMonitor")->GetComponent<CutscenesMonitor>();
+        ASSERT_NE(ShippedGame::Find("CutscenesMonitor"), nullptr);
+        const CutscenesMonitor& monitor =
+            *ShippedGame::Find("CutscenesMonitor")->GetComponent<CutscenesMonitor>();
         ASSERT_EQ(monitor.cutscenesList.size(), 1u);
 
         EXPECT_TRUE(Shown("HandHint"));
         EXPECT_FALSE(TextOf("HandHint", "Text").empty());
         EXPECT_TRUE(GuideLineShown());
         EXPECT_EQ(PlayerController::instance->playerTutorialPath->destinationTransform.get(),
-                  &FindAny("TicketDeskPathTarget")->transform());
+                  &ShippedGame::Find("TicketDeskPathTarget")->transform());
 
         // The first task's start fires the welcome step, whose follow-up plays the cut-scene.
         ASSERT_TRUE(game.engine.RunUntil([] { return Intro().isPlaying; }, 60 * 6));
@@ -80,7 +74,7 @@ TEST(ShippedOnboarding, ANewGameShowsTheHintTheGuideLineAndASkippableCutsceneAnd
         EXPECT_EQ(Intro().missionNumber, 1);
 
         game.engine.RunRealSeconds(1.0f);
-        auto* skip = dynamic_cast<engine::RectTransform*>(&FindAny("IntroSkipButton")->transform());
+        auto* skip = dynamic_cast<engine::RectTransform*>(&ShippedGame::Find("IntroSkipButton")->transform());
         ASSERT_NE(skip, nullptr);
         engine::EventSystem::Of().Click(skip->ScreenRect().center());
         game.engine.Step();

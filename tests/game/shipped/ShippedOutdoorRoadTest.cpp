@@ -18,12 +18,6 @@
 namespace shippedtest {
 namespace {
 
-engine::GameObject* FindAny(const std::string& name) {
-    for (const auto& go : engine::Engine::Current().world().objects())
-        if (go->name() == name && !go->destroyRequested()) return go.get();
-    return nullptr;
-}
-
 class ShippedOutdoorRoad : public ::testing::Test {
 protected:
     ShippedOutdoorRoad() : game_("outdoor-road") {
@@ -35,7 +29,7 @@ protected:
     }
 
     QueueController* Counter(const char* name) {
-        engine::GameObject* go = FindAny(name);
+        engine::GameObject* go = shippedtest::ShippedGame::Find(name);
         return go ? go->GetComponent<QueueController>() : nullptr;
     }
     // The first car that has parked in the outdoor hall, or null.
@@ -60,7 +54,7 @@ TEST_F(ShippedOutdoorRoad, CarsGoByThePopcornStandOnceItIsBuilt) {
     CinemaHallController* hall = OutdoorCinemaHallsManager::instance->cinemaHallControllers.front().get();
     ASSERT_NE(hall, nullptr);
 
-    BuildingZone* zone = FindAny("Zone_OutdoorPopcorn")->GetComponent<BuildingZone>();
+    BuildingZone* zone = shippedtest::ShippedGame::Find("Zone_OutdoorPopcorn")->GetComponent<BuildingZone>();
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(Locale::TranslatedText(zone->localizedStringNumber), "Drive-in popcorn stand");
     zone->Build(false);

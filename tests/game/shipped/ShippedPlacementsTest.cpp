@@ -33,13 +33,6 @@ using shippedtest::ShippedGame;
 
 namespace {
 
-engine::GameObject* FindAny(const std::string& name) {
-    for (const auto& go : engine::Engine::Current().world().objects()) {
-        if (go->name() == name && !go->destroyRequested()) return go.get();
-    }
-    return nullptr;
-}
-
 // Enters a cinema of the build list from the boot level and lets it settle.
 void Enter(ShippedGame& game, const std::string& level) {
     game.EnterFirstCinema();
@@ -81,7 +74,7 @@ TEST_P(LevelEnd, ShowsTheNextCinemaAndTheTriggerAnswersThePlayer) {
     engine::Transform* spawn = switcher->_previewSpawnPoint.get();
     ASSERT_NE(spawn, nullptr);
     if (c.preview) {
-        engine::GameObject* preview = FindAny(c.preview);
+        engine::GameObject* preview = ShippedGame::Find(c.preview);
         ASSERT_NE(preview, nullptr) << "no preview of the next cinema";
         EXPECT_EQ(preview->transform().parent(), spawn);
         EXPECT_EQ(switcher->_currentPreview.get(), preview);
@@ -94,7 +87,7 @@ TEST_P(LevelEnd, ShowsTheNextCinemaAndTheTriggerAnswersThePlayer) {
     }
     EXPECT_FALSE(spawn->GetChild(0).gameObject().activeSelf()) << "the festival decoration shows in a cinema";
 
-    engine::GameObject* sign = FindAny("MapSign");
+    engine::GameObject* sign = ShippedGame::Find("MapSign");
     ASSERT_NE(sign, nullptr);
     EXPECT_FALSE(sign->activeSelf());
     ASSERT_TRUE(TriggerEndLevel::instance);
@@ -112,7 +105,7 @@ TEST(ShippedHall, TheShowTimerPopsUpWithTheShowsLengthWhileAShowRuns) {
     ClearSave("show-timer");
     ShippedGame game("show-timer");
     game.EnterFirstCinema();
-    engine::GameObject* hallObject = FindAny("CinemaHall_1");
+    engine::GameObject* hallObject = ShippedGame::Find("CinemaHall_1");
     ASSERT_NE(hallObject, nullptr);
     auto* hall = hallObject->GetComponent<CinemaHallController>();
     auto* timer = engine::FindObjectOfType<TimerUI>(true);
@@ -147,7 +140,7 @@ TEST(ShippedRewinder, TakesTheReelsThePlayerBringsOneByOne) {
         PlayerController::instance ? PlayerController::instance->GetComponent<Interactions>() : nullptr;
     ASSERT_NE(hands, nullptr);
 
-    StandAt(game, FindAny("ReelStorage")->transform().position());
+    StandAt(game, ShippedGame::Find("ReelStorage")->transform().position());
     game.engine.RunUntil([hands] { return hands->currentStack() + 1 >= 2; }, 60 * 10);
     const int carried = hands->currentStack() + 1;
     ASSERT_GE(carried, 2);
@@ -231,7 +224,7 @@ TEST(ShippedCarPark, CarsQueueAtTheBoothAndParkInTheOutdoorHallOnceServed) {
     EXPECT_EQ(first->npcType, NPCType::ClientCar);
 
     // The player serves at the booth: a served car parks on a spot of the outdoor hall.
-    StandAt(game, FindAny("TicketBooth_Cars")->transform().Find("WorkZone")->position());
+    StandAt(game, ShippedGame::Find("TicketBooth_Cars")->transform().Find("WorkZone")->position());
     const auto parked = [hall] {
         for (const auto& client : hall->clients) {
             if (client && client->curClientState == ClientState::InCinemaWait) return true;

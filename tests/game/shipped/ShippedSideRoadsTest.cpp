@@ -29,12 +29,6 @@
 namespace shippedtest {
 namespace {
 
-engine::GameObject* FindAny(const std::string& name) {
-    for (const auto& go : engine::Engine::Current().world().objects())
-        if (go->name() == name && !go->destroyRequested()) return go.get();
-    return nullptr;
-}
-
 // A visitor from the pool, put down at `at` and, once it stands on the mesh, sent on towards the
 // photobooths.
 ClientAIController* PhotoboothVisitor(ShippedGame& game, const engine::Vector3& at) {
@@ -112,7 +106,7 @@ TEST(ShippedSideRoads, PhotoboothStaysUseUpThePaperUntilThePlayerBringsMore) {
     EXPECT_FALSE(booths->CheckFreeSeats()) << "no paper, no photos";
 
     // The player carries paper from the stock: the booths open again, every cabin clean.
-    engine::GameObject* storage = FindAny("PhotoPaperStorage");
+    engine::GameObject* storage = shippedtest::ShippedGame::Find("PhotoPaperStorage");
     ASSERT_NE(storage, nullptr);
     ASSERT_TRUE(paper->TryReceive(*storage));
     EXPECT_TRUE(booths->CheckFreeSeats());
@@ -123,12 +117,12 @@ TEST(ShippedSideRoads, PhotoboothStaysUseUpThePaperUntilThePlayerBringsMore) {
 TEST(ShippedSideRoads, TheCoffeePointIsBoughtAtItsZoneAndTakesPartOfTheNewcomers) {
     ShippedGame game("coffee");
     game.EnterFirstCinema();
-    engine::GameObject* zoneObject = FindAny("Zone_CoffeePoint");
+    engine::GameObject* zoneObject = shippedtest::ShippedGame::Find("Zone_CoffeePoint");
     ASSERT_NE(zoneObject, nullptr);
     BuildingZone* zone = zoneObject->GetComponent<BuildingZone>();
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(Locale::TranslatedText(zone->localizedStringNumber), "Coffee point");
-    EXPECT_FALSE(FindAny("CoffeeCounter")->activeSelf());
+    EXPECT_FALSE(shippedtest::ShippedGame::Find("CoffeeCounter")->activeSelf());
 
     zone->Build(false);
     game.engine.RunRealSeconds(1.0f);
@@ -149,7 +143,7 @@ TEST(ShippedSideRoads, TheCoffeePointIsBoughtAtItsZoneAndTakesPartOfTheNewcomers
             if (desk) n += desk->clientsQueue.size();
         return n;
     };
-    CashStack* coffeeCash = FindAny("CashStack_Coffee")->GetComponent<CashStack>();
+    CashStack* coffeeCash = shippedtest::ShippedGame::Find("CashStack_Coffee")->GetComponent<CashStack>();
     ASSERT_NE(coffeeCash, nullptr);
     game.engine.RunUntil([&] { return coffeeCash->cashAmount > 0 && ticketLine() > 0; }, 60 * 60);
     EXPECT_GT(coffeeCash->cashAmount, 0) << "no coffee was sold";
@@ -166,8 +160,8 @@ TEST(ShippedSideRoads, TheMoodPopUpTakesACouponInPlaceOfTheAdvert) {
     ASSERT_NE(moods, nullptr);
     CinemaHallsEmotionsPopUp* popUp = moods->cinemaHallsEmotionsPopUp.get();
     ASSERT_NE(popUp, nullptr);
-    engine::GameObject* adverts = FindAny("AdsButton");
-    engine::GameObject* coupon = FindAny("TicketsButton");
+    engine::GameObject* adverts = shippedtest::ShippedGame::Find("AdsButton");
+    engine::GameObject* coupon = shippedtest::ShippedGame::Find("TicketsButton");
     ASSERT_NE(adverts, nullptr);
     ASSERT_NE(coupon, nullptr);
 

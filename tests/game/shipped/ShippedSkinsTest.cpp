@@ -15,25 +15,11 @@
 
 #include <algorithm>
 
+using shippedtest::ClickActive;
+using shippedtest::FindActive;
 using shippedtest::ShippedGame;
 
 namespace {
-
-engine::GameObject* FindActive(const std::string& name) {
-    for (const auto& go : engine::Engine::Current().world().objects()) {
-        if (go->name() == name && go->activeInHierarchy()) return go.get();
-    }
-    return nullptr;
-}
-
-bool Click(const std::string& name) {
-    engine::GameObject* button = FindActive(name);
-    if (!button) return false;
-    auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
-    if (!rect) return false;
-    engine::EventSystem::Of().Click(rect->ScreenRect().center());
-    return true;
-}
 
 std::string Label(const std::string& card) {
     engine::GameObject* object = FindActive(card);
@@ -58,8 +44,8 @@ TEST(ShippedSkins, ANewGameAsksForTheBodyThePadOpensTheWindowAndARestartKeepsThe
         game.EnterFirstCinema();
         game.engine.RunRealSeconds(1.0f);
         ASSERT_NE(FindActive("GenderPanel"), nullptr) << "a new game asks for the body";
-        ASSERT_TRUE(Click("GenderFemale"));
-        ASSERT_TRUE(Click("GenderPlay"));
+        ASSERT_TRUE(ClickActive("GenderFemale"));
+        ASSERT_TRUE(ClickActive("GenderPlay"));
         game.engine.RunRealSeconds(0.2f);
         EXPECT_EQ(FindActive("GenderPanel"), nullptr);
         EXPECT_NE(FindActive("Female_Usher"), nullptr);
@@ -73,12 +59,12 @@ TEST(ShippedSkins, ANewGameAsksForTheBodyThePadOpensTheWindowAndARestartKeepsThe
         EXPECT_EQ(Label("SkinCard_Tuxedo"), "Tuxedo");
 
         CharacterReferences::instance->OpenSkin(CharacterReferences::instance->femaleGender.GetSkinById(1));
-        ASSERT_TRUE(Click("SkinCard_Usher"));
+        ASSERT_TRUE(ClickActive("SkinCard_Usher"));
         game.engine.RunRealSeconds(0.2f);
         EXPECT_NE(FindActive("Female_Usher"), nullptr) << "the preview";
-        ASSERT_TRUE(Click("SkinCard_Hoodie"));
+        ASSERT_TRUE(ClickActive("SkinCard_Hoodie"));
         game.engine.RunRealSeconds(0.2f);
-        ASSERT_TRUE(Click("SkinsSelect"));
+        ASSERT_TRUE(ClickActive("SkinsSelect"));
         game.engine.RunRealSeconds(0.5f);
         EXPECT_EQ(FindActive("SkinsPanel"), nullptr);
         EXPECT_NE(FindActive("Female_Hoodie"), nullptr);
