@@ -4,12 +4,18 @@
 
 std::string NotificationTypeName(NotificationType type) {
     switch (type) {
-    case NotificationType::None: return "None";
-    case NotificationType::Boss: return "Boss";
-    case NotificationType::Celebrity: return "Celebrity";
-    case NotificationType::Regular: return "Regular";
-    case NotificationType::GenericCollectables: return "GenericCollectables";
-    case NotificationType::FilmFestival: return "FilmFestival";
+    case NotificationType::None:
+        return "None";
+    case NotificationType::Boss:
+        return "Boss";
+    case NotificationType::Celebrity:
+        return "Celebrity";
+    case NotificationType::Regular:
+        return "Regular";
+    case NotificationType::GenericCollectables:
+        return "GenericCollectables";
+    case NotificationType::FilmFestival:
+        return "FilmFestival";
     }
     return std::to_string(static_cast<int32_t>(type));
 }

@@ -23,8 +23,8 @@ enum class NotificationType : int32_t {
 std::string NotificationTypeName(NotificationType type);
 
 struct NotificationSetData {
-    std::string smallIcon;  // the notification's small icon (a sprite name)
-    int32_t contentId = 0;  // text "title§body"
+    std::string smallIcon;      // the notification's small icon (a sprite name)
+    int32_t contentId = 0;      // text "title§body"
     int32_t notificationId = 0; // reported to analytics when tapped
     NotificationType notificationType = NotificationType::None;
     engine::Ref<CelebrityData> _celebrityData; // celebrity notifications only; may be empty

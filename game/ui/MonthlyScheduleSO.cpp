@@ -45,8 +45,8 @@ std::vector<FixedNotificationEntry> MonthlyScheduleSO::GenerateScheduledNotifica
     return Generate(includePast, Current(), false);
 }
 
-std::vector<FixedNotificationEntry> MonthlyScheduleSO::Generate(bool includePast, const Conditions& conditions,
-                                                                bool reportWording) {
+std::vector<FixedNotificationEntry>
+MonthlyScheduleSO::Generate(bool includePast, const Conditions& conditions, bool reportWording) {
     const DateTime now = engine::Clock::Now();
     SortEntries();
     std::vector<FixedNotificationEntry> list;
@@ -61,21 +61,29 @@ std::vector<FixedNotificationEntry> MonthlyScheduleSO::Generate(bool includePast
         const int32_t number = static_cast<int32_t>(type);
         if (number < 1 || number > 5) {
             if (reportWording)
-                Debug::LogError("Entry " + d->ToInvariantString() + " has invalid type (" + std::to_string(number) +
-                                ").");
+                Debug::LogError("Entry " + d->ToInvariantString() + " has invalid type (" +
+                                std::to_string(number) + ").");
             else
                 Debug::LogError("Entry " + d->ToInvariantString() + " has invalid type");
             continue;
         }
         bool open = true;
         switch (type) {
-        case NotificationType::Boss: open = conditions.bossKey; break;
-        case NotificationType::Celebrity: open = conditions.celebrityOpen; break;
+        case NotificationType::Boss:
+            open = conditions.bossKey;
+            break;
+        case NotificationType::Celebrity:
+            open = conditions.celebrityOpen;
+            break;
         case NotificationType::GenericCollectables:
-        case NotificationType::FilmFestival: open = conditions.minTask; break;
-        default: break;
+        case NotificationType::FilmFestival:
+            open = conditions.minTask;
+            break;
+        default:
+            break;
         }
-        std::optional<FixedNotificationEntry> chosen = open ? std::optional(entry.Clone()) : GetRandomReserveEntry(*d);
+        std::optional<FixedNotificationEntry> chosen =
+            open ? std::optional(entry.Clone()) : GetRandomReserveEntry(*d);
         if (!chosen) continue; // no reserve to stand in
         chosen->SetFireDate(*d);
         list.push_back(std::move(*chosen));
@@ -83,7 +91,8 @@ std::vector<FixedNotificationEntry> MonthlyScheduleSO::Generate(bool includePast
     return list;
 }
 
-std::optional<FixedNotificationEntry> MonthlyScheduleSO::GetRandomReserveEntry(const DateTime& fireDate) const {
+std::optional<FixedNotificationEntry>
+MonthlyScheduleSO::GetRandomReserveEntry(const DateTime& fireDate) const {
     if (_scheduleEntriesReserve.empty()) return std::nullopt;
     const int index = engine::Random::Range(0, static_cast<int>(_scheduleEntriesReserve.size()));
     FixedNotificationEntry copy = _scheduleEntriesReserve[static_cast<size_t>(index)].Clone();

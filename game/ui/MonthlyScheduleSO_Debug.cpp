@@ -30,17 +30,19 @@ void MonthlyScheduleSO::DebugScheduledNotifications(bool includePast) {
         Debug::LogWarning("🔔 Нет уведомлений для отображения.");
         return;
     }
-    std::string report = "🔔 Список запланированных уведомлений (всего " + std::to_string(list.size()) + "):\n";
+    std::string report =
+        "🔔 Список запланированных уведомлений (всего " + std::to_string(list.size()) + "):\n";
     for (size_t i = 0; i < list.size(); ++i) {
         const NotificationSetData& t = list[i].template_;
         report += "--- Уведомление #" + std::to_string(i + 1) + " ---\n";
         report += "📅 Дата и время: " + Minute(list[i]) + "\n";
         report += "🆔 Notification ID: " + std::to_string(t.notificationId) + "\n";
-        report += "📝 Content ID: " + std::to_string(t.contentId) + " (" + NotificationHelper::Title(t.contentId) +
-                  ")\n";
+        report += "📝 Content ID: " + std::to_string(t.contentId) + " (" +
+                  NotificationHelper::Title(t.contentId) + ")\n";
         report += "📢 Тип: " + NotificationTypeName(t.notificationType) + "\n";
         report += "📷 Иконка: " + t.smallIcon + "\n";
-        if (t.IsCelebrity()) report += "👤 Celebrity: " + (t.celebrityData() ? t.celebrityData()->name : "") + "\n";
+        if (t.IsCelebrity())
+            report += "👤 Celebrity: " + (t.celebrityData() ? t.celebrityData()->name : "") + "\n";
         report += "\n";
     }
     Debug::Log(report);
@@ -63,7 +65,8 @@ void MonthlyScheduleSO::DebugAllLocalCombinations() {
                 ++number;
                 report += "=== Комбинация #" + std::to_string(number) + ": BossKey=" + Flag(boss) +
                           ", CelebrityOpen=" + Flag(celebrity) + ", IsMinTask=" + Flag(minTask) + " ===\n";
-                const std::vector<FixedNotificationEntry> list = Generate(false, {boss, celebrity, minTask}, true);
+                const std::vector<FixedNotificationEntry> list =
+                    Generate(false, {boss, celebrity, minTask}, true);
                 if (list.empty()) {
                     report += "  → Результат: ПУСТОЙ список.\n";
                 } else {

@@ -81,8 +81,8 @@ void NotificationController::CheckNotificationResponse() {
 }
 
 void NotificationController::HandleNotificationClick_Android(const engine::NotificationDef& intent) {
-    const DateTime fired = intent.fireTime.Kind() == engine::DateTimeKind::Utc ? intent.fireTime.ToLocalTime()
-                                                                               : intent.fireTime;
+    const DateTime fired =
+        intent.fireTime.Kind() == engine::DateTimeKind::Utc ? intent.fireTime.ToLocalTime() : intent.fireTime;
     AdditionalLogic(fired);
     const double minutes = (engine::Clock::Now() - fired).TotalMinutes();
     SendAnalytics_PushNotificationStatus(intent.group, static_cast<int>(std::trunc(minutes)));
@@ -101,11 +101,12 @@ void NotificationController::AdditionalLogic(const DateTime& fireDate) {
     const NotificationSetData& t = entry->template_;
     if (t.IsCelebrity()) {
         if (CelebrityData* celebrity = t.celebrityData()) {
-            Debug::Log(engine::Clock::UtcNow().ToInvariantString() + " ***Notification click, set celebrity data: " +
-                       celebrity->name);
+            Debug::Log(engine::Clock::UtcNow().ToInvariantString() +
+                       " ***Notification click, set celebrity data: " + celebrity->name);
             CelebrityAIController::notificationCelebrityData = engine::Ref<CelebrityData>(celebrity);
         } else {
-            Debug::Log("Celebrity NOT set in CelebrityType notification, Fix it in " + fireDate.ToInvariantString());
+            Debug::Log("Celebrity NOT set in CelebrityType notification, Fix it in " +
+                       fireDate.ToInvariantString());
         }
     } else if (t.notificationType == NotificationType::None) {
         Debug::LogError("Entry " + fireDate.ToInvariantString() + " has None type! Fix it!");

@@ -28,7 +28,9 @@ public:
 
     INotificationSender* NotificationSender() const { return _notificationSender.get(); }
     // Tests put a recording sender in; null leaves the controller without one.
-    void SetNotificationSender(std::unique_ptr<INotificationSender> sender) { _notificationSender = std::move(sender); }
+    void SetNotificationSender(std::unique_ptr<INotificationSender> sender) {
+        _notificationSender = std::move(sender);
+    }
 
     void Awake() override;
     void Start() override;
@@ -43,7 +45,8 @@ public:
     void HandleNotificationClick_Android(const engine::NotificationDef& intent);
     // Finds the tapped entry by its fire minute; a celebrity entry makes its celebrity the next to arrive.
     void AdditionalLogic(const engine::DateTime& fireDate);
-    void SendAnalytics_PushNotificationStatus(const std::string& notificationID, int timeSinceLastNotification);
+    void SendAnalytics_PushNotificationStatus(const std::string& notificationID,
+                                              int timeSinceLastNotification);
 
 private:
     void Initialize();

@@ -74,7 +74,8 @@ public:
     static void SetPermissionAnswer(bool granted);
 
     // Schedules a notification; one with the same id is replaced (and shown again when due).
-    // Logs "Notifications: scheduled <id> "<title>" for <fire time>". Refused with a warning (false) when its channel is not registered.
+    // Logs "Notifications: scheduled <id> "<title>" for <fire time>". Refused with a warning
+    // (false) when its channel is not registered.
     static bool Schedule(const NotificationDef& notification);
     static bool Schedule(int32_t id, const std::string& title, const std::string& text, DateTime fireTime,
                          const std::string& channel);

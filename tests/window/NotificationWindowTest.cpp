@@ -28,7 +28,8 @@ TEST(NotificationWindow, MinimisingPostsTheScheduleAndRestoringCancelsIt) {
     std::string reason;
     if (!engine::Window::DisplayAvailable(&reason)) GTEST_SKIP() << "no display: " << reason;
     engine::Notifications::Reset();
-    engine::Clock::SetFixed(*engine::DateTime::FromParts(2026, 12, 20, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+    engine::Clock::SetFixed(
+        *engine::DateTime::FromParts(2026, 12, 20, 9, 0, 0, 0, engine::DateTimeKind::Utc));
     auto game = std::make_unique<shippedtest::ShippedGame>("notifications");
     game->EnterFirstCinema();
     ASSERT_TRUE(PushNotifications::NotificationController::Instance);

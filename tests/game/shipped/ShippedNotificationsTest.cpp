@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         engine::Notifications::Reset();
         engine::Clock::SetUtcOffsetMinutes(60);
-        engine::Clock::SetFixed(*engine::DateTime::FromParts(2026, 12, 20, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        engine::Clock::SetFixed(
+            *engine::DateTime::FromParts(2026, 12, 20, 9, 0, 0, 0, engine::DateTimeKind::Utc));
     }
     void TearDown() override {
         engine::Notifications::Reset();
@@ -62,9 +63,9 @@ TEST_F(ShippedNotifications, TheBackgroundPostsEveryFutureDateAndTheReturnCancel
             EXPECT_NE(entry.template_.celebrityData(), nullptr) << entry.FieldsText();
         }
     }
-    EXPECT_EQ(types, (std::set<NotificationType>{NotificationType::Boss, NotificationType::Celebrity,
-                                                 NotificationType::Regular, NotificationType::GenericCollectables,
-                                                 NotificationType::FilmFestival}));
+    EXPECT_EQ(types, (std::set<NotificationType>{
+                         NotificationType::Boss, NotificationType::Celebrity, NotificationType::Regular,
+                         NotificationType::GenericCollectables, NotificationType::FilmFestival}));
 
     // A new player: every locked kind's date goes to a reserve notification.
     engine::LogCapture log;

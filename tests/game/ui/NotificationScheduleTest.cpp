@@ -55,9 +55,10 @@ DateTime Now() {
 
 std::string Entry(int day, int hour, int minute, const std::string& type, int contentId, int group,
                   const std::string& extra = "") {
-    return R"({"year": 2027, "month": 3, "day": )" + std::to_string(day) + R"(, "hour": )" + std::to_string(hour) +
-           R"(, "minute": )" + std::to_string(minute) + R"(, "template": {"smallIcon": "icon_)" + type +
-           R"(", "contentId": )" + std::to_string(contentId) + R"(, "notificationId": )" + std::to_string(group) +
+    return R"({"year": 2027, "month": 3, "day": )" + std::to_string(day) + R"(, "hour": )" +
+           std::to_string(hour) + R"(, "minute": )" + std::to_string(minute) +
+           R"(, "template": {"smallIcon": "icon_)" + type + R"(", "contentId": )" +
+           std::to_string(contentId) + R"(, "notificationId": )" + std::to_string(group) +
            R"(, "notificationType": ")" + type + "\"" + extra + "}}";
 }
 const std::string kCelebrity = R"(, "_celebrityData": {"$asset": "Diva"})";
@@ -105,9 +106,10 @@ protected:
                 out += (out.empty() ? "" : ", ") + item;
             return out;
         };
-        gametest::GameWorld::LoadAsset(R"({"type": "MonthlyScheduleSO", "name": "Schedule", "fields": {"_debug": )" +
-                                       std::string(debug ? "true" : "false") + R"(, "_entries": [)" + join(entries) +
-                                       R"(], "_scheduleEntriesReserve": [)" + join(reserve) + "]}}");
+        gametest::GameWorld::LoadAsset(
+            R"({"type": "MonthlyScheduleSO", "name": "Schedule", "fields": {"_debug": )" +
+            std::string(debug ? "true" : "false") + R"(, "_entries": [)" + join(entries) +
+            R"(], "_scheduleEntriesReserve": [)" + join(reserve) + "]}}");
     }
     MonthlyScheduleSO* Schedule() const { return engine::AssetDatabase::Find<MonthlyScheduleSO>("Schedule"); }
 
@@ -142,14 +144,16 @@ TEST_F(NotificationSchedule, EachEntryIsPostedAsItselfOrAReserveByItsConditionAn
         bool bossKey, catalogOpen;
         int task;
         std::vector<std::string> reserve;
-        const char* title;    // "" when nothing is posted
+        const char* title; // "" when nothing is posted
         const char* group;
         std::string errorFragment; // an error line expected, or ""
     };
     const std::vector<std::string> oneReserve = {kReserve};
     const Case cases[] = {
-        {"regular one minute ahead", Entry(10, 12, 1, "Regular", 1, 10), false, false, 0, oneReserve, "Come back", "10", ""},
-        {"regular at the current minute", Entry(10, 12, 0, "Regular", 1, 10), false, false, 0, oneReserve, "", "", ""},
+        {"regular one minute ahead", Entry(10, 12, 1, "Regular", 1, 10), false, false, 0, oneReserve,
+         "Come back", "10", ""},
+        {"regular at the current minute", Entry(10, 12, 0, "Regular", 1, 10), false, false, 0, oneReserve, "",
+         "", ""},
         {"regular in the past", Entry(9, 18, 0, "Regular", 1, 10), false, false, 0, oneReserve, "", "", ""},
         {"boss unlocked", Entry(11, 9, 0, "Boss", 2, 20), true, false, 0, oneReserve, "Boss", "20", ""},
         {"boss locked", Entry(11, 9, 0, "Boss", 2, 20), false, false, 0, oneReserve, "Reserve", "60", ""},
@@ -158,14 +162,14 @@ TEST_F(NotificationSchedule, EachEntryIsPostedAsItselfOrAReserveByItsConditionAn
          "Diva Solenne is here!", "30", ""},
         {"celebrity closed", Entry(11, 9, 0, "Celebrity", 3, 30, kCelebrity), false, false, 0, oneReserve,
          "Reserve", "60", ""},
-        {"collectibles at task 53", Entry(11, 9, 0, "GenericCollectables", 4, 40), false, false, 53, oneReserve,
-         "Collect", "40", ""},
-        {"collectibles at task 52", Entry(11, 9, 0, "GenericCollectables", 4, 40), false, false, 52, oneReserve,
+        {"collectibles at task 53", Entry(11, 9, 0, "GenericCollectables", 4, 40), false, false, 53,
+         oneReserve, "Collect", "40", ""},
+        {"collectibles at task 52", Entry(11, 9, 0, "GenericCollectables", 4, 40), false, false, 52,
+         oneReserve, "Reserve", "60", ""},
+        {"festival at task 53", Entry(11, 9, 0, "FilmFestival", 5, 50), false, false, 53, oneReserve,
+         "Festival", "50", ""},
+        {"festival at task 52", Entry(11, 9, 0, "FilmFestival", 5, 50), false, false, 52, oneReserve,
          "Reserve", "60", ""},
-        {"festival at task 53", Entry(11, 9, 0, "FilmFestival", 5, 50), false, false, 53, oneReserve, "Festival",
-         "50", ""},
-        {"festival at task 52", Entry(11, 9, 0, "FilmFestival", 5, 50), false, false, 52, oneReserve, "Reserve",
-         "60", ""},
         {"type None", Entry(11, 9, 0, "None", 1, 10), true, true, 60, oneReserve, "", "",
          "Entry 03/11/2027 09:00:00 has invalid type"},
         {"type out of the list",
@@ -233,9 +237,12 @@ TEST_F(NotificationSchedule, PostsInDateOrderWithLogLinesAndEqualMinutesShareAnI
     EXPECT_EQ(posted[1].id, -1753422955);   // FNV-1a of "daily_notification_202703111830"
     EXPECT_EQ(posted[2].title, "Just one line");
     EXPECT_EQ(log.Count("Scheduled: Come back at 2027-03-11 18:30"), 1);
-    EXPECT_EQ(log.Count("Android: Notification 'Festival' scheduled for 03/11/2027 18:30:00 with ID -1753422955."), 1);
+    EXPECT_EQ(
+        log.Count("Android: Notification 'Festival' scheduled for 03/11/2027 18:30:00 with ID -1753422955."),
+        1);
     EXPECT_EQ(log.Count("Scheduled: A at 2027-03-10 12:01"), 1);
-    EXPECT_EQ(AndroidNotificationSender::NotificationId(*DateTime::FromParts(2027, 3, 10, 12, 1)), -1284517828);
+    EXPECT_EQ(AndroidNotificationSender::NotificationId(*DateTime::FromParts(2027, 3, 10, 12, 1)),
+              -1284517828);
     // The asset's own list is in date order now.
     EXPECT_EQ(Schedule()->Entries()[0].day, 10);
     EXPECT_EQ(Schedule()->Entries()[3].day, 12);
@@ -253,10 +260,11 @@ TEST_F(NotificationSchedule, TitleAndBodyComeFromTheTextSplitAtTheSectionSign) {
     };
     const Case cases[] = {
         {"with a section sign", Entry(11, 9, 0, "Regular", 1, 10), false, "Come back", "The queue is long"},
-        {"without a section sign", Entry(11, 9, 0, "Regular", 7, 10), false, "Just one line", "Just one line"},
+        {"without a section sign", Entry(11, 9, 0, "Regular", 7, 10), false, "Just one line",
+         "Just one line"},
         {"two section signs", Entry(11, 9, 0, "Regular", 8, 10), false, "A", "B"},
-        {"a celebrity template", Entry(11, 9, 0, "Celebrity", 3, 30, kCelebrity), false, "Diva Solenne is here!",
-         "Fans are queuing"},
+        {"a celebrity template", Entry(11, 9, 0, "Celebrity", 3, 30, kCelebrity), false,
+         "Diva Solenne is here!", "Fans are queuing"},
         {"a celebrity template without a celebrity", Entry(11, 9, 0, "Celebrity", 3, 30), false, "is here!",
          "Fans are queuing"},
         {"_debug on", Entry(11, 9, 5, "Regular", 1, 10), true, "Come back", "2027-03-11 09:05"},
@@ -274,20 +282,22 @@ TEST_F(NotificationSchedule, TitleAndBodyComeFromTheTextSplitAtTheSectionSign) {
         ASSERT_EQ(posted.size(), 1u);
         EXPECT_EQ(posted[0].title, c.title);
         EXPECT_EQ(posted[0].text, c.text);
-        EXPECT_EQ(posted[0].smallIcon, c.entry.find("Celebrity") != std::string::npos ? "icon_Celebrity" : "icon_Regular");
+        EXPECT_EQ(posted[0].smallIcon,
+                  c.entry.find("Celebrity") != std::string::npos ? "icon_Celebrity" : "icon_Regular");
     }
 }
 
 // ---- a tapped notification ----
 
 TEST_F(NotificationSchedule, ATapReportsWholeMinutesAndBringsTheNamedCelebrity) {
-    LoadSchedule({Entry(10, 10, 30, "Celebrity", 3, 30, kCelebrity), Entry(10, 9, 0, "Celebrity", 3, 31)}, {kReserve});
+    LoadSchedule({Entry(10, 10, 30, "Celebrity", 3, 30, kCelebrity), Entry(10, 9, 0, "Celebrity", 3, 31)},
+                 {kReserve});
     PlayerPrefs::SetInt(CelebrityCatalog::pref_btnCatalogActive, 1);
     struct Case {
         const char* name;
         int hour, minute;
         const char* group;
-        const char* line;     // the expected log line
+        const char* line; // the expected log line
         bool celebritySet;
     };
     // The clock stands at 12:00:30: the 10:30 entry fired 90 minutes and 30 seconds ago.
@@ -306,7 +316,8 @@ TEST_F(NotificationSchedule, ATapReportsWholeMinutesAndBringsTheNamedCelebrity) 
         world.kit->ClearCalls();
         engine::NotificationDef tapped;
         tapped.group = c.group;
-        tapped.fireTime = *DateTime::FromParts(2027, 3, 10, c.hour, c.minute, 0, 0, engine::DateTimeKind::Local);
+        tapped.fireTime =
+            *DateTime::FromParts(2027, 3, 10, c.hour, c.minute, 0, 0, engine::DateTimeKind::Local);
         Notifications::SetLaunchedFrom(tapped);
         LogCapture log;
         NotificationController::Instance->CheckNotificationResponse();
@@ -315,22 +326,25 @@ TEST_F(NotificationSchedule, ATapReportsWholeMinutesAndBringsTheNamedCelebrity) 
         const std::vector<engine::KitCall> events = kitevents::Events(*world.kit, "pushNotificationStatus");
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(kitevents::Param(events[0], "notificationID"), c.group);
-        EXPECT_EQ(kitevents::Param(events[0], "timeSinceLastNotification"), std::to_string(expectedMinutes[i]));
+        EXPECT_EQ(kitevents::Param(events[0], "timeSinceLastNotification"),
+                  std::to_string(expectedMinutes[i]));
     }
     // The named celebrity is the catalogue's asset.
     Notifications::SetLaunchedFrom(std::nullopt);
     CelebrityAIController::notificationCelebrityData = {};
     engine::NotificationDef tapped;
     tapped.group = "30";
-    tapped.fireTime = *DateTime::FromParts(2027, 3, 10, 8, 30, 0, 0, engine::DateTimeKind::Utc); // 10:30 local
+    tapped.fireTime =
+        *DateTime::FromParts(2027, 3, 10, 8, 30, 0, 0, engine::DateTimeKind::Utc); // 10:30 local
     NotificationController::Instance->HandleNotificationClick_Android(tapped);
     ASSERT_TRUE(CelebrityAIController::notificationCelebrityData);
     EXPECT_EQ(CelebrityAIController::notificationCelebrityData->name, "DivaSolenne");
 }
 
 TEST_F(NotificationSchedule, ATapOnAnEntryWithAnInvalidDateIsNotFoundAndDoesNotThrow) {
-    LoadSchedule({R"({"year": 2027, "month": 13, "day": 1, "hour": 9, "minute": 0, "template": {"contentId": 1, "notificationType": "Regular"}})"},
-                 {kReserve});
+    LoadSchedule(
+        {R"({"year": 2027, "month": 13, "day": 1, "hour": 9, "minute": 0, "template": {"contentId": 1, "notificationType": "Regular"}})"},
+        {kReserve});
     Boot();
     engine::NotificationDef tapped;
     tapped.group = "10";
@@ -381,10 +395,15 @@ TEST_F(NotificationSchedule, ThePermissionRuleReadsTheDevicesApiLevel) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"unknown level", std::nullopt, false,
+        {"unknown level",
+         std::nullopt,
+         false,
          {"Android: Failed to determine API level: no system build information on this platform",
           "Android: API level below 33, no POST_NOTIFICATIONS permission required."}},
-        {"old system", 32, false, {"Android: API level below 33, no POST_NOTIFICATIONS permission required."}},
+        {"old system",
+         32,
+         false,
+         {"Android: API level below 33, no POST_NOTIFICATIONS permission required."}},
         {"new system, not asked yet", 33, false, {"Android: POST_NOTIFICATIONS permission requested."}},
         {"new system, granted", 34, true, {"Android: POST_NOTIFICATIONS permission already granted."}},
     };
@@ -448,7 +467,8 @@ TEST_F(NotificationSchedule, TheDeveloperReportsListTheScheduleAndWriteTheirFile
     EXPECT_TRUE(log.Contains("🔔 Нет уведомлений для отображения."));
     EXPECT_TRUE(log.Contains("🔔 Нет записей в _entries для отладки."));
 
-    LoadSchedule({Entry(11, 9, 0, "Boss", 2, 20), Entry(12, 9, 0, "Celebrity", 3, 30, kCelebrity)}, {kReserve});
+    LoadSchedule({Entry(11, 9, 0, "Boss", 2, 20), Entry(12, 9, 0, "Celebrity", 3, 30, kCelebrity)},
+                 {kReserve});
     log.Clear();
     Schedule()->DebugScheduledNotifications(false);
     ASSERT_FALSE(log.Entries().empty());
@@ -464,10 +484,11 @@ TEST_F(NotificationSchedule, TheDeveloperReportsListTheScheduleAndWriteTheirFile
     std::string file;
     ASSERT_TRUE(engine::Files::ReadText(path, file));
     EXPECT_EQ(file.rfind("🔧 Debug All Local Combinations (без includePast):\n\n", 0), 0u);
-    EXPECT_NE(file.find("=== Комбинация #8: BossKey=True, CelebrityOpen=True, IsMinTask=True ===\n"
-                        "  → Всего уведомлений: 2\n    1. 2027-03-11 09:00 | Type=Boss | ID=20 | ContentID=2\n"
-                        "    2. 2027-03-12 09:00 | Type=Celebrity | ID=30 | ContentID=3\n"),
-              std::string::npos);
+    EXPECT_NE(
+        file.find("=== Комбинация #8: BossKey=True, CelebrityOpen=True, IsMinTask=True ===\n"
+                  "  → Всего уведомлений: 2\n    1. 2027-03-11 09:00 | Type=Boss | ID=20 | ContentID=2\n"
+                  "    2. 2027-03-12 09:00 | Type=Celebrity | ID=30 | ContentID=3\n"),
+        std::string::npos);
     EXPECT_NE(file.find("=== Комбинация #1: BossKey=False, CelebrityOpen=False, IsMinTask=False ===\n"
                         "  → Всего уведомлений: 2\n    1. 2027-03-11 09:00 | Type=Regular | ID=60"),
               std::string::npos);
