@@ -14,6 +14,7 @@
 #include "game/state/TaskTypes.h"
 #include "game/ui/HudTypes.h"
 #include "game/ui/LocaleTypes.h"
+#include "game/ui/NotificationTypes.h"
 #include "game/ui/PaymentTypes.h"
 #include "game/ui/ScreensTypes.h"
 #include "game/venue/CelebrityTypes.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
     RegisterOnboardingTypes();
     RegisterCashTypes();
     RegisterLocaleTypes();
+    RegisterNotificationTypes();
     RegisterHudTypes();
     RegisterPlayerTypes();
     RegisterBuildTypes();

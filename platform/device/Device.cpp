@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 std::optional<SystemLanguage> g_language; // set by SetLanguage
+std::optional<int> g_apiLevel;            // set by SetApiLevel
 
 struct CodeLanguage {
     const char* code;
@@ -191,10 +192,20 @@ std::string Device::MailtoLink(std::string_view address, std::string_view subjec
            "&body=" + EscapeDataString(body);
 }
 
+std::optional<int> Device::ApiLevel(std::string* error) {
+    if (!g_apiLevel && error) *error = "no system build information on this platform";
+    return g_apiLevel;
+}
+
+void Device::SetApiLevel(std::optional<int> level) {
+    g_apiLevel = level;
+}
+
 void Device::Reset() {
     internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     orientation = ScreenOrientation::Portrait;
     g_language.reset();
+    g_apiLevel.reset();
 }
 
 } // namespace engine

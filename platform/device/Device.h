@@ -54,7 +54,13 @@ public:
     // it is (it comes from the game's configuration).
     static std::string MailtoLink(std::string_view address, std::string_view subject, std::string_view body);
 
-    // Back to the defaults above, the language from the environment.
+    // The system's API level from its build information, or nullopt with the reason in `error`
+    // when it cannot be read. The desktop has no such information unless SetApiLevel gave one.
+    static std::optional<int> ApiLevel(std::string* error = nullptr);
+    // nullopt: unknown again.
+    static void SetApiLevel(std::optional<int> level);
+
+    // Back to the defaults above, the language from the environment, the API level unknown.
     static void Reset();
 };
 

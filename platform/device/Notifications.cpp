@@ -98,6 +98,9 @@ bool Notifications::Schedule(const NotificationDef& notification) {
     } else {
         state.scheduled.push_back(ScheduledNotification{notification, false});
     }
+    // The desktop shows nothing while the game is away; the log is where the schedule can be seen.
+    Debug::Log("Notifications: scheduled " + std::to_string(notification.id) + " \"" + notification.title +
+               "\" for " + notification.fireTime.ToInvariantString());
     EnsureSystem();
     return true;
 }
@@ -119,6 +122,7 @@ void Notifications::Cancel(int32_t id) {
 }
 
 void Notifications::CancelAll() {
+    Debug::Log("Notifications: cancelled all (" + std::to_string(State().scheduled.size()) + ")");
     State().scheduled.clear();
 }
 

@@ -74,13 +74,14 @@ public:
     static void SetPermissionAnswer(bool granted);
 
     // Schedules a notification; one with the same id is replaced (and shown again when due).
-    // Refused with a warning (false) when its channel is not registered.
+    // Logs "Notifications: scheduled <id> "<title>" for <fire time>". Refused with a warning
+    // (false) when its channel is not registered.
     static bool Schedule(const NotificationDef& notification);
     static bool Schedule(int32_t id, const std::string& title, const std::string& text, DateTime fireTime,
                          const std::string& channel);
     // Removes the notification of `id`, scheduled or shown; nothing when there is none.
     static void Cancel(int32_t id);
-    // Removes every scheduled and shown notification.
+    // Removes every scheduled and shown notification; logs "Notifications: cancelled all (<count>)".
     static void CancelAll();
     // Every notification scheduled and not cancelled, in scheduling order (a replaced one keeps
     // its place), shown ones included.

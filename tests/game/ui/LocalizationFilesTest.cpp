@@ -33,7 +33,7 @@ const int kCodeIds[] = {3,   4,   13,  20,  81,  185, 199, 200, 339, 340,
 const char* const kIdFields[] = {"localizedTextValue",    "localizeDescriptionID", "localizedStringNumber",
                                  "blockNameId",           "localizationId",        "taskDescriptionKey",
                                  "taskVipDescriptionKey", "localizedPlayerName",   "descLocalizationKey",
-                                 "taskStringKey"};
+                                 "taskStringKey",         "contentId"};
 
 std::string DataPath() {
     return engine::Files::FindDataPath(std::nullopt);
