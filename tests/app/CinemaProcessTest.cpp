@@ -123,7 +123,8 @@ protected:
     }
     Outcome Run(const std::string& name, std::vector<std::string> extra, bool unprivileged = false) {
         Process p(root_ / name, Args(std::move(extra)), unprivileged);
-        return p.Wait();
+        // Generous: a sanitizer build on a loaded machine plays a 180-second bot run slowly.
+        return p.Wait(600.0);
     }
     bool LockHeld() const { return ReadFile(save_ / "prefs.db.lock").find('\n') != std::string::npos; }
     // Rows in the store file, read by a connection of our own; -1 when it cannot be read.
