@@ -116,9 +116,10 @@ void GatherLevelCycle(Gathered& dict, int buildIndex, const std::string& name, i
     for (const char* key : {"current_task_number", "current_tondrel_task_number", "total_task_performed"})
         AddIfExists(dict, key + suffix);
     Debug::Log("[DETAIL] Gathering building zone prefs " + label + " for " + name + "...");
-    for (const char* field : {"_CurLevel", "_CurPrice", "_CurVariation", "_Built", "_Active"})
+    for (const char* field : {BuildingZone::SUFFIX_LEVEL, BuildingZone::SUFFIX_PRICE, BuildingZone::SUFFIX_VARIATION,
+                              BuildingZone::SUFFIX_BUILT, BuildingZone::SUFFIX_ACTIVE})
         for (const BuildingZone* zone : zones)
-            AddIfExists(dict, "Zone_" + zone->gameObject().name() + suffix + field);
+            AddIfExists(dict, BuildingZone::PREFIX + zone->gameObject().name() + suffix + field);
     if (cycle >= 1) AddIfExists(dict, SaveLoadSystem::PRESTIGE_PREF + std::to_string(buildIndex));
     AddFloatIfExists(dict, "PlayerStats__Speed" + suffix);
     AddIfExists(dict, "PlayerStats__Capacity" + suffix);
