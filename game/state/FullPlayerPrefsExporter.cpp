@@ -84,7 +84,8 @@ void GatherCurrencies(Gathered& dict) {
     for (const engine::Ref<CurrencyData>& ref : manager->GetAllCurrencyData()) {
         const CurrencyData* record = ref.get();
         if (!record) {
-            Debug::LogWarning("[WARNING] Could not export currency data: (missing) - the list names no record");
+            Debug::LogWarning(
+                "[WARNING] Could not export currency data: (missing) - the list names no record");
             continue;
         }
         if (record->savePref.empty()) {
@@ -107,7 +108,8 @@ void GatherLevelCycle(Gathered& dict, int buildIndex, const std::string& name, i
     if (cycle == 0) {
         suffix = first ? "" : name;
     } else {
-        suffix = first ? "Rebuild_Level1_" + std::to_string(cycle) : "Rebuild_" + name + std::to_string(cycle);
+        suffix =
+            first ? "Rebuild_Level1_" + std::to_string(cycle) : "Rebuild_" + name + std::to_string(cycle);
         label = "[Prestige " + std::to_string(cycle) + "]";
     }
     Debug::Log("[DETAIL] Gathering economic prefs " + label + " for " + name + "...");
@@ -116,8 +118,9 @@ void GatherLevelCycle(Gathered& dict, int buildIndex, const std::string& name, i
     for (const char* key : {"current_task_number", "current_tondrel_task_number", "total_task_performed"})
         AddIfExists(dict, key + suffix);
     Debug::Log("[DETAIL] Gathering building zone prefs " + label + " for " + name + "...");
-    for (const char* field : {BuildingZone::SUFFIX_LEVEL, BuildingZone::SUFFIX_PRICE, BuildingZone::SUFFIX_VARIATION,
-                              BuildingZone::SUFFIX_BUILT, BuildingZone::SUFFIX_ACTIVE})
+    for (const char* field :
+         {BuildingZone::SUFFIX_LEVEL, BuildingZone::SUFFIX_PRICE, BuildingZone::SUFFIX_VARIATION,
+          BuildingZone::SUFFIX_BUILT, BuildingZone::SUFFIX_ACTIVE})
         for (const BuildingZone* zone : zones)
             AddIfExists(dict, BuildingZone::PREFIX + zone->gameObject().name() + suffix + field);
     if (cycle >= 1) AddIfExists(dict, SaveLoadSystem::PRESTIGE_PREF + std::to_string(buildIndex));
@@ -157,9 +160,9 @@ void GatherMap(Gathered& dict) {
 
 void GatherRest(Gathered& dict) {
     Debug::Log("[IAP] Gathering in-app purchase prefs...");
-    for (const char* key : {"incomeBonus_purchased", "collector_purchased", "capacityAI_purchased",
-                            "speedAI_purchased", "HorseStick_purchased", "PremiumPack_purchased",
-                            "LazyPack_purchased", "NOADS_purchased"})
+    for (const char* key :
+         {"incomeBonus_purchased", "collector_purchased", "capacityAI_purchased", "speedAI_purchased",
+          "HorseStick_purchased", "PremiumPack_purchased", "LazyPack_purchased", "NOADS_purchased"})
         AddIfExists(dict, key);
 
     Debug::Log("[CELEBRITY] Gathering celebrity catalog prefs...");
@@ -186,12 +189,13 @@ void GatherRest(Gathered& dict) {
         AddIfExists(dict, key);
 
     Debug::Log("[TUTORIAL] Gathering tutorial triggers...");
-    for (const char* key :
-         {"prestige_click_map", "prestige_on_map_1", "prestige_on_map_2", "prestige_on_map_3", "prestige_on_map_4",
-          "prestige_comeback_1", "prestige_comeback_2", "prestige_comeback_3", "prestige_comeback_4",
-          "next_level_first_time", "map_first_time", "first_time_daily_cash", "shop_tut_first_time",
-          "daily_quests_first_time", "celeb_cat_tut", "celeb_cat_tut_2", "celeb_cat_tut_3", "EnabledShopButton",
-          "EnabledDailyEventButton", "EnabledMapButton"})
+    for (const char* key : {"prestige_click_map",      "prestige_on_map_1",       "prestige_on_map_2",
+                            "prestige_on_map_3",       "prestige_on_map_4",       "prestige_comeback_1",
+                            "prestige_comeback_2",     "prestige_comeback_3",     "prestige_comeback_4",
+                            "next_level_first_time",   "map_first_time",          "first_time_daily_cash",
+                            "shop_tut_first_time",     "daily_quests_first_time", "celeb_cat_tut",
+                            "celeb_cat_tut_2",         "celeb_cat_tut_3",         "EnabledShopButton",
+                            "EnabledDailyEventButton", "EnabledMapButton"})
         AddIfExists(dict, key);
 }
 

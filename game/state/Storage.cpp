@@ -149,7 +149,8 @@ std::optional<std::string> LoadStateFromFile(const std::string& path, std::strin
         why = "cannot be read: " + ErrnoText(errno);
         return std::nullopt;
     }
-    if (headerRead < kSignatureSize || !std::equal(Storage::SIGNATURE.begin(), Storage::SIGNATURE.end(), header.begin())) {
+    if (headerRead < kSignatureSize ||
+        !std::equal(Storage::SIGNATURE.begin(), Storage::SIGNATURE.end(), header.begin())) {
         why = "does not start with the signature";
         return std::nullopt;
     }
@@ -241,7 +242,8 @@ int32_t Storage::VersionNumberFromFilename(std::string_view name) {
 
 StorageStatus Storage::Save(std::string_view state) {
     StorageStatus status;
-    if (state.size() > kMaxTextBytes) return Failure("a text of " + std::to_string(state.size()) + " bytes is too long to store");
+    if (state.size() > kMaxTextBytes)
+        return Failure("a text of " + std::to_string(state.size()) + " bytes is too long to store");
     if (!EnsureRootDirectoryExists(status)) return status;
 
     std::array<uint8_t, kFixedHeader + kMaxLengthBytes> header{};
@@ -260,7 +262,8 @@ StorageStatus Storage::Save(std::string_view state) {
     const std::string temporary = (root / NewGuid()).string();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Failure("cannot create \"" + temporary + "\": " + ErrnoText(errno));
-    bool written = WriteAll(fd, {iovec{header.data(), headerSize}, iovec{const_cast<char*>(state.data()), state.size()}});
+    bool written = WriteAll(
+        fd, {iovec{header.data(), headerSize}, iovec{const_cast<char*>(state.data()), state.size()}});
     int error = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
         written = false;

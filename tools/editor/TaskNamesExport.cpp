@@ -46,7 +46,8 @@ bool TaskNamesExport::ExportToFile() {
     const std::string folder = exportFolder.empty() ? engine::Files::DataPath() : exportFolder;
     const std::string path = (std::filesystem::path(folder) / GetFileName()).string();
     if (!engine::Files::WriteText(path, text)) {
-        engine::Debug::LogError("Task names could not be written to: " + path + "; the previous file is kept");
+        engine::Debug::LogError("Task names could not be written to: " + path +
+                                "; the previous file is kept");
         return false;
     }
     exportedPath = path;

@@ -212,7 +212,8 @@ bool RunZoneTool(ZoneTool tool, LevelDocument& document, engine::GameObject& hol
         exporter.sceneName = document.levelName();
         exporter.exportFolder = settings.exportFolder;
         exporter.CollectChildrenAndExport();
-        if (exporter.tasks.empty()) run.notes.push_back("no task among the holder's children; nothing written");
+        if (exporter.tasks.empty())
+            run.notes.push_back("no task among the holder's children; nothing written");
         run.exportedPath = exporter.exportedPath;
         return true;
     }

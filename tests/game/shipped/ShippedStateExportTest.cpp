@@ -33,7 +33,8 @@ TEST(ShippedStateExportTest, EachCinemasDebugMenuExportsTheStoredState) {
         ASSERT_TRUE(in.good());
         const nlohmann::json exported = nlohmann::json::parse(in);
         EXPECT_EQ(exported["keys"].size(), exported["values"].size());
-        EXPECT_NE(std::find(exported["keys"].begin(), exported["keys"].end(), "ActiveCinema"), exported["keys"].end());
+        EXPECT_NE(std::find(exported["keys"].begin(), exported["keys"].end(), "ActiveCinema"),
+                  exported["keys"].end());
         DebugManager::instance->CloseDebugUI();
     }
 }

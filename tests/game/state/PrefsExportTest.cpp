@@ -34,8 +34,10 @@ const char* kExportObjects = R"(,
 class PrefsExportTest : public ::testing::Test {
 protected:
     PrefsExportTest() {
-        GameWorld::LoadAsset(R"({"type": "CurrencyData", "name": "Export_Cash", "fields": {"type": "greenCash", "savePref": "export_cash"}})");
-        GameWorld::LoadAsset(R"({"type": "CurrencyData", "name": "Export_Gems", "fields": {"type": "gems", "savePref": "export_gems"}})");
+        GameWorld::LoadAsset(
+            R"({"type": "CurrencyData", "name": "Export_Cash", "fields": {"type": "greenCash", "savePref": "export_cash"}})");
+        GameWorld::LoadAsset(
+            R"({"type": "CurrencyData", "name": "Export_Gems", "fields": {"type": "gems", "savePref": "export_gems"}})");
         world.WriteLevel("Level_1", GameWorld::CinemaLevel(kExportObjects));
         world.EnterLevel("Level_1");
         PlayerPrefs::DeleteAll(); // the start sequence's keys: the tests set their own
@@ -47,7 +49,8 @@ protected:
 
     nlohmann::json Exported() const {
         std::ifstream in(path, std::ios::binary);
-        return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        return nlohmann::json::parse(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
     std::vector<std::string> Keys() const { return Exported()["keys"].get<std::vector<std::string>>(); }
     std::string Value(const std::string& key) const {
@@ -93,13 +96,12 @@ TEST_F(PrefsExportTest, ACinemaRebuiltTwiceGivesItsKeysForEveryCycle) {
     PlayerPrefs::SetInt("current_task_number", 4); // the first cinema's first cycle: bare names
     PlayerPrefs::SetInt("PlayerStats__CapacityRebuild_Level_22", 5);
     ASSERT_TRUE(FullPlayerPrefsExporter::ExportAllPrefsToJson(path));
-    EXPECT_EQ(Keys(), (std::vector<std::string>{"export_cash", "export_gems", "current_task_number",
-                                                "priceMultiplier_valueLevel_2", "Zone_BarLevel_2_Built",
-                                                "priceMultiplier_valueRebuild_Level_21",
-                                                "current_task_numberRebuild_Level_21", "PrestigeLevel2",
-                                                "priceMultiplier_valueRebuild_Level_22",
-                                                "Zone_DeskRebuild_Level_22_CurLevel",
-                                                "PlayerStats__CapacityRebuild_Level_22", "__game_version__"}));
+    EXPECT_EQ(Keys(), (std::vector<std::string>{
+                          "export_cash", "export_gems", "current_task_number", "priceMultiplier_valueLevel_2",
+                          "Zone_BarLevel_2_Built", "priceMultiplier_valueRebuild_Level_21",
+                          "current_task_numberRebuild_Level_21", "PrestigeLevel2",
+                          "priceMultiplier_valueRebuild_Level_22", "Zone_DeskRebuild_Level_22_CurLevel",
+                          "PlayerStats__CapacityRebuild_Level_22", "__game_version__"}));
     EXPECT_EQ(Value("priceMultiplier_valueLevel_2"), "1.5");
     EXPECT_EQ(Value("priceMultiplier_valueRebuild_Level_22"), "0.1");
     EXPECT_TRUE(log.Contains("[PRESTIGE] Gathering prefs for Level_2 prestige level 1"));
@@ -117,10 +119,10 @@ TEST_F(PrefsExportTest, AKeyGatheredTwiceKeepsItsFirstPosition) {
     PlayerPrefs::SetInt("sound", 0);
     ASSERT_TRUE(FullPlayerPrefsExporter::ExportAllPrefsToJson(path));
     // The map's level key was already gathered with the third cinema's own keys.
-    EXPECT_EQ(Keys(), (std::vector<std::string>{"export_cash", "export_gems", "prestige_on_map_1",
-                                                "player_level_numberLevel_3", "__game_version__",
-                                                "EnabledMapButton", "EnabledCinema_3", "EnabledDailyEventButton",
-                                                "sound"}));
+    EXPECT_EQ(Keys(),
+              (std::vector<std::string>{"export_cash", "export_gems", "prestige_on_map_1",
+                                        "player_level_numberLevel_3", "__game_version__", "EnabledMapButton",
+                                        "EnabledCinema_3", "EnabledDailyEventButton", "sound"}));
     EXPECT_EQ(log.Count("    [KEY] \xE2\x80\xA2 EnabledMapButton = 1"), 2);
 }
 
@@ -159,7 +161,8 @@ TEST_F(PrefsExportTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
         gametest::FileSizeLimit full(16);
         EXPECT_FALSE(FullPlayerPrefsExporter::ExportAllPrefsToJson(path));
     }
-    EXPECT_TRUE(log.Contains("PlayerPrefs export could not be written to: " + path + "; the previous file is kept"));
+    EXPECT_TRUE(
+        log.Contains("PlayerPrefs export could not be written to: " + path + "; the previous file is kept"));
     EXPECT_FALSE(log.ContainsFragment("exported to local path"));
     std::ifstream in(path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "previous");

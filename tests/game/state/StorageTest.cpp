@@ -27,8 +27,9 @@ class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEcho(false);
-        persistent = fs::temp_directory_path() / ("cinema-storage-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        persistent =
+            fs::temp_directory_path() / ("cinema-storage-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(persistent);
         fs::create_directories(persistent);
         engine::Files::SetPersistentDataPath(persistent.string());
@@ -185,8 +186,10 @@ TEST_F(StorageTest, DamagedFilesAreSkippedForTheNextOlderVersion) {
         {"ends in the digest", "v100" + digest.substr(0, 9), "ends inside its digest"},
         {"no length", "v100" + digest, "ends inside its length"},
         {"unterminated length", "v100" + digest + "\x84\x80", "ends inside its length"},
-        {"six length groups", "v100" + digest + "\xFF\xFF\xFF\xFF\xFF\x01text", "has a length of more than five groups"},
-        {"length beyond the file", "v100" + digest + "\xFF\xFF\xFF\xFF\x7Ftext", "is shorter than its length"},
+        {"six length groups", "v100" + digest + "\xFF\xFF\xFF\xFF\xFF\x01text",
+         "has a length of more than five groups"},
+        {"length beyond the file", "v100" + digest + "\xFF\xFF\xFF\xFF\x7Ftext",
+         "is shorter than its length"},
         {"short text", "v100" + digest + "\x09text", "is shorter than its length"},
         {"wrong digest", "v100" + Digest("other") + "\x04text", "does not match its digest"},
     };
@@ -199,7 +202,8 @@ TEST_F(StorageTest, DamagedFilesAreSkippedForTheNextOlderVersion) {
         const StorageLoad loaded = Storage::Load();
         EXPECT_EQ(loaded.state, "older");
         EXPECT_EQ(loaded.version, 1);
-        EXPECT_TRUE(log.ContainsFragment(std::string("state_2 ") + c.why)) << (log.Entries().empty() ? "" : log.Entries().back().text);
+        EXPECT_TRUE(log.ContainsFragment(std::string("state_2 ") + c.why))
+            << (log.Entries().empty() ? "" : log.Entries().back().text);
         EXPECT_TRUE(Files().count("state_2"));
     }
     // Bytes after the text are ignored.
@@ -212,11 +216,12 @@ TEST_F(StorageTest, FileNamesGiveVersionNumbers) {
         const char* name;
         int32_t version;
     };
-    for (const Case c : {Case{"state_7", 7}, Case{"state_7_old", 7}, Case{"state_0", 0}, Case{"state_ 12 ", 12},
-                         Case{"state_+3", 3}, Case{"state_-2", -2}, Case{"state_2147483647", 2147483647},
-                         Case{"state_2147483648", -1}, Case{"state", -1}, Case{"state_", -1}, Case{"state__1", -1},
-                         Case{"state_x", -1}, Case{"state_1.tmp", -1}, Case{"state_0x10", -1}, Case{"State_1", -1},
-                         Case{"xstate_1", -1}, Case{"a_state_1", -1}, Case{"notes.txt", -1}, Case{"", -1}}) {
+    for (const Case c :
+         {Case{"state_7", 7}, Case{"state_7_old", 7}, Case{"state_0", 0}, Case{"state_ 12 ", 12},
+          Case{"state_+3", 3}, Case{"state_-2", -2}, Case{"state_2147483647", 2147483647},
+          Case{"state_2147483648", -1}, Case{"state", -1}, Case{"state_", -1}, Case{"state__1", -1},
+          Case{"state_x", -1}, Case{"state_1.tmp", -1}, Case{"state_0x10", -1}, Case{"State_1", -1},
+          Case{"xstate_1", -1}, Case{"a_state_1", -1}, Case{"notes.txt", -1}, Case{"", -1}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Storage::VersionNumberFromFilename(c.name), c.version);
     }

@@ -22,8 +22,8 @@ std::string Holder(const std::vector<std::pair<std::string, std::string>>& tasks
                     R"(", "components": [{"type": "BuildingZone"}]})";
             fields = R"({"buildingZone": {"$ref": "z)" + id + R"("}})";
         }
-        text += R"(, {"id": ")" + id + R"(", "name": ")" + task + R"(", "parent": "holder", "components": [{"type": "TaskScript", "fields": )" +
-                fields + "}]}";
+        text += R"(, {"id": ")" + id + R"(", "name": ")" + task +
+                R"(", "parent": "holder", "components": [{"type": "TaskScript", "fields": )" + fields + "}]}";
     }
     return text + "]}";
 }
@@ -34,8 +34,8 @@ TEST_F(EditorTest, TaskExportWritesEachTaskAndItsZoneInChildOrder) {
     struct Case {
         const char* task;
         const char* zone;
-        const char* line;      // without the zone column
-        const char* zoneLine;  // with it
+        const char* line;     // without the zone column
+        const char* zoneLine; // with it
     };
     const Case cases[] = {
         {"Task 12 Build Bar", "", "12 Build Bar", "12 Build Bar\t"},
@@ -91,9 +91,10 @@ TEST_F(EditorTest, TaskExportNamesItsFileAfterTheCleanedLevel) {
         const char* level;
         const char* file;
     };
-    for (const Case c : {Case{"Level_1", "TasksDetails_Level_1.txt"}, Case{"Festival 2", "TasksDetails_Festival 2.txt"},
-                         Case{"../up/a:b*c?\"d<e>|f\\g", "TasksDetails_.._up_a_b_c__d_e__f_g.txt"},
-                         Case{"Tab\there\x7f", "TasksDetails_Tab_here_.txt"}, Case{"", "TasksDetails_.txt"}}) {
+    for (const Case c :
+         {Case{"Level_1", "TasksDetails_Level_1.txt"}, Case{"Festival 2", "TasksDetails_Festival 2.txt"},
+          Case{"../up/a:b*c?\"d<e>|f\\g", "TasksDetails_.._up_a_b_c__d_e__f_g.txt"},
+          Case{"Tab\there\x7f", "TasksDetails_Tab_here_.txt"}, Case{"", "TasksDetails_.txt"}}) {
         SCOPED_TRACE(c.level);
         exporter.sceneName = c.level;
         EXPECT_EQ(exporter.GetFileName(), c.file);
@@ -114,5 +115,6 @@ TEST_F(EditorTest, TaskExportThatCannotWriteSaysSoAndKeepsTheOldFile) {
     EXPECT_FALSE(log.ContainsFragment("Task names exported to"));
     EXPECT_TRUE(exporter.exportedPath.empty());
     EXPECT_EQ(Read(path), "old\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              1);
 }
