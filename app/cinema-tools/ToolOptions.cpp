@@ -32,6 +32,8 @@ const SubCommand kCommands[] = {
      "wires each zone's credits badge from its \"DomCredsHolder\" and \"DomCredsAmount\""},
     {"wire-labels", ZoneTool::FindLabels, "FindChildrenInEditor", true, "",
      "wires each zone's faces and name label from \"Unlocked\", \"Locked\" and \"Name_BZ\""},
+    {"export-tasks", ZoneTool::TaskNames, "TaskNamesExport", false, "--add-zones --out-dir",
+     "writes TasksDetails_<level>.txt: each task's name (and the zone it builds)"},
 };
 
 const SubCommand* FindCommand(const std::string& name) {
@@ -79,10 +81,12 @@ std::string ToolUsage() {
             "  --names-file PATH rename: the names read from a file\n"
             "  --tag TEXT        rename: the tag in front of each name (default \"[Building Zone]\")\n"
             "  --add-prices      export-prices: add the price and the credits to each line\n"
-            "  --out-dir DIR     export-prices: the folder of the file (default: the data folder)\n"
+            "  --out-dir DIR     export-prices, export-tasks: the folder of the file\n"
+            "                    (default: the data folder)\n"
             "  --first N         growth-curve: the first zone's price (default 40)\n"
             "  --final N         growth-curve: the last zone's price (default 50000)\n"
             "  --exponent N      growth-curve: the curve's exponent (default 3)\n"
+            "  --add-zones       export-tasks: add a tab and the zone each task builds to its line\n"
             "\n"
             "exit status: 0 done, 1 the aid or the level failed, 2 a usage error\n";
     return text;
@@ -115,6 +119,10 @@ bool ParseToolOptions(const std::vector<std::string>& args, ToolOptions& out, st
         }
         if (a == "--add-prices") {
             out.settings.addPrices = true;
+            continue;
+        }
+        if (a == "--add-zones") {
+            out.settings.addZones = true;
             continue;
         }
         if (i + 1 >= args.size()) return (error = a + " needs a value"), false;

@@ -5,6 +5,7 @@
 #include "game/state/CollectCinemaCash.h"
 #include "game/state/CurrencyDataManager.h"
 #include "game/state/EconomicManager.h"
+#include "game/state/FullPlayerPrefsExporter.h"
 #include "game/state/ProgressManager.h"
 #include "game/state/ScenesController.h"
 #include "game/state/TaskUIManager.h"
@@ -240,4 +241,8 @@ void SaveLoadSystem::IncrementLevel1Prestige() {
 void SaveLoadSystem::IncrementLevel2Prestige() {
     PrestigeUpgradedLevel = 2;
     PlayerPrefs::SetInt(PrestigeKey(2), PlayerPrefs::GetInt(PrestigeKey(2), 0) + 1);
+}
+
+void SaveLoadSystem::GatherAllData() {
+    FullPlayerPrefsExporter::ExportAllPrefsToJson();
 }

@@ -60,6 +60,8 @@ public:
     void SetPrestigeIndex(int indx);
     void IncrementLevel1Prestige();
     void IncrementLevel2Prestige();
+    // Writes the stored-state export (FullPlayerPrefsExporter) to the persistent-data folder.
+    void GatherAllData();
 
 private:
     void SaveAll();

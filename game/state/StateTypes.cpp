@@ -77,6 +77,7 @@ void RegisterStateTypes() {
         .Method("SetPrestigeIndex", &SaveLoadSystem::SetPrestigeIndex)
         .Method("IncrementLevel1Prestige", &SaveLoadSystem::IncrementLevel1Prestige)
         .Method("IncrementLevel2Prestige", &SaveLoadSystem::IncrementLevel2Prestige)
+        .Method("GatherAllData", &SaveLoadSystem::GatherAllData)
         .ExecutionOrder(-90);
     TypeRegistry::Component<ScenesInit>("ScenesInit").Field("_LoadSceneTimer", &ScenesInit::_LoadSceneTimer);
     TypeRegistry::Component<SceneTimer>("SceneTimer");

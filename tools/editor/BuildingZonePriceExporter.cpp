@@ -12,14 +12,6 @@
 
 namespace {
 
-// Not allowed in file names on any desktop system: control characters and <>:"/\|?*.
-bool AllowedInFileName(unsigned char c) {
-    if (c < 32 || c == 127) return false;
-    for (char bad : std::string_view("<>:\"/\\|?*"))
-        if (c == static_cast<unsigned char>(bad)) return false;
-    return true;
-}
-
 std::string WithoutTag(std::string name) {
     static const std::string tag = "[Building Zone]";
     for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag, at))
@@ -68,8 +60,6 @@ bool BuildingZonePriceExporter::ExportToFile() {
 }
 
 std::string BuildingZonePriceExporter::GetFileName() const {
-    std::string name = sceneName.empty() ? engine::SceneManager::GetActiveScene().name : sceneName;
-    for (char& c : name)
-        if (!AllowedInFileName(static_cast<unsigned char>(c))) c = '_';
-    return "BuildingZonesDetails" + name + ".txt";
+    const std::string name = sceneName.empty() ? engine::SceneManager::GetActiveScene().name : sceneName;
+    return "BuildingZonesDetails" + editortext::FileNameSafe(name) + ".txt";
 }

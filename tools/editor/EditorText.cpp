@@ -68,4 +68,14 @@ std::string GeneralFloat(float value) {
     return sign + digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
+std::string FileNameSafe(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
+            c = '_';
+    }
+    return out;
+}
+
 } // namespace editortext

@@ -15,5 +15,8 @@ std::vector<std::string> Lines(std::string_view text);
 // the same value, plain for exponents -4 to 14 ("1500", "89.96", "0.0001"), else scientific
 // ("1E+15", "1.5E-06").
 std::string GeneralFloat(float value);
+// The text with every character not allowed in file names on any desktop system (control
+// characters and <>:"/\|?*) replaced by "_".
+std::string FileNameSafe(std::string_view text);
 
 } // namespace editortext

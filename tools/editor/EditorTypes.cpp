@@ -1,6 +1,7 @@
 #include "tools/editor/EditorTypes.h"
 
 #include "game/player/BuildingZone.h"
+#include "game/state/TaskScript.h"
 #include "platform/level/TypeRegistry.h"
 #include "tools/editor/BuildingZoneNameAssigner.h"
 #include "tools/editor/BuildingZonePriceExporter.h"
@@ -8,6 +9,7 @@
 #include "tools/editor/GrowthCurveBuildingZoneCalculator.h"
 #include "tools/editor/ModifyBuildingZones.h"
 #include "tools/editor/RenameChildren.h"
+#include "tools/editor/TaskNamesExport.h"
 
 using engine::TypeRegistry;
 
@@ -37,4 +39,9 @@ void RegisterEditorTypes() {
         .Field("nameList", &RenameChildren::nameList)
         .Field("buildingZoneTag", &RenameChildren::buildingZoneTag)
         .Method("RenameChildObjects", &RenameChildren::RenameChildObjects);
+    TypeRegistry::Component<TaskNamesExport>("TaskNamesExport")
+        .Field("addBZs", &TaskNamesExport::addBZs)
+        .Field("childObjects", &TaskNamesExport::childObjects)
+        .Field("tasks", &TaskNamesExport::tasks)
+        .Method("CollectChildrenAndExport", &TaskNamesExport::CollectChildrenAndExport);
 }

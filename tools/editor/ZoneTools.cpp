@@ -12,6 +12,7 @@
 #include "tools/editor/LevelDocument.h"
 #include "tools/editor/ModifyBuildingZones.h"
 #include "tools/editor/RenameChildren.h"
+#include "tools/editor/TaskNamesExport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -202,6 +203,17 @@ bool RunZoneTool(ZoneTool tool, LevelDocument& document, engine::GameObject& hol
         exporter.exportFolder = settings.exportFolder;
         // The collected lists are the export's scratch space: the level file keeps its own.
         exporter.CollectChildrenAndExport();
+        run.exportedPath = exporter.exportedPath;
+        return true;
+    }
+    case ZoneTool::TaskNames: {
+        auto& exporter = ToolOn<TaskNamesExport>(holder, fromLevel);
+        Take(settings.addZones, exporter.addBZs, fromLevel, "addBZs", "TaskNamesExport", run);
+        exporter.sceneName = document.levelName();
+        exporter.exportFolder = settings.exportFolder;
+        exporter.CollectChildrenAndExport();
+        if (exporter.tasks.empty())
+            run.notes.push_back("no task among the holder's children; nothing written");
         run.exportedPath = exporter.exportedPath;
         return true;
     }

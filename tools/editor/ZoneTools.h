@@ -16,7 +16,7 @@ namespace DevelopmentUtils {
 
 class LevelDocument;
 
-enum class ZoneTool { NameAssigner, Rename, PriceExporter, GrowthCurve, ModifyBadges, FindLabels };
+enum class ZoneTool { NameAssigner, Rename, PriceExporter, GrowthCurve, ModifyBadges, FindLabels, TaskNames };
 
 struct ZoneToolSettings {
     std::optional<std::string> filePath; // BuildingZoneNameAssigner
@@ -24,6 +24,7 @@ struct ZoneToolSettings {
     std::optional<std::string> tag;      // RenameChildren
     std::optional<bool> addPrices;       // BuildingZonePriceExporter
     std::string exportFolder;            // empty: the data folder
+    std::optional<bool> addZones;        // TaskNamesExport
     std::optional<float> firstPrice;     // GrowthCurveBuildingZoneCalculator
     std::optional<float> finalPrice;
     std::optional<float> exponent;
@@ -31,7 +32,7 @@ struct ZoneToolSettings {
 
 struct ZoneToolRun {
     std::vector<std::string> notes; // settings the holder's component overrode
-    std::string exportedPath;       // the price export's file, when written
+    std::string exportedPath;       // the price or task export's file, when written
 };
 
 // Runs `tool` on `holder`. False with `error` when its changes cannot be put into the document;
