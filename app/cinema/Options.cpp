@@ -92,7 +92,7 @@ const char* Usage() {
            "  --seconds N     stop after N seconds of game time (real seconds in a window) and print a "
            "summary\n"
            "  --seed N        seed of every random draw (default 1); a headless run with the same data,\n"
-           "                  save and seed repeats exactly\n"
+           "                  save, seed and --clock repeats exactly\n"
            "  --screenshot F  write the window's last frame to F (a PNG of the window's size)\n"
            "  --data DIR      the game data folder (default: $CINEMA_DATA, else the source tree's data/)\n"
            "  --save-dir DIR  where the save and logs go (default: the user's data folder)\n"
