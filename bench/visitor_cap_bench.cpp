@@ -35,10 +35,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -55,7 +55,8 @@ constexpr int kRepeats = 3;
 class SimulatedWallClock : public engine::EngineSystem {
 public:
     SimulatedWallClock() {
-        engine::Clock::SetFixed(*engine::DateTime::FromParts(2026, 5, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+        engine::Clock::SetFixed(
+            *engine::DateTime::FromParts(2026, 5, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
     }
     ~SimulatedWallClock() override { engine::Clock::UseSystem(); }
     void BeginFrame() override { engine::Clock::Advance(engine::Time::unscaledDeltaTime); }
@@ -195,7 +196,8 @@ bool Play(int cap, const fs::path& scratch, CapRun& out) {
 // The run with the median frame among `runs`, with the spread of their medians; fingerprint -1
 // when the runs did not all play the same game.
 CapRun MedianRun(std::vector<CapRun> runs, double& spread) {
-    std::sort(runs.begin(), runs.end(), [](const CapRun& a, const CapRun& b) { return a.medianMs < b.medianMs; });
+    std::sort(runs.begin(), runs.end(),
+              [](const CapRun& a, const CapRun& b) { return a.medianMs < b.medianMs; });
     CapRun mid = runs[runs.size() / 2];
     spread = mid.medianMs > 0.0 ? (runs.back().medianMs - runs.front().medianMs) / mid.medianMs : 0.0;
     for (const CapRun& run : runs) {
@@ -213,7 +215,8 @@ void BM_Level1VisitorCap(benchmark::State& state) {
         bool ok = true;
         // Interleaved, so a change in the machine's load falls on both caps alike.
         for (int i = 0; i < kRepeats && ok; ++i)
-            ok = Play(120, scratch, runs120[static_cast<size_t>(i)]) && Play(240, scratch, runs240[static_cast<size_t>(i)]);
+            ok = Play(120, scratch, runs120[static_cast<size_t>(i)]) &&
+                 Play(240, scratch, runs240[static_cast<size_t>(i)]);
         if (!ok) {
             state.SkipWithError("the data copy did not reach Level_1");
             break;
