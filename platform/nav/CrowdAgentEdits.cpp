@@ -32,4 +32,9 @@ void CrowdAgentEdits::Stop(dtCrowd& crowd, int index, bool desired) {
     if (desired) dtVset(ag->dvel, 0.0f, 0.0f, 0.0f);
 }
 
+void CrowdAgentEdits::Park(dtCrowd& crowd, int index, bool parked) {
+    crowd.getEditableAgent(index)->state =
+        static_cast<unsigned char>(parked ? DT_CROWDAGENT_STATE_OFFMESH : DT_CROWDAGENT_STATE_WALKING);
+}
+
 } // namespace engine

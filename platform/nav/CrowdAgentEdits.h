@@ -33,6 +33,14 @@ public:
     // zero, and an agent at rest must read zero; `desired` also clears the velocity it wants, so
     // the next step does not start it moving again.
     static void Stop(dtCrowd& crowd, int index, bool desired);
+
+    // Parks an agent for one crowd update, or wakes it after. A parked agent stays in the crowd's
+    // neighbour grid, so the others still see, avoid and collide with it, but the update skips
+    // its own neighbour query, avoidance sampling, steering, integration and collision push. The
+    // crowd has no call for that; its update skips agents whose state is not walking, and an
+    // off-mesh state without an off-mesh animation running is left alone. Only for agents the
+    // update would not move (CrowdParking), and always woken before anything else reads them.
+    static void Park(dtCrowd& crowd, int index, bool parked);
 };
 
 } // namespace engine

@@ -308,15 +308,31 @@ void NavCrowd::UpdateArrival(NavMeshAgent& agent, float dt) {
 }
 
 void NavCrowd::Step(float dt, const std::vector<NavMeshAgent*>& agents) {
-    if (areaVersion_ != NavMesh::areaTableVersion()) {
+    const bool filtersChanged = areaVersion_ != NavMesh::areaTableVersion();
+    if (filtersChanged) {
         areaVersion_ = NavMesh::areaTableVersion();
         for (int i = 0; i < slotCount_; ++i)
             NavQuery::FillFilter(*crowd_->getEditableFilter(i), slotMasks_[i]);
     }
+    placed_.clear();
     for (NavMeshAgent* agent : agents) {
-        if (agent->link_.crowdIndex >= 0) SyncParams(*agent, true);
+        if (agent->link_.crowdIndex < 0) continue;
+        SyncParams(*agent, true);
+        placed_.push_back(agent->link_.crowdIndex);
+    }
+    // A parked agent skips the update's check of its place against changed area costs.
+    if (filtersChanged) {
+        parked_.assign(placed_.size(), 0);
+    } else {
+        parking_.Decide(*crowd_, placed_, dt, parked_);
+    }
+    for (size_t i = 0; i < placed_.size(); ++i) {
+        if (parked_[i]) CrowdAgentEdits::Park(*crowd_, placed_[i], true);
     }
     crowd_->update(dt, nullptr);
+    for (size_t i = 0; i < placed_.size(); ++i) {
+        if (parked_[i]) CrowdAgentEdits::Park(*crowd_, placed_[i], false);
+    }
     for (NavMeshAgent* agent : agents) {
         if (agent->link_.crowdIndex < 0) continue;
         agent->link_.cornersStale = false;

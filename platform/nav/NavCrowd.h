@@ -6,6 +6,7 @@
 // into the crowd's agent fields go through CrowdAgentEdits, which says why each one is needed.
 
 #include "platform/math/Vector3.h"
+#include "platform/nav/CrowdParking.h"
 #include "platform/nav/NavQuery.h"
 
 #include <DetourCrowd.h>
@@ -74,6 +75,10 @@ private:
     int areaVersion_ = -1;
     bool warnedSlots_ = false;
     std::vector<dtPolyRef> pathBuffer_;
+    // Agents at rest that nothing near disturbs sit out the crowd's update (see CrowdParking).
+    CrowdParking parking_;
+    std::vector<int> placed_;
+    std::vector<uint8_t> parked_;
 };
 
 } // namespace engine

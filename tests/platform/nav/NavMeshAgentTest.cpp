@@ -326,6 +326,41 @@ TEST_F(NavAgentTest, AgentsSentToOnePointBothSettleInsteadOfCircling) {
     EXPECT_GT(Flat(pa, pb), 0.8f);
 }
 
+// Agents standing still sit out most of the crowd's work until something near moves: a walker sent
+// through a waiting line still finds it in its way and gets past without walking into anyone,
+// while the far ends of the line stay exactly where they stood.
+TEST_F(NavAgentTest, StandingLineStillMakesWayForAWalker) {
+    RoomWithPillar();
+    std::vector<NavMeshAgent*> line;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 spot(-7.0f + 1.1f * static_cast<float>(i), 0, -5);
+        line.push_back(&Agent(spot, "Waiting"));
+        ASSERT_TRUE(line.back()->SetDestination(spot));
+    }
+    auto lineAtRest = [&] {
+        return std::all_of(line.begin(), line.end(), [](const NavMeshAgent* a) { return AtRest(*a); });
+    };
+    ASSERT_TRUE(RunUntil(lineAtRest, 3.0f));
+    std::vector<Vector3> stood;
+    for (const NavMeshAgent* a : line)
+        stood.push_back(a->transform().position());
+
+    NavMeshAgent& walker = Agent({-1.0f, 0, -9}, "Walker");
+    ASSERT_TRUE(walker.SetDestination({-1.0f, 0, -1}));
+    float closest = 100.0f;
+    const bool done = RunUntil(
+        [&] {
+            for (const NavMeshAgent* a : line)
+                closest = std::min(closest, Flat(walker.transform().position(), a->transform().position()));
+            return AtRest(walker) && lineAtRest();
+        },
+        20.0f);
+    EXPECT_TRUE(done);
+    EXPECT_GT(closest, 0.8f); // radii 0.5 + 0.5, a little squeeze allowed
+    EXPECT_EQ(line.front()->transform().position(), stood.front());
+    EXPECT_EQ(line.back()->transform().position(), stood.back());
+}
+
 TEST_F(NavAgentTest, CrowdGrowsBeyondItsFirstCapacity) {
     Floor(Vector3::zero, Vector3(30, 0, 30));
     std::vector<NavMeshAgent*> agents;
