@@ -10,6 +10,8 @@
 #include "game/ui/GUIManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Instance.h"
+#include "platform/device/Application.h"
+#include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/present/Animator.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "tools/debug/DebugManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +104,16 @@ void BossCompetitionManager::OnEnable() {
 void BossCompetitionManager::OnDisable() {
     Unsubscribe();
     lerp = false; // the scroll's sequence stops with the object
+}
+
+void BossCompetitionManager::Update() {
+    // This build has no editor: the developer menu's switch stands for the developer's build, so
+    // a player build (menu off) has no such key.
+    const DebugManager* debug = DebugManager::instance.get();
+    const bool developer = engine::Application::isEditor || (debug && debug->ShowFPS);
+    if (!developer || !engine::Input::GetKeyDown(engine::KeyCode::M)) return;
+    EconomicManager::AddCurrency(CurrencyType::dominationCredits,
+                                 engine::Random::Range(kDeveloperCreditsMin, kDeveloperCreditsMax + 1));
 }
 
 void BossCompetitionManager::CheckToOpenBossCompetition() {

@@ -70,10 +70,15 @@ public:
     bool lerp = false;
     float t = 0.0f;
 
+    static constexpr int kDeveloperCreditsMin = 1, kDeveloperCreditsMax = 6;
+
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    // The developer key: M adds kDeveloperCreditsMin..kDeveloperCreditsMax domination credits
+    // (uniform), inside an editor or while the debug manager shows the developer menu.
+    void Update() override;
 
     void CheckToOpenBossCompetition();
     bool IsBossCompetitionActive() const;

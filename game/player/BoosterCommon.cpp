@@ -3,6 +3,7 @@
 #include "game/events/DailyEventTracker.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStats.h"
+#include "game/state/AnalyticController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/GamePauseManager.h"
 #include "game/ui/Locale.h"
@@ -72,6 +73,40 @@ std::string RemainingLabel(float remaining) {
     if (seconds.size() < 2) seconds.insert(0, "0");
     return std::to_string(span.Minutes()) + Locale::TranslatedText(340) + " " + seconds +
            Locale::TranslatedText(341);
+}
+
+void ClosePanel(const engine::Ref<engine::GameObject>& panel, BoosterPanelPause& pause) {
+    Haptic();
+    Sfx(&SoundManager::buttonClick, true);
+    if (engine::GameObject* p = panel.get()) p->SetActive(false);
+    pause.Release();
+}
+
+void ReportPanelClosed(OfferType offer) {
+    AnalyticController::PopupAction(offer, PopupOpenType::requiredClick, PopupEntryPoint::mainUI,
+                                    PopupActionType::close);
+}
+
+void ReportPayment(OfferType offer, PopupActionType action) {
+    AnalyticController::PopupAction(offer, PopupOpenType::requiredClick, PopupEntryPoint::windowUI, action);
+    AnalyticController::PopupAction(offer, PopupOpenType::auto_, PopupEntryPoint::automatic,
+                                    PopupActionType::close);
+}
+
+void ReportAdvertChoice(OfferType offer, bool useTicket, const std::string& popupName,
+                        const std::string& rvType) {
+    if (useTicket) {
+        ReportPayment(offer, PopupActionType::accepted_used_Tickets);
+        return;
+    }
+    ReportPayment(offer, PopupActionType::accepted_used_Ads);
+    AnalyticController::RvClicked();
+    AnalyticController::RvOffer(popupName, rvType, "", "unlimited");
+}
+
+void ReportSpent(TransactionSources source, CurrencyType currency, int amount) {
+    AnalyticController::SpentTransaction(currency, amount, TransactionCategories::boosters, source,
+                                         SourceType::Optional, TransactionSources::UI);
 }
 
 void RequestAdvert(RewardedAdvTrigger* trigger, RewardedAdvType type, const std::string& placement,

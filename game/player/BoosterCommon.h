@@ -3,6 +3,8 @@
 // the effect placed on the player, the daily-quest count, and the rewarded-advert request whose
 // result goes to one booster only.
 
+#include "game/state/AnalyticsTypes.h"
+#include "game/state/CurrencyType.h"
 #include "game/state/SoundManager.h"
 #include "game/ui/RewardedAdvType.h"
 #include "platform/core/Object.h"
@@ -42,14 +44,27 @@ PlayerStats* Stats(const engine::Ref<PlayerStats>& stats);
 void PlaceOnPlayer(const engine::Ref<engine::GameObject>& fx);
 // Counts one used booster for the daily quests (when a tracker exists).
 void CountUsedBooster();
-// A rewarded advert for one booster. With `trigger` the outcome reaches that trigger alone (two
-// boosters asking for one type each get only their own); a ticket or the developer switch
-// succeed at once; no advert ready fails at once and skips `onRequested`. Without `trigger` the
-// type-wide request. `onRequested` runs right after the request otherwise.
 // The countdown text of `remaining` seconds: its whole minutes ("{0:D1}"), the minute unit (text
 // 340), a space, its whole seconds in two digits and the second unit (text 341). `remaining` of 0
 // or less, or an effect without length, reads "0", 340, " 00", 341.
 std::string RemainingLabel(float remaining);
+// The panel closed: pulse, click on the second effects source, `panel` hidden, and the pause that
+// this panel took released.
+void ClosePanel(const engine::Ref<engine::GameObject>& panel, BoosterPanelPause& pause);
+// The player closed the panel by its own button.
+void ReportPanelClosed(OfferType offer);
+// A payment chosen in the panel: the choice, then the automatic offer reported closed.
+void ReportPayment(OfferType offer, PopupActionType action);
+// The advert button's reports: a ticket payment, or an advert payment with its click and offer
+// (`popupName`, `rvType`).
+void ReportAdvertChoice(OfferType offer, bool useTicket, const std::string& popupName,
+                        const std::string& rvType);
+// What a booster's panel took: `amount` of `currency`, from the UI, for the booster `source`.
+void ReportSpent(TransactionSources source, CurrencyType currency, int amount);
+// A rewarded advert for one booster. With `trigger` the outcome reaches that trigger alone (two
+// boosters asking for one type each get only their own); a ticket or the developer switch
+// succeed at once; no advert ready fails at once and skips `onRequested`. Without `trigger` the
+// type-wide request. `onRequested` runs right after the request otherwise.
 void RequestAdvert(RewardedAdvTrigger* trigger, RewardedAdvType type, const std::string& placement,
                    bool useTicket, const std::function<void()>& onRequested);
 

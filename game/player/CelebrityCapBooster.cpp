@@ -19,9 +19,7 @@ void ReportPopup(PopupOpenType open, PopupEntryPoint entry, PopupActionType acti
 }
 
 void SpentBoosters(CurrencyType currency, int amount) {
-    AnalyticController::SpentTransaction(currency, amount, TransactionCategories::boosters,
-                                         TransactionSources::Capacity, SourceType::Optional,
-                                         TransactionSources::UI);
+    BoosterCommon::ReportSpent(TransactionSources::Capacity, currency, amount);
 }
 
 } // namespace
@@ -102,31 +100,22 @@ void CelebrityCapBooster::_ShowPanelUI() {
 }
 
 void CelebrityCapBooster::HidePanelUI() {
-    BoosterCommon::Haptic();
-    BoosterCommon::Sfx(&SoundManager::buttonClick, true);
-    if (engine::GameObject* p = panel.get()) p->SetActive(false);
-    pause_.Release();
+    BoosterCommon::ClosePanel(panel, pause_);
 }
 
 void CelebrityCapBooster::_HidePanelUI() {
     HidePanelUI();
-    ReportPopup(PopupOpenType::requiredClick, PopupEntryPoint::mainUI, PopupActionType::close);
+    BoosterCommon::ReportPanelClosed(OfferType::boosterCapacity);
 }
 
 void CelebrityCapBooster::ReportPayment(PopupActionType action) {
-    ReportPopup(PopupOpenType::requiredClick, PopupEntryPoint::windowUI, action);
-    ReportPopup(PopupOpenType::auto_, PopupEntryPoint::automatic, PopupActionType::close);
+    BoosterCommon::ReportPayment(OfferType::boosterCapacity, action);
 }
 
 void CelebrityCapBooster::_TryRewardAds(bool useTicket) {
     HidePanelUI();
-    if (useTicket) {
-        ReportPayment(PopupActionType::accepted_used_Tickets);
-    } else {
-        ReportPayment(PopupActionType::accepted_used_Ads);
-        AnalyticController::RvClicked();
-        AnalyticController::RvOffer("CapacityBoosterPopUp", "CapacityBooster", "", "unlimited");
-    }
+    BoosterCommon::ReportAdvertChoice(OfferType::boosterCapacity, useTicket, "CapacityBoosterPopUp",
+                                      "CapacityBooster");
     useTicketCur = useTicket;
     BoosterCommon::RequestAdvert(rewardTrigger.get(), RewardedAdvType::Booster_Capacity, RV_capBoost,
                                  useTicket, [] {

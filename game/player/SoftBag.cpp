@@ -31,9 +31,7 @@ void ReportPopup(PopupOpenType open, PopupEntryPoint entry, PopupActionType acti
 }
 
 void SpentBoosters(CurrencyType currency, int amount) {
-    AnalyticController::SpentTransaction(currency, amount, TransactionCategories::boosters,
-                                         TransactionSources::SoftBag, SourceType::Optional,
-                                         TransactionSources::UI);
+    BoosterCommon::ReportSpent(TransactionSources::SoftBag, currency, amount);
 }
 
 GC_Pass_Manager* RunningEvent() {
@@ -150,31 +148,21 @@ void SoftBag::_ShowPanelUI() {
 }
 
 void SoftBag::HidePanelUI() {
-    BoosterCommon::Haptic();
-    BoosterCommon::Sfx(&SoundManager::buttonClick, true);
-    if (engine::GameObject* p = panel.get()) p->SetActive(false);
-    pause_.Release();
+    BoosterCommon::ClosePanel(panel, pause_);
 }
 
 void SoftBag::_HidePanelUI() {
     HidePanelUI();
-    ReportPopup(PopupOpenType::requiredClick, PopupEntryPoint::mainUI, PopupActionType::close);
+    BoosterCommon::ReportPanelClosed(OfferType::boosterSoftBag);
 }
 
 void SoftBag::ReportPayment(PopupActionType action) {
-    ReportPopup(PopupOpenType::requiredClick, PopupEntryPoint::windowUI, action);
-    ReportPopup(PopupOpenType::auto_, PopupEntryPoint::automatic, PopupActionType::close);
+    BoosterCommon::ReportPayment(OfferType::boosterSoftBag, action);
 }
 
 void SoftBag::_TryRewardAds(bool useTicket) {
     HidePanelUI();
-    if (useTicket) {
-        ReportPayment(PopupActionType::accepted_used_Tickets);
-    } else {
-        ReportPayment(PopupActionType::accepted_used_Ads);
-        AnalyticController::RvClicked();
-        AnalyticController::RvOffer("SoftBagPopUp", "SoftBag", "", "unlimited");
-    }
+    BoosterCommon::ReportAdvertChoice(OfferType::boosterSoftBag, useTicket, "SoftBagPopUp", "SoftBag");
     useTicketCur = useTicket;
     const int32_t value = currentSoftBagValue;
     BoosterCommon::RequestAdvert(

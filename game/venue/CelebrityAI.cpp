@@ -54,13 +54,17 @@ void CelebrityAI::Start() {
     Invoke(&CelebrityAI::ReleaseFans, kFanHoldBackSeconds);
 }
 
-void CelebrityAI::Update() {
-    const engine::Vector3 now = transform().position();
+void MeasureWalk(const engine::Vector3& now, engine::Vector3& pos, engine::Vector3& velocity,
+                 engine::Animator* animator) {
     const float dt = engine::Time::deltaTime;
     // A paused frame (dt 0) keeps the last measure instead of dividing by zero.
     if (dt > 0.0f) velocity = (now - pos) / dt;
     pos = now;
-    if (curAnimator) curAnimator->SetFloat("Speed", velocity.magnitude());
+    if (animator) animator->SetFloat("Speed", velocity.magnitude());
+}
+
+void CelebrityAI::Update() {
+    MeasureWalk(transform().position(), pos, velocity, curAnimator.get());
 }
 
 void CelebrityAI::OnDisable() {

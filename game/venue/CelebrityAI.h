@@ -17,6 +17,11 @@ class Collider;
 class NavMeshAgent;
 } // namespace engine
 
+// The walk measure shared by the celebrity and its paparazzi: the velocity since the last frame
+// and the animator's "Speed" (when an animator is given); `pos` moves on to `now`.
+void MeasureWalk(const engine::Vector3& now, engine::Vector3& pos, engine::Vector3& velocity,
+                 engine::Animator* animator);
+
 class CelebrityAI : public engine::Behaviour, public IResettable {
 public:
     static constexpr const char* kFirstSpeedKey = "firstTimeCelSpeed";

@@ -11,7 +11,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/present/Animator.h"
 #include "platform/services/Random.h"
-#include "platform/time/Time.h"
 
 namespace {
 // The celebrity now in the venue, or null.
@@ -45,12 +44,7 @@ void PaparazziAI::Start() {
 }
 
 void PaparazziAI::Update() {
-    const engine::Vector3 now = transform().position();
-    const float dt = engine::Time::deltaTime;
-    // A paused frame (dt 0) keeps the last measure instead of dividing by zero.
-    if (dt > 0.0f) velocity = (now - pos) / dt;
-    pos = now;
-    if (curAnimator) curAnimator->SetFloat("Speed", velocity.magnitude());
+    MeasureWalk(transform().position(), pos, velocity, curAnimator.get());
     if (curPaparazziState != PaparazziState::WalkToRoom && curPaparazziState != PaparazziState::Stand) return;
     // One still on its way when the celebrity leaves or has gone goes with it.
     engine::GameObject* present = PresentCelebrity();

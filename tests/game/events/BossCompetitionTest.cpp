@@ -9,11 +9,14 @@
 #include "game/events/DominanceLevelScript.h"
 #include "game/state/EconomicManager.h"
 #include "platform/core/Find.h"
+#include "platform/device/Application.h"
+#include "platform/input/InputInjector.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Random.h"
 
 #include <cmath>
+#include <set>
 
 using engine::PlayerPrefs;
 
@@ -274,5 +277,36 @@ TEST_F(Boss, ClosingPastTheTopReportsTheLastLevelsCurrency) {
         ASSERT_FALSE(summaries.empty());
         EXPECT_EQ(kitevents::Param(summaries.back(), "levelUpReward"), c.currency);
         EXPECT_EQ(kitevents::Param(summaries.back(), "levelReached"), std::to_string(c.level));
+    }
+}
+
+// The developer key M adds 1 to 6 credits inside an editor; a build without the editor or the
+// developer menu ignores it.
+TEST_F(Boss, TheDeveloperKeyAddsOneToSixCreditsOnlyInADeveloperBuild) {
+    struct EditorOff {
+        ~EditorOff() { engine::Application::isEditor = false; }
+    } editorOff;
+    world.EnterLevel("Level_2");
+    struct Case {
+        const char* name;
+        bool editor;
+    } cases[] = {{"player build", false}, {"editor", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Application::isEditor = c.editor;
+        std::set<int> gains;
+        for (int tap = 0; tap < 40; ++tap) {
+            const int before = Credits();
+            engine::InputInjector::TapKey(engine::KeyCode::M);
+            world.engine.Step(1 / 30.f);
+            gains.insert(Credits() - before);
+        }
+        if (c.editor) {
+            EXPECT_EQ(*gains.begin(), BossCompetitionManager::kDeveloperCreditsMin);
+            EXPECT_EQ(*gains.rbegin(), BossCompetitionManager::kDeveloperCreditsMax);
+            EXPECT_EQ(gains.size(), 6u) << "a uniform draw over 1..6";
+        } else {
+            EXPECT_EQ(gains, std::set<int>{0});
+        }
     }
 }

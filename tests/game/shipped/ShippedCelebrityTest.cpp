@@ -17,10 +17,12 @@
 #include "game/venue/CelebrityUI.h"
 #include "game/venue/CelebrityWorkController.h"
 #include "game/venue/PaparazziAIController.h"
+#include "game/venue/PostermanAI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -108,6 +110,27 @@ TEST(ShippedCelebrity, BuyingTheAreaBringsTheFirstVisitAtOnceWhichPaysItsRewardW
     ASSERT_TRUE(game.engine.RunUntil([&] { return pile.cashAmount > before; }, 3 * 60));
     EXPECT_TRUE(game.engine.RunUntil([&] { return !controller->IsCelebritySpawned(); }, 60 * 60))
         << "the celebrity leaves through its exit";
+}
+
+// The celebrity area opens the poster carrier's hire zone; the carrier keeps the signing table
+// stocked from the poster stack, visit or not, and walks at its agent's own speed.
+TEST(ShippedCelebrity, TheHiredPosterCarrierStocksTheSigningTable) {
+    ShippedGame game("posterman");
+    game.EnterFirstCinema();
+    PlayerController::instance->transform().SetPosition(engine::Vector3(-1, 0, 3));
+    engine::GameObject& hire = Named("Zone_HirePosterman");
+    EXPECT_FALSE(hire.activeSelf()) << "nothing to stock before the area stands";
+    Named("Zone_CelebrityArea").GetComponent<BuildingZone>()->Build(false);
+    game.engine.RunFrames(60);
+    ASSERT_TRUE(hire.activeSelf());
+    engine::GameObject& carrier = Named("Posterman");
+    EXPECT_FALSE(carrier.activeSelf());
+    hire.GetComponent<BuildingZone>()->Build(false);
+    ASSERT_TRUE(game.engine.RunUntil([&] { return carrier.activeSelf(); }, 120));
+    ItemReceiver& table = *Named("CelebrityPosterTable").GetComponent<ItemReceiver>();
+    ASSERT_TRUE(game.engine.RunUntil([&] { return !table.CanReceive(); }, 120 * 60))
+        << "on the table " << table.curAmount << " of " << table.maxAmount;
+    EXPECT_GT(carrier.GetComponent<PostermanAI>()->agent->speed, 0.0f);
 }
 
 TEST(ShippedCelebrity, TheCatalogueWindowShowsTranslatedCardsOnTwoPages) {

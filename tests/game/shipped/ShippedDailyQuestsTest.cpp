@@ -7,9 +7,18 @@
 #include "game/events/BossCompetitionManager.h"
 #include "game/events/DailyEventUI.h"
 #include "game/events/DailyEvents.h"
+#include "game/events/DailyTask.h"
+#include "game/events/DominanceLevelScript.h"
+#include "game/player/BuildingZone.h"
+#include "game/state/CashDependLooks.h"
+#include "game/state/CurrencyData.h"
 #include "game/state/EconomicManager.h"
+#include "game/state/MoveUIObject.h"
 #include "game/state/SaveLoadSystem.h"
+#include "game/state/TaskUIManager.h"
+#include "game/ui/UniversalProjectile.h"
 #include "platform/core/Find.h"
+#include "platform/input/InputInjector.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -141,6 +150,93 @@ TEST(ShippedDailyQuests, ARowsTicketButtonTakesACouponAndChangesItsTask) {
     EXPECT_EQ(EconomicManager::GetBalanceByType(CurrencyType::coupons), 1);
     ASSERT_FALSE(daily->selectedTasks.empty());
     EXPECT_NE(daily->selectedTasks[0]->dailyTaskInfo, before) << "the row's task was changed";
+}
+
+// Late in the first cinema's chain (reached through the developer's task jump, which saves and
+// reloads) the next set opens with the side task: build the celebrity area. Building it finishes
+// the task.
+TEST(ShippedDailyQuests, LateInTheChainTheSetOpensWithTheSideZone) {
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("cinema-shipped-" + std::to_string(::getpid())) / "daily-side");
+    ShippedGame game("daily-side");
+    game.EnterFirstCinema();
+    DailyEvents* daily = engine::FindObjectOfType<DailyEvents>(true);
+    ASSERT_TRUE(daily && DebugManager::instance && TaskUIManager::instance);
+    const int from = daily->AddSideBZafterTaskN;
+    ASSERT_LT(from, TaskUIManager::instance->totalTaskCount) << "the chain reaches the side task";
+    DebugManager::instance->SetTaskNumberText(std::to_string(from));
+    DebugManager::instance->_SetTaskNumber();
+    game.engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name != "Level_1"; }, 60 * 4);
+    game.EnterFirstCinema();
+    ASSERT_TRUE(TaskUIManager::instance);
+    ASSERT_EQ(TaskUIManager::instance->currentTaskNumber(), from);
+
+    daily = engine::FindObjectOfType<DailyEvents>(true);
+    ASSERT_TRUE(daily);
+    if (daily->selectedTasks.empty()) daily->_EnableDailyEvents();
+    game.engine.RunFrames(2);
+    ASSERT_EQ(static_cast<int>(daily->selectedTasks.size()), daily->taskAmount);
+    const DailyTask& side = *daily->selectedTasks[0];
+    ASSERT_EQ(side.dailyTaskInfo, daily->sideTask.get()) << "the side task leads the set";
+    engine::GameObject* area = ShippedGame::Find("Zone_CelebrityArea");
+    ASSERT_TRUE(area);
+    BuildingZone* zone = area->GetComponent<BuildingZone>();
+    ASSERT_TRUE(zone && zone->isSideTask);
+    EXPECT_EQ(side.requiredBuildingZone.get(), zone);
+    EXPECT_EQ(side.requiredBuildingZoneName, "Zone_CelebrityArea#1");
+    EXPECT_EQ(side.requiredAmount, 1);
+
+    zone->Build(false);
+    game.engine.RunRealSeconds(1.0f);
+    EXPECT_TRUE(daily->selectedTasks[0]->isCompleted) << "building the zone finishes the side task";
+}
+
+// Every rung's cash reward has its flying cash; claiming a cash rung in the first cinema sends
+// icons off. The developer key of the developer menu adds credits in the shipped level.
+TEST(ShippedDailyQuests, BossCellsFlyTheirCashAndTheDeveloperKeyAddsCredits) {
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("cinema-shipped-" + std::to_string(::getpid())) / "boss-cash");
+    ShippedGame game("boss-cash");
+    game.EnterFirstCinema();
+    game.SkipIntro();
+    BossCompetitionManager* boss = BossCompetitionManager::Instance.get();
+    ASSERT_TRUE(boss);
+    for (const auto& cell : boss->dominanceLevelScripts) {
+        ASSERT_TRUE(cell);
+        SCOPED_TRACE(cell->gameObject().name());
+        ASSERT_TRUE(cell->cashDependObject);
+        const UniversalProjectile* emitter = cell->cashDependObject->universalProjectile.get();
+        ASSERT_TRUE(emitter);
+        EXPECT_TRUE(emitter->data);
+    }
+
+    const int before = EconomicManager::GetBalanceByType(CurrencyType::dominationCredits);
+    engine::InputInjector::TapKey(engine::KeyCode::M);
+    game.engine.RunFrames(2);
+    const int gained = EconomicManager::GetBalanceByType(CurrencyType::dominationCredits) - before;
+    EXPECT_GE(gained, BossCompetitionManager::kDeveloperCreditsMin);
+    EXPECT_LE(gained, BossCompetitionManager::kDeveloperCreditsMax);
+
+    // Level 3 pays cash: reach it, open the panel and claim.
+    engine::PlayerPrefs::SetInt(BossCompetitionManager::EnabledBossCompetitionButtonKey, 1);
+    EconomicManager::AddCurrency(CurrencyType::dominationCredits, 30);
+    boss->_OpenBossCompetitionUI_OnClick();
+    game.engine.RunRealSeconds(0.5f);
+    DominanceLevelScript& cell = *boss->dominanceLevelScripts[2];
+    ASSERT_TRUE(cell.isRewardUnlocked);
+    const auto flying = [] {
+        int count = 0;
+        for (const MoveUIObject* icon : engine::FindObjectsOfType<MoveUIObject>())
+            if (icon->gameObject().activeInHierarchy()) ++count;
+        return count;
+    };
+    const int idle = flying();
+    const CurrencyType cash = EconomicManager::GetCashType();
+    const int balance = EconomicManager::GetBalanceByType(cash);
+    cell._ClaimReward();
+    game.engine.RunRealSeconds(0.1f);
+    EXPECT_GT(EconomicManager::GetBalanceByType(cash), balance);
+    EXPECT_GT(flying(), idle) << "the cash icons fly";
 }
 
 } // namespace
