@@ -357,6 +357,11 @@ TEST(LookSaveTest, SavedLookIsFoundInTheNextRunOfItsLevelOnly) {
         EXPECT_EQ(again[1]->_lookSaveData, savedB);
         SaveLoadSystem::instance->TrySave();
     }
+    // Runs write the same keys again instead of new ones.
+    int lookKeys = 0;
+    for (const std::string& key : engine::PlayerPrefs::Keys())
+        if (key.rfind(LookRandomizer::PREFIX, 0) == 0) ++lookKeys;
+    EXPECT_EQ(lookKeys, 2);
 }
 
 } // namespace
