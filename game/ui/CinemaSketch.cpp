@@ -33,9 +33,9 @@
 #include "platform/window/WorldSketch.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -169,11 +169,16 @@ std::string MoodSprite(const engine::GameObject& visitor) {
 
 // The colours of a drawn look: skin by race, clothes by race and torso, hair by its mesh.
 engine::SketchFigure FigureOf(const LookRandomizer& look) {
-    static const engine::Color skins[] = {{0.96f, 0.80f, 0.66f, 1}, {0.42f, 0.27f, 0.17f, 1}, {0.78f, 0.56f, 0.36f, 1}};
-    static const engine::Color clothes[] = {{0.86f, 0.15f, 0.15f, 1}, {0.15f, 0.39f, 0.92f, 1}, {0.09f, 0.64f, 0.29f, 1},
-                                            {0.58f, 0.2f, 0.83f, 1},  {0.92f, 0.7f, 0.03f, 1},  {0.06f, 0.7f, 0.7f, 1}};
-    static const engine::Color hairs[] = {{0.1f, 0.08f, 0.07f, 1}, {0.4f, 0.24f, 0.12f, 1}, {0.93f, 0.8f, 0.45f, 1},
-                                          {0.72f, 0.29f, 0.12f, 1}, {0.7f, 0.7f, 0.72f, 1}};
+    static const engine::Color skins[] = {
+        {0.96f, 0.80f, 0.66f, 1}, {0.42f, 0.27f, 0.17f, 1}, {0.78f, 0.56f, 0.36f, 1}};
+    static const engine::Color clothes[] = {{0.86f, 0.15f, 0.15f, 1}, {0.15f, 0.39f, 0.92f, 1},
+                                            {0.09f, 0.64f, 0.29f, 1}, {0.58f, 0.2f, 0.83f, 1},
+                                            {0.92f, 0.7f, 0.03f, 1},  {0.06f, 0.7f, 0.7f, 1}};
+    static const engine::Color hairs[] = {{0.1f, 0.08f, 0.07f, 1},
+                                          {0.4f, 0.24f, 0.12f, 1},
+                                          {0.93f, 0.8f, 0.45f, 1},
+                                          {0.72f, 0.29f, 0.12f, 1},
+                                          {0.7f, 0.7f, 0.72f, 1}};
     const LookRandomizer::LookSaveData& d = look._lookSaveData;
     engine::SketchFigure f;
     f.shown = true;

@@ -83,8 +83,9 @@ void RegisterDecor() {
         .Field("key", &FirstTimer::key)
         .Field("onlyFirstTimeGO", &FirstTimer::onlyFirstTimeGO)
         .Field("restOfTimesGO", &FirstTimer::restOfTimesGO);
-    TypeRegistry::Component<DirectionsScript>("DirectionsScript");
-    TypeRegistry::Component<FakeZones>("FakeZones");
+    TypeRegistry::Component<SavedSwitch>("SavedSwitch");
+    TypeRegistry::Component<DirectionsScript>("DirectionsScript").Base<SavedSwitch>("SavedSwitch");
+    TypeRegistry::Component<FakeZones>("FakeZones").Base<SavedSwitch>("SavedSwitch");
     TypeRegistry::Component<Boss>("Boss");
     TypeRegistry::Component<LevelManagers>("LevelManagers");
 }

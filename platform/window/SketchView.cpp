@@ -195,8 +195,8 @@ void SketchView::DrawFigure(ImDrawList& draw, const SketchMark& m) {
         const float lens = r * 0.17f;
         draw.AddCircle(ImVec2(head.x - r * 0.2f, head.y + r * 0.04f), lens, rim, 8, 1.5f);
         draw.AddCircle(ImVec2(head.x + r * 0.2f, head.y + r * 0.04f), lens, rim, 8, 1.5f);
-        draw.AddLine(ImVec2(head.x - r * 0.03f, head.y + r * 0.04f), ImVec2(head.x + r * 0.03f, head.y + r * 0.04f),
-                     rim, 1.5f);
+        draw.AddLine(ImVec2(head.x - r * 0.03f, head.y + r * 0.04f),
+                     ImVec2(head.x + r * 0.03f, head.y + r * 0.04f), rim, 1.5f);
     }
 }
 
