@@ -21,6 +21,7 @@
 #include "game/venue/ClientAIController.h"
 #include "game/venue/ClientEmotions.h"
 #include "game/venue/ClientEmotionsUI.h"
+#include "game/venue/LookRandomizer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -165,10 +167,34 @@ std::string MoodSprite(const engine::GameObject& visitor) {
     return {};
 }
 
+// The colours of a drawn look: skin by race, clothes by race and torso, hair by its mesh.
+engine::SketchFigure FigureOf(const LookRandomizer& look) {
+    static const engine::Color skins[] = {
+        {0.96f, 0.80f, 0.66f, 1}, {0.42f, 0.27f, 0.17f, 1}, {0.78f, 0.56f, 0.36f, 1}};
+    static const engine::Color clothes[] = {{0.86f, 0.15f, 0.15f, 1}, {0.15f, 0.39f, 0.92f, 1},
+                                            {0.09f, 0.64f, 0.29f, 1}, {0.58f, 0.2f, 0.83f, 1},
+                                            {0.92f, 0.7f, 0.03f, 1},  {0.06f, 0.7f, 0.7f, 1}};
+    static const engine::Color hairs[] = {{0.1f, 0.08f, 0.07f, 1},
+                                          {0.4f, 0.24f, 0.12f, 1},
+                                          {0.93f, 0.8f, 0.45f, 1},
+                                          {0.72f, 0.29f, 0.12f, 1},
+                                          {0.7f, 0.7f, 0.72f, 1}};
+    const LookRandomizer::LookSaveData& d = look._lookSaveData;
+    engine::SketchFigure f;
+    f.shown = true;
+    const int race = std::clamp(d.race, 0, 2);
+    f.skin = skins[race];
+    f.clothes = clothes[static_cast<size_t>(race * 2 + std::max(d.torsoId, 0)) % std::size(clothes)];
+    f.hair = hairs[static_cast<size_t>(std::max(d.hairId, 0) + (d.male ? 0 : 2)) % std::size(hairs)];
+    f.glasses = look.glasses && look.glasses->activeSelf();
+    f.beard = d.male && look.beard && look.beard->activeSelf();
+    return f;
+}
+
 // What the sketch draws of a component, by its exact class. Comparing type_info objects may
 // compare their names as strings, so each class is looked up once by the address of its
 // type_info (one object per class in the game's binary) and remembered.
-enum class SketchedKind { None, Station, Zone, Pile, Bill, Visitor, Player, Carrier };
+enum class SketchedKind { None, Station, Zone, Pile, Bill, Visitor, Player, Carrier, Look };
 
 SketchedKind KindOf(const std::type_info& type) {
     static std::unordered_map<const std::type_info*, SketchedKind> known;
@@ -188,6 +214,8 @@ SketchedKind KindOf(const std::type_info& type) {
         kind = SketchedKind::Player;
     else if (type == typeid(Interactions))
         kind = SketchedKind::Carrier;
+    else if (type == typeid(LookRandomizer))
+        kind = SketchedKind::Look;
     known.emplace(&type, kind);
     return kind;
 }
@@ -285,6 +313,11 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
                 engine::SketchMark mark;
                 mark.character = &go;
                 mark.look = LookOf(static_cast<const CharacterReferences&>(*c));
+                sketch.marks.push_back(std::move(mark));
+            } else if (kind == SketchedKind::Look) {
+                engine::SketchMark mark;
+                mark.character = &go;
+                mark.figure = FigureOf(static_cast<const LookRandomizer&>(*c));
                 sketch.marks.push_back(std::move(mark));
             } else if (kind == SketchedKind::Carrier) {
                 const auto& carrier = static_cast<const Interactions&>(*c);

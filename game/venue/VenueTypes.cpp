@@ -18,6 +18,7 @@
 #include "game/venue/ClientsVIPCreator.h"
 #include "game/venue/ExitPoint.h"
 #include "game/venue/NPCPoolManagerSequencial.h"
+#include "game/venue/PropTypes.h"
 #include "game/venue/QueueController.h"
 #include "game/venue/QueuesManager.h"
 #include "game/venue/StaffTypes.h"
@@ -36,6 +37,7 @@ void RegisterVenueTypes() {
     RegisterServicePointTypes();
     // The counters' fields name the transfer enums and assets.
     RegisterTransferTypes();
+    RegisterPropTypes();
     TypeRegistry::Enum<NPCType>("NPCType",
                                 {{"Client", 0}, {"Paparazzi", 1}, {"ClientVIP", 2}, {"ClientCar", 3}});
     TypeRegistry::Enum<ClientState>("ClientState", {{"Idle", 0},

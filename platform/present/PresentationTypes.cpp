@@ -6,6 +6,7 @@
 #include "platform/present/AudioSource.h"
 #include "platform/present/Camera.h"
 #include "platform/present/CameraBrain.h"
+#include "platform/present/Light.h"
 #include "platform/present/LineRenderer.h"
 #include "platform/present/Material.h"
 #include "platform/present/MeshRenderer.h"
@@ -167,6 +168,14 @@ void RegisterRenderers() {
         .Field("loop", &LineRenderer::loop);
 }
 
+void RegisterLights() {
+    TypeRegistry::Enum<LightType>("LightType", {{"Spot", 0}, {"Directional", 1}, {"Point", 2}});
+    TypeRegistry::Component<Light>("Light")
+        .Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity);
+}
+
 } // namespace
 
 void RegisterPresentationTypes() {
@@ -174,6 +183,7 @@ void RegisterPresentationTypes() {
     RegisterAnimation();
     RegisterAudio();
     RegisterCameras();
+    RegisterLights();
     RegisterPlayers();
     RegisterRenderers();
 }

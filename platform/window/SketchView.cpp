@@ -176,6 +176,30 @@ void SketchView::DrawMark(ImDrawList& draw, const SketchMark& m, SpritePainter& 
     }
 }
 
+void SketchView::DrawFigure(ImDrawList& draw, const SketchMark& m) {
+    const SketchFigure& f = m.figure;
+    if (!f.shown || !m.character) return;
+    const ImVec2 c = toWindow(m.character->transform().position());
+    const float r = std::clamp(scale * 0.34f, 5.0f, 14.0f);
+    if (!Visible(ImVec2(c.x - r, c.y - r), ImVec2(c.x + r, c.y + r))) return;
+    // Shoulders in the clothes' colour, the head on them, hair over its back half.
+    draw.AddCircleFilled(c, r, SpritePainter::ToU32(f.clothes), 14);
+    draw.AddCircle(c, r, IM_COL32(20, 20, 20, 200), 14, 1.0f);
+    const ImVec2 head(c.x, c.y - r * 0.12f);
+    draw.AddCircleFilled(ImVec2(head.x, head.y - r * 0.12f), r * 0.58f, SpritePainter::ToU32(f.hair), 12);
+    draw.AddCircleFilled(ImVec2(head.x, head.y + r * 0.08f), r * 0.44f, SpritePainter::ToU32(f.skin), 12);
+    if (f.beard)
+        draw.AddCircleFilled(ImVec2(head.x, head.y + r * 0.36f), r * 0.26f, SpritePainter::ToU32(f.hair), 10);
+    if (f.glasses) {
+        const ImU32 rim = IM_COL32(15, 15, 25, 255);
+        const float lens = r * 0.17f;
+        draw.AddCircle(ImVec2(head.x - r * 0.2f, head.y + r * 0.04f), lens, rim, 8, 1.5f);
+        draw.AddCircle(ImVec2(head.x + r * 0.2f, head.y + r * 0.04f), lens, rim, 8, 1.5f);
+        draw.AddLine(ImVec2(head.x - r * 0.03f, head.y + r * 0.04f),
+                     ImVec2(head.x + r * 0.03f, head.y + r * 0.04f), rim, 1.5f);
+    }
+}
+
 void SketchView::DrawGround(ImDrawList& draw, const WorldSketch& sketch, SpritePainter& sprites) {
     for (const SketchStation& s : sketch.stations)
         if (s.faint) DrawStation(draw, s, sprites);
@@ -188,6 +212,8 @@ void SketchView::DrawGround(ImDrawList& draw, const WorldSketch& sketch, SpriteP
 void SketchView::DrawOver(ImDrawList& draw, const WorldSketch& sketch, SpritePainter& sprites) {
     for (const SketchPile& p : sketch.piles)
         DrawPile(draw, p, sprites);
+    for (const SketchMark& m : sketch.marks) // every figure under every badge
+        DrawFigure(draw, m);
     for (const SketchMark& m : sketch.marks)
         DrawMark(draw, m, sprites);
 }

@@ -36,6 +36,7 @@ private:
     void DrawZone(ImDrawList& draw, const SketchZone& zone, SpritePainter& sprites);
     void DrawPile(ImDrawList& draw, const SketchPile& pile, SpritePainter& sprites);
     void DrawMark(ImDrawList& draw, const SketchMark& mark, SpritePainter& sprites);
+    void DrawFigure(ImDrawList& draw, const SketchMark& mark);
     // A text centred on `centre` over a dark pill; returns its height.
     float Label(ImDrawList& draw, const std::string& text, const ImVec2& centre, float size, ImU32 colour,
                 float alpha = 1.0f);

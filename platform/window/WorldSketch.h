@@ -72,12 +72,23 @@ inline const char* ActivitySprite(SketchActivity activity) {
 }
 inline constexpr const char* kLockedZoneSprite = "zone_locked";
 
+// A character's drawn look seen from above: clothes, skin and hair colours, glasses and a beard.
+struct SketchFigure {
+    bool shown = false;
+    Color clothes{0.5f, 0.5f, 0.5f, 1.0f};
+    Color skin{0.9f, 0.75f, 0.6f, 1.0f};
+    Color hair{0.2f, 0.15f, 0.1f, 1.0f};
+    bool glasses = false;
+    bool beard = false;
+};
+
 struct SketchMark {
     const GameObject* character = nullptr; // the agent the mark belongs to
     SketchActivity activity = SketchActivity::None;
     std::vector<std::string> carried; // sprites of carried goods, bottom first
     std::string look;                 // sprite drawn on the character (the player's outfit); empty: none
     std::string mood;                 // sprite of the mood it shows over its head; empty: none
+    SketchFigure figure;              // drawn under every badge; not shown: none
 };
 
 struct WorldSketch {
