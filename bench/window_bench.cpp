@@ -200,7 +200,8 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
     engine::Engine engine;
     // A fixed seed and wall clock, so every run plays the same house and draws the same picture.
     engine::Random::Seed(1);
-    engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 5, 1, 18, 30, 0, 0, engine::DateTimeKind::Utc).value());
+    engine::Clock::SetFixed(
+        engine::DateTime::FromParts(2026, 5, 1, 18, 30, 0, 0, engine::DateTimeKind::Utc).value());
     engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
     engine::Files::SetPersistentDataPath(save.string());
     engine::RegisterPlatformTypes();
@@ -243,6 +244,8 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
     state.counters["objects"] = window.stats().objects;
     state.counters["characters"] = window.stats().characters;
     state.counters["sketched"] = window.stats().sketched;
+    state.counters["vertices"] = window.stats().vertices;
+    state.counters["draw_calls"] = window.stats().drawCalls;
     // The last frame as a picture, to compare the view before and after a change to its cost.
     if (const char* shot = std::getenv("WINDOW_BENCH_SCREENSHOT"); shot && *shot) window.SaveScreenshot(shot);
     window.Close();
