@@ -28,7 +28,7 @@ using engine::GameObject;
 class PlainLabel : public StationLabel {};
 
 class CinemaSketchRegistry : public ::testing::Test {
-protected:
+public:
     CinemaSketchRegistry() {
         engine::RegisterPlatformTypes();
         RegisterGameTypes();
