@@ -2,7 +2,8 @@
 // characters, all in view, with a screen of buttons and labels on top; and on the shipped first
 // cinema as a full house (every zone of its chain built, two game minutes played by the scripted
 // player), drawn with the game's sketch: the median whole frame (collect, draw lists, render) and
-// the median collect step. Needs a display (run it under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for
+// the median collect step; with WINDOW_BENCH_SCREENSHOT=FILE.png it writes the full house's last
+// frame there. Needs a display (run it under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1 for
 // the software driver); without one it reports that and measures nothing.
 
 #include "game/GameTypes.h"
@@ -24,6 +25,8 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/present/PresentationTypes.h"
+#include "platform/services/Clock.h"
+#include "platform/services/DateTime.h"
 #include "platform/services/Files.h"
 #include "platform/services/Random.h"
 #include "platform/time/Time.h"
@@ -35,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -194,6 +198,10 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
     std::filesystem::remove_all(save);
     std::filesystem::create_directories(save);
     engine::Engine engine;
+    // A fixed seed and wall clock, so every run plays the same house and draws the same picture.
+    engine::Random::Seed(1);
+    engine::Clock::SetFixed(
+        engine::DateTime::FromParts(2026, 5, 1, 18, 30, 0, 0, engine::DateTimeKind::Utc).value());
     engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
     engine::Files::SetPersistentDataPath(save.string());
     engine::RegisterPlatformTypes();
@@ -236,6 +244,10 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
     state.counters["objects"] = window.stats().objects;
     state.counters["characters"] = window.stats().characters;
     state.counters["sketched"] = window.stats().sketched;
+    state.counters["vertices"] = window.stats().vertices;
+    state.counters["draw_calls"] = window.stats().drawCalls;
+    // The last frame as a picture, to compare the view before and after a change to its cost.
+    if (const char* shot = std::getenv("WINDOW_BENCH_SCREENSHOT"); shot && *shot) window.SaveScreenshot(shot);
     window.Close();
     engine.Quit();
     engine::PlayerPrefs::Close();

@@ -20,6 +20,7 @@
 #include "game/state/SoundManager.h"
 #include "game/state/TaskScript.h"
 #include "game/state/TaskUIManager.h"
+#include "game/ui/CinemaSketch.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Locale.h"
 #include "game/ui/ShopUIManager.h"
@@ -315,6 +316,7 @@ void BuildingZone::Analytic_IncomeTransaction(CurrencyType currency, int count) 
 // ---- event items badge ----
 
 void BuildingZone::OnEnable() {
+    CinemaSketch::Join(*this);
     GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
     if (!pass) return;
     UnsubscribeEvents();
@@ -333,6 +335,7 @@ void BuildingZone::OnEnable() {
 }
 
 void BuildingZone::OnDisable() {
+    CinemaSketch::Leave(*this);
     UnsubscribeEvents();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/player/Interactions.h"
 #include "game/player/PlayerAnimator.h"
+#include "game/ui/CinemaSketch.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -193,4 +194,12 @@ void CharacterReferences::ResetSave() {
             if (skin) skin->isOpen = false;
     if (!maleGender.skinDatas.empty()) maleGender.OpenSkin(0);
     Save();
+}
+
+void CharacterReferences::OnEnable() {
+    CinemaSketch::Join(*this);
+}
+
+void CharacterReferences::OnDisable() {
+    CinemaSketch::Leave(*this);
 }

@@ -50,6 +50,9 @@ public:
     engine::Event<SkinData*> OnSkinOpened; // the skin cards
     engine::Event<int> OnGenderSelected;   // the icon and animation widgets: 0 male, 1 female
 
+    // The level view's sketch draws it while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Awake() override;
     void Start() override;
 

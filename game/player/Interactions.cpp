@@ -10,6 +10,7 @@
 #include "game/player/Trash.h"
 #include "game/state/AnalyticController.h"
 #include "game/state/SoundManager.h"
+#include "game/ui/CinemaSketch.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/InterstitialAdvManager.h"
 #include "game/venue/GlassesKeeperAI.h"
@@ -491,4 +492,12 @@ void Interactions::LookAtZone(engine::Transform* zone) {
     // A zone right under the body gives no direction: keep the heading.
     if ((lookPos - body->position()).sqrMagnitude() > 1e-10f) body->LookAt(lookPos);
     player->RotateGoProCamera();
+}
+
+void Interactions::OnEnable() {
+    CinemaSketch::Join(*this);
+}
+
+void Interactions::OnDisable() {
+    CinemaSketch::Leave(*this);
 }

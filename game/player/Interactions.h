@@ -161,6 +161,9 @@ public:
     void SendAnalyticItemReceiver();
     void SendAnalyticTrash();
 
+    // The level view's sketch draws it while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Awake() override;
     void Start() override;
     void Update() override;

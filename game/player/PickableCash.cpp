@@ -2,6 +2,7 @@
 
 #include "game/player/InteractablesPoolManager.h"
 #include "game/state/EconomicManager.h"
+#include "game/ui/CinemaSketch.h"
 #include "game/ui/GUIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -76,4 +77,12 @@ engine::Sequence PickableCash::FlyToPlayer() {
         co_await engine::NextFrame();
     }
     isFlyToPlayer = false;
+}
+
+void PickableCash::OnEnable() {
+    CinemaSketch::Join(*this);
+}
+
+void PickableCash::OnDisable() {
+    CinemaSketch::Leave(*this);
 }

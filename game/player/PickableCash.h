@@ -29,6 +29,9 @@ public:
     // Back to the pool with a haptic pulse; its time restarts.
     void Reset();
 
+    // The level view's sketch draws it while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
 

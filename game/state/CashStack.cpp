@@ -8,6 +8,7 @@
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/SoundManager.h"
 #include "game/ui/Character_UI.h"
+#include "game/ui/CinemaSketch.h"
 #include "game/ui/GUIManager.h"
 #include "game/venue/CelebrityWorkController.h"
 #include "platform/core/Debug.h"
@@ -191,4 +192,12 @@ void CashStack::Load() {
 
 void CashStack::ResetSave() {
     engine::PlayerPrefs::DeleteKey(GetKey());
+}
+
+void CashStack::OnEnable() {
+    CinemaSketch::Join(*this);
+}
+
+void CashStack::OnDisable() {
+    CinemaSketch::Leave(*this);
 }

@@ -40,6 +40,9 @@ public:
     engine::Ref<GUIManager> guiManager;
     engine::Ref<PlayerController> player;
 
+    // The level view's sketch draws it while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
     // cashAmount += amount (saturated at INT32_MAX) and the stacked-cash total rises by it.

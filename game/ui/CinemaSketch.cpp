@@ -35,10 +35,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -230,105 +232,186 @@ std::string CinemaSketch::ItemSprite(const std::string& kindName) {
     return "item_" + name;
 }
 
+namespace {
+
+struct Joined {
+    uint64_t order = 0; // the component's creation order: the level's order of objects
+    engine::Handle handle;
+    const engine::Component* component = nullptr;
+    SketchedKind kind = SketchedKind::None;
+};
+
+struct Registry {
+    std::vector<Joined> joined;
+    bool unsorted = false;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+// What one joined component adds to the sketch.
+void Sketch(const Joined& entry, engine::WorldSketch& sketch,
+            const std::function<const std::string&()>& levelCash) {
+    const engine::Component& c = *entry.component;
+    const GameObject& go = c.gameObject();
+    switch (entry.kind) {
+    case SketchedKind::None:
+        break;
+    case SketchedKind::Station: {
+        const auto& label = static_cast<const StationLabel&>(c);
+        if (!label.enabled()) return;
+        sketch.covered.push_back(&go);
+        engine::SketchStation station;
+        Place(label, station);
+        if (Describe(label, station)) sketch.stations.push_back(std::move(station));
+        break;
+    }
+    case SketchedKind::Zone: {
+        const auto& zone = static_cast<const BuildingZone&>(c);
+        sketch.covered.push_back(&go);
+        if (zone.isBuildingBuilt || zone.curLevel >= 0) return;
+        engine::SketchZone out;
+        out.centre = go.transform().position();
+        out.centre.y = 0.0f;
+        if (const auto* box = go.GetComponent<engine::BoxCollider>()) {
+            const Vector3 scale = go.transform().lossyScale();
+            out.width = std::fabs(box->size.x * scale.x);
+            out.depth = std::fabs(box->size.z * scale.z);
+        }
+        const engine::Text* price = zone.priceUI.get();
+        out.price = price && !price->text.empty() ? price->text : std::to_string(zone.curPrice);
+        out.priceIcon = levelCash();
+        out.paidShare = zone.finalPrice > 0
+                            ? 1.0f - static_cast<float>(zone.curPrice) / static_cast<float>(zone.finalPrice)
+                            : 0.0f;
+        out.locked = zone.isLocked;
+        out.label = ZoneLabel(zone);
+        sketch.zones.push_back(std::move(out));
+        AddOpened(zone, sketch);
+        break;
+    }
+    case SketchedKind::Pile: {
+        const auto& stack = static_cast<const CashStack&>(c);
+        sketch.covered.push_back(&go);
+        if (stack.cashAmount <= 0) return;
+        engine::SketchPile pile;
+        pile.at = go.transform().position();
+        pile.icon = levelCash();
+        for (const auto& piece : stack.cashObjects)
+            if (piece && piece->activeSelf()) ++pile.pieces;
+        pile.pieces = std::max(pile.pieces, 1);
+        pile.amount = std::to_string(stack.cashAmount);
+        sketch.piles.push_back(std::move(pile));
+        break;
+    }
+    case SketchedKind::Bill: {
+        const auto& bill = static_cast<const PickableCash&>(c);
+        engine::SketchPile pile;
+        pile.at = go.transform().position();
+        pile.icon = levelCash();
+        pile.pieces = 1;
+        pile.amount = std::to_string(bill.cashAmount);
+        sketch.piles.push_back(std::move(pile));
+        break;
+    }
+    case SketchedKind::Visitor: {
+        const auto& client = static_cast<const ClientAIController&>(c);
+        engine::SketchMark mark;
+        mark.character = &go;
+        mark.activity = ActivityOf(client);
+        mark.mood = MoodSprite(go);
+        // The visitor's own list of its goods' visuals (in hierarchy order), the shown ones only:
+        // no walk over the model's subtree.
+        for (const auto& ref : client.carryObjects) {
+            const CarryObject* held = ref.get();
+            if (!held || held->destroyRequested() || !held->gameObject().activeInHierarchy()) continue;
+            const std::string sprite = CinemaSketch::ItemSprite(KindName(held->type));
+            if (!sprite.empty()) mark.carried.push_back(sprite);
+        }
+        sketch.marks.push_back(std::move(mark));
+        break;
+    }
+    case SketchedKind::Player: {
+        engine::SketchMark mark;
+        mark.character = &go;
+        mark.look = LookOf(static_cast<const CharacterReferences&>(c));
+        sketch.marks.push_back(std::move(mark));
+        break;
+    }
+    case SketchedKind::Look: {
+        engine::SketchMark mark;
+        mark.character = &go;
+        mark.figure = FigureOf(static_cast<const LookRandomizer&>(c));
+        sketch.marks.push_back(std::move(mark));
+        break;
+    }
+    case SketchedKind::Carrier: {
+        const auto& carrier = static_cast<const Interactions&>(c);
+        if (carrier.carryStack.empty()) return;
+        engine::SketchMark mark;
+        mark.character = &go;
+        const std::string sprite = CinemaSketch::ItemSprite(KindName(carrier.GetCarryType()));
+        for (const auto& item : carrier.carryStack)
+            if (item && !sprite.empty()) mark.carried.push_back(sprite);
+        sketch.marks.push_back(std::move(mark));
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void CinemaSketch::Join(const engine::Component& component) {
+    const SketchedKind kind = KindOf(typeid(component));
+    if (kind == SketchedKind::None) return;
+    Registry& registry = TheRegistry();
+    for (const Joined& entry : registry.joined)
+        if (entry.component == &component && entry.handle == component.handle()) return;
+    registry.joined.push_back({component.creationOrder(), component.handle(), &component, kind});
+    registry.unsorted = true;
+}
+
+void CinemaSketch::Leave(const engine::Component& component) {
+    std::vector<Joined>& joined = TheRegistry().joined;
+    // Erasing keeps the rest in order.
+    joined.erase(std::remove_if(joined.begin(), joined.end(),
+                                [&](const Joined& entry) { return entry.component == &component; }),
+                 joined.end());
+}
+
+int CinemaSketch::JoinedCount() {
+    return static_cast<int>(TheRegistry().joined.size());
+}
+
 void CinemaSketch::Collect(engine::WorldSketch& sketch) {
     sketch.Clear();
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    if (!engine) return;
+    if (!engine::Engine::TryCurrent()) return;
+    Registry& registry = TheRegistry();
+    // Drop what is gone (the generation check catches a freed slot given to a new object), then
+    // put new arrivals in the level's order, which the drawing order follows.
+    std::vector<Joined>& joined = registry.joined;
+    joined.erase(std::remove_if(joined.begin(), joined.end(),
+                                [](const Joined& entry) {
+                                    return engine::Object::Resolve(entry.handle) != entry.component;
+                                }),
+                 joined.end());
+    if (registry.unsorted) {
+        std::stable_sort(joined.begin(), joined.end(),
+                         [](const Joined& a, const Joined& b) { return a.order < b.order; });
+        registry.unsorted = false;
+    }
     std::string cashIcon;
     bool cashIconKnown = false;
-    auto levelCash = [&]() -> const std::string& {
+    const std::function<const std::string&()> levelCash = [&]() -> const std::string& {
         if (!cashIconKnown) cashIcon = LevelCashIcon();
         cashIconKnown = true;
         return cashIcon;
     };
-    // One pass over the live objects; components are told apart by their exact type, which is
-    // far cheaper than casting every component of the level.
-    for (const auto& owned : engine->world().objects()) {
-        const GameObject& go = *owned;
+    for (const Joined& entry : joined) {
+        const GameObject& go = entry.component->gameObject();
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
-        for (const auto& c : go.components()) {
-            const SketchedKind kind = KindOf(typeid(*c));
-            if (kind == SketchedKind::None) continue;
-            if (kind == SketchedKind::Station) {
-                const auto& label = static_cast<const StationLabel&>(*c);
-                if (!label.enabled()) continue;
-                sketch.covered.push_back(&go);
-                engine::SketchStation station;
-                Place(label, station);
-                if (Describe(label, station)) sketch.stations.push_back(std::move(station));
-            } else if (kind == SketchedKind::Zone) {
-                const auto& zone = static_cast<const BuildingZone&>(*c);
-                sketch.covered.push_back(&go);
-                if (zone.isBuildingBuilt || zone.curLevel >= 0) continue;
-                engine::SketchZone out;
-                out.centre = go.transform().position();
-                out.centre.y = 0.0f;
-                if (const auto* box = go.GetComponent<engine::BoxCollider>()) {
-                    const Vector3 scale = go.transform().lossyScale();
-                    out.width = std::fabs(box->size.x * scale.x);
-                    out.depth = std::fabs(box->size.z * scale.z);
-                }
-                const engine::Text* price = zone.priceUI.get();
-                out.price = price && !price->text.empty() ? price->text : std::to_string(zone.curPrice);
-                out.priceIcon = levelCash();
-                out.paidShare = zone.finalPrice > 0 ? 1.0f - static_cast<float>(zone.curPrice) /
-                                                                 static_cast<float>(zone.finalPrice)
-                                                    : 0.0f;
-                out.locked = zone.isLocked;
-                out.label = ZoneLabel(zone);
-                sketch.zones.push_back(std::move(out));
-                AddOpened(zone, sketch);
-            } else if (kind == SketchedKind::Pile) {
-                const auto& stack = static_cast<const CashStack&>(*c);
-                sketch.covered.push_back(&go);
-                if (stack.cashAmount <= 0) continue;
-                engine::SketchPile pile;
-                pile.at = go.transform().position();
-                pile.icon = levelCash();
-                for (const auto& piece : stack.cashObjects)
-                    if (piece && piece->activeSelf()) ++pile.pieces;
-                pile.pieces = std::max(pile.pieces, 1);
-                pile.amount = std::to_string(stack.cashAmount);
-                sketch.piles.push_back(std::move(pile));
-            } else if (kind == SketchedKind::Bill) {
-                const auto& bill = static_cast<const PickableCash&>(*c);
-                engine::SketchPile pile;
-                pile.at = go.transform().position();
-                pile.icon = levelCash();
-                pile.pieces = 1;
-                pile.amount = std::to_string(bill.cashAmount);
-                sketch.piles.push_back(std::move(pile));
-            } else if (kind == SketchedKind::Visitor) {
-                const auto& client = static_cast<const ClientAIController&>(*c);
-                engine::SketchMark mark;
-                mark.character = &go;
-                mark.activity = ActivityOf(client);
-                mark.mood = MoodSprite(go);
-                for (const CarryObject* held : go.GetComponentsInChildren<CarryObject>(false)) {
-                    const std::string sprite = ItemSprite(KindName(held->type));
-                    if (!sprite.empty()) mark.carried.push_back(sprite);
-                }
-                sketch.marks.push_back(std::move(mark));
-            } else if (kind == SketchedKind::Player) {
-                engine::SketchMark mark;
-                mark.character = &go;
-                mark.look = LookOf(static_cast<const CharacterReferences&>(*c));
-                sketch.marks.push_back(std::move(mark));
-            } else if (kind == SketchedKind::Look) {
-                engine::SketchMark mark;
-                mark.character = &go;
-                mark.figure = FigureOf(static_cast<const LookRandomizer&>(*c));
-                sketch.marks.push_back(std::move(mark));
-            } else if (kind == SketchedKind::Carrier) {
-                const auto& carrier = static_cast<const Interactions&>(*c);
-                if (carrier.carryStack.empty()) continue;
-                engine::SketchMark mark;
-                mark.character = &go;
-                const std::string sprite = ItemSprite(KindName(carrier.GetCarryType()));
-                for (const auto& item : carrier.carryStack)
-                    if (item && !sprite.empty()) mark.carried.push_back(sprite);
-                sketch.marks.push_back(std::move(mark));
-            }
-        }
+        Sketch(entry, sketch, levelCash);
     }
 }

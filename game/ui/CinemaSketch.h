@@ -8,15 +8,27 @@
 #include <string>
 
 namespace engine {
+class Component;
 struct WorldSketch;
-}
+} // namespace engine
 
 class CinemaSketch {
 public:
     CinemaSketch() = delete;
 
-    // Fills `sketch` (cleared first) from the running engine's level.
+    // Fills `sketch` (cleared first) from the running engine's level: from the components that
+    // joined below, in the level's order, so the cost follows what is drawn, not the level's size.
     static void Collect(engine::WorldSketch& sketch);
+
+    // The components the sketch draws join while enabled (call from OnEnable) and leave when
+    // disabled or destroyed (call from OnDisable, which the engine runs before OnDestroy). Only
+    // the exact classes the sketch knows join (stations, zones, piles, bills, visitors, looks, the
+    // player, carriers); anything else, subclasses included, is ignored. Joining twice is
+    // harmless; an entry whose component is gone is dropped at the next collect.
+    static void Join(const engine::Component& component);
+    static void Leave(const engine::Component& component);
+    // How many components are joined now (tests).
+    static int JoinedCount();
 
     // Sprite of a kind of goods: "item_" and the kind's name without a trailing number
     // ("Popcorn2" -> "item_Popcorn"); empty for none.

@@ -1,5 +1,6 @@
 #include "game/ui/StationLabel.h"
 
+#include "game/ui/CinemaSketch.h"
 #include "game/ui/Locale.h"
 #include "platform/core/Debug.h"
 
@@ -13,4 +14,12 @@ std::string StationLabel::Text() const {
         engine::Debug::LogWarning("StationLabel: no text for '" + displayName + "' in '" +
                                   Locale::CurrentLanguage() + "'");
     return displayName;
+}
+
+void StationLabel::OnEnable() {
+    CinemaSketch::Join(*this);
+}
+
+void StationLabel::OnDisable() {
+    CinemaSketch::Leave(*this);
 }

@@ -21,4 +21,8 @@ public:
     // The translated label: the key's text in the current language, else the key itself (logged
     // once per key).
     std::string Text() const;
+
+    // The level view's sketch draws it while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 };

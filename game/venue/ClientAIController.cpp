@@ -7,6 +7,7 @@
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/SceneData.h"
 #include "game/state/ScenesController.h"
+#include "game/ui/CinemaSketch.h"
 #include "game/venue/BarFreeAreaController.h"
 #include "game/venue/CelebrityAIController.h"
 #include "game/venue/CelebrityWorkController.h"
@@ -615,4 +616,12 @@ void ClientAIController::Reset() {
 
 void ClientAIController::SetQueueController(QueueController* queue) {
     QueueCur = queue;
+}
+
+void ClientAIController::OnEnable() {
+    CinemaSketch::Join(*this);
+}
+
+void ClientAIController::OnDisable() {
+    CinemaSketch::Leave(*this);
 }

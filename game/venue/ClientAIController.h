@@ -129,6 +129,9 @@ public:
     // Called by the pool at each hand-out; an ordinary visitor then picks its first queue.
     void Reset() override;
 
+    // The level view's sketch draws it while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "game/venue/LookRandomizer.h"
 
 #include "game/state/SaveLoadSystem.h"
+#include "game/ui/CinemaSketch.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -75,6 +76,14 @@ std::string Step(const engine::Transform& t) {
 }
 
 } // namespace
+
+void LookRandomizer::OnEnable() {
+    CinemaSketch::Join(*this);
+}
+
+void LookRandomizer::OnDisable() {
+    CinemaSketch::Leave(*this);
+}
 
 void LookRandomizer::Start() {
     if (IsSavable) AddToSavables();

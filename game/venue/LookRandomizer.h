@@ -61,6 +61,9 @@ public:
     bool lookGenerated = false; // a look was drawn in this life of the component
 
     void Start() override;
+    // Drawn by the level view while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
     void AddToSavables() override;
     // Only after a draw: the record's JSON under the key.

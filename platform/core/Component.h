@@ -78,6 +78,9 @@ public:
     const std::string& typeName() const { return typeName_; }
     // Index of the concrete class (ComponentCast.h); 0 until the component joins an object.
     uint32_t concreteTypeIndex() const { return typeIndex_; }
+    // Creation sequence, given when the component enters the world (0 before): a level's
+    // components count up in file order, objects first, then their components in list order.
+    uint64_t creationOrder() const { return order_; }
 
     // The trigger hooks this component's class handles, as far as the engine knows: what its
     // registration or AddComponent<T> told (NoteTriggerHooks), else each one until the base version

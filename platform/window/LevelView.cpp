@@ -235,7 +235,18 @@ LevelView::Role LevelView::FindRole(const Component& c) {
 LevelView::LevelView() = default;
 LevelView::~LevelView() = default;
 
+constexpr unsigned char kRoleUnknown = 0xff;
+
 LevelView::Role LevelView::RoleOf(const Component& component) {
+    // Every component in the world has its class's small index: one table read per component.
+    if (const uint32_t index = component.concreteTypeIndex(); index != 0) {
+        if (index < roleByIndex_.size() && roleByIndex_[index] != kRoleUnknown)
+            return static_cast<Role>(roleByIndex_[index]);
+        if (roleByIndex_.size() <= index) roleByIndex_.resize(index + 1, kRoleUnknown);
+        const Role role = FindRole(component);
+        roleByIndex_[index] = static_cast<unsigned char>(role);
+        return role;
+    }
     const std::type_info* type = &typeid(component);
     for (const RoleEntry& e : roles_)
         if (e.type == type) return e.role;
@@ -321,10 +332,22 @@ void LevelView::Collect() {
     followCamera_ = nullptr;
     Engine* engine = Engine::TryCurrent();
     if (!engine) return;
-    for (const auto& owned : engine->world().objects()) {
-        const GameObject& go = *owned;
+    // Most objects are screen elements, drawn by the UI view. Whether an object is one depends on
+    // its transform's class, fixed once it is in the world, so the level's own objects are listed
+    // again only when the world's list changes: new objects go to its end with new handles, so
+    // its length and its last object's handle tell.
+    const auto& objects = engine->world().objects();
+    const Handle last = objects.empty() ? Handle{} : objects.back()->handle();
+    if (objects.size() != listedCount_ || !(last == listedLast_)) {
+        levelObjects_.clear();
+        for (const auto& owned : objects)
+            if (RoleOf(owned->transform()) != Role::Screen) levelObjects_.push_back(owned.get());
+        listedCount_ = objects.size();
+        listedLast_ = last;
+    }
+    for (const GameObject* listed : levelObjects_) {
+        const GameObject& go = *listed;
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
-        if (RoleOf(go.transform()) == Role::Screen) continue; // screens are drawn by the UI view
         ++stats_.objects;
         const bool covered = IsCovered(go);
 
@@ -431,7 +454,7 @@ void LevelView::Collect() {
             item.centre = go.transform().position();
             item.radius = std::max(agent->radius, 0.2f);
             item.facing = go.transform().forward();
-            item.carried = CountCarried(go);
+            item.carried = sketchHook ? 0 : CountCarried(go); // with a sketch, it shows the goods
             item.player = go.CompareTag("Player");
             items_.push_back(item);
             continue;

@@ -15,6 +15,7 @@
 // character marks); objects it covers are left out of the plain drawing. Object names (hover) and
 // collider outlines show only with showColliders. Internal to the window (draws with Dear ImGui).
 
+#include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
 #include "platform/window/SketchView.h"
 #include "platform/window/WorldSketch.h"
@@ -124,7 +125,13 @@ private:
     std::string hovered_;
     LevelViewStats stats_;
     std::vector<Item> items_;
-    std::vector<RoleEntry> roles_;
+    // The world's objects that are not screen elements, in the world's order, listed when the
+    // world's list had `listedCount_` objects ending with `listedLast_`.
+    std::vector<const GameObject*> levelObjects_;
+    size_t listedCount_ = 0;
+    Handle listedLast_;
+    std::vector<RoleEntry> roles_;                // classes seen before they had an index
+    std::vector<unsigned char> roleByIndex_;      // by Component::concreteTypeIndex; kRoleUnknown: not yet
     std::vector<Vector3> linePoints_;             // world points of the line renderers this frame
     std::vector<ImVec2> windowPoints_;            // scratch for one polyline
     const VirtualCamera* followCamera_ = nullptr; // valid during a draw only

@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <malloc.h>
 
 namespace engine {
 
@@ -51,6 +52,19 @@ bool FileExists(const std::string& path) {
 bool IsHeadlessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
                       std::strcmp(driver, "evdev") == 0);
+}
+
+// The software OpenGL driver builds and frees megabytes of its frame's work lists every frame.
+// Left as they are, the C library's limits hand that memory back to the system after each frame
+// and page-fault it in again on the next, a sizeable share of the frame's own time. Keeping up
+// to a frame's worth of freed memory costs a few tens of megabytes at most. Process-wide, set
+// once when the first window opens.
+void KeepFrameMemory() {
+    static bool kept = false;
+    if (kept) return;
+    kept = true;
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 // SDL's video stays up once started: shutting it down unloads the OpenGL driver, which costs a
@@ -155,6 +169,7 @@ bool Window::Open(const WindowDef& def) {
         Debug::LogError("Window: no display (" + error + ")");
         return false;
     }
+    KeepFrameMemory();
 
     // OpenGL 3.2 core first (the renderer can then draw lists of any length), else 3.0.
     const int versions[2][3] = {{3, 2, SDL_GL_CONTEXT_PROFILE_CORE}, {3, 0, 0}};
@@ -487,6 +502,11 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
     }
 
     ImGui::Render();
+    const ImDrawData* drawData = ImGui::GetDrawData();
+    m.stats.vertices = drawData->TotalVtxCount;
+    m.stats.drawCalls = 0;
+    for (int i = 0; i < drawData->CmdListsCount; ++i)
+        m.stats.drawCalls += drawData->CmdLists[i]->CmdBuffer.Size;
     glViewport(0, 0, w, h);
     glClearColor(0.11f, 0.12f, 0.14f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
