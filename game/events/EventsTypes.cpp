@@ -12,6 +12,7 @@
 #include "game/events/GC_EventNames.h"
 #include "game/events/GC_Reward_Holder.h"
 #include "game/events/GC_TargetScenePoint.h"
+#include "game/events/GC_Types.h"
 #include "game/player/BuildingZone.h"
 #include "game/state/CashDependLooks.h"
 #include "game/state/CurrencyData.h"
@@ -200,15 +201,11 @@ void RegisterBossTypes() {
 void RegisterEventsTypes() {
     using engine::TypeRegistry;
     // The enum first: fields of it resolve their names from the table.
-    TypeRegistry::Enum<GC_EventNames>(
-        "GC_EventNames", {{"None", 0}, {"PopcornFights", 1}, {"AlienAttack", 2}, {"SkatingKids", 3}});
+    RegisterCollectiblesEventTypes();
     TypeRegistry::Component<GC_TargetScenePoint>("GC_TargetScenePoint")
         .Field("eventName", &GC_TargetScenePoint::eventName)
         .Field("targetScenePoint", &GC_TargetScenePoint::targetScenePoint)
         .Field("pathScenePoints", &GC_TargetScenePoint::pathScenePoints);
-    TypeRegistry::Record<ExchangePair>("ExchangePair")
-        .Field("sourceCount", &ExchangePair::sourceCount)
-        .Field("targetCount", &ExchangePair::targetCount);
     TypeRegistry::Component<BlockFilmFestivalIAPUI>("BlockFilmFestivalIAPUI")
         .Field("_rectTransform", &BlockFilmFestivalIAPUI::_rectTransform)
         .Field("_mainImage", &BlockFilmFestivalIAPUI::_mainImage);

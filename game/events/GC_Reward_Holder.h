@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 
+class CurrencyData;
 class UniversalProjectile;
 
 namespace engine {
@@ -17,4 +18,7 @@ public:
     engine::Ref<engine::Image> rewardIcon;
     engine::Ref<engine::Text> rewardText;
     engine::Ref<UniversalProjectile> projectile; // the cell's flying icons
+
+    // The icon `iconNumber` of the currency and the amount; the flying icons carry the currency.
+    void Init(CurrencyData* currency, int amount, int iconNumber);
 };

@@ -231,13 +231,6 @@ void RegisterNeighbours() {
     TypeRegistry::Component<GC_BuildingZoneHolder>("GC_BuildingZoneHolder")
         .Field("image", &GC_BuildingZoneHolder::image)
         .Field("text", &GC_BuildingZoneHolder::text);
-    TypeRegistry::Component<GC_Pass_Manager>("GC_Pass_Manager");
-    TypeRegistry::Enum<GC_EventNames>(
-        "GC_EventNames", {{"None", 0}, {"PopcornFights", 1}, {"AlienAttack", 2}, {"SkatingKids", 3}});
-    TypeRegistry::Record<GC_Data_Pass>("GC_Data_Pass").Field("item", &GC_Data_Pass::item);
-    TypeRegistry::Asset<GC_Data>("GC_Data")
-        .Field("eventName", &GC_Data::eventName)
-        .Field("gcDataPass", &GC_Data::gcDataPass);
 }
 
 } // namespace

@@ -222,8 +222,7 @@ void SoftBag::TakeReward() {
         tracker->IncrementTask(DailyTaskType::PickupMoneyAmount, currentSoftBagValue);
     }
     if (GC_Pass_Manager* pass = RunningEvent()) {
-        const GC_Data* data = pass->GCDataCurrent.get();
-        pass->AddItem(data->gcDataPass.GetInterpolateSoftBagAmount(), TransactionSources::SoftBag, false);
+        pass->AddItem(GC_Data_Pass::GetInterpolateSoftBagAmount(), TransactionSources::SoftBag, false);
     }
     pause_.Release();
 }
@@ -235,8 +234,9 @@ void SoftBag::InitGCBlock() {
         return;
     }
     SetActiveGCBlock(true);
-    _gcDataPass = &pass->GCDataCurrent->gcDataPass;
-    if (GC_Block_SoftBag_UI* block = _gcPassBlock.get()) block->Init(*_gcDataPass);
+    _gcDataPass = pass->GCDataCurrent->GCDataPass();
+    GC_Block_SoftBag_UI* block = _gcPassBlock.get();
+    if (block && _gcDataPass) block->Init(*_gcDataPass);
 }
 
 void SoftBag::SetActiveGCBlock(bool active) {

@@ -3,6 +3,8 @@
 // wired in one place.
 #include "game/state/AnalyticController.h"
 
+#include "game/events/GC_Data.h"
+#include "game/events/GC_Pass_Manager.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/ScenesController.h"
@@ -63,18 +65,29 @@ double AnalyticController::FestivalTimeLeftMinutes() {
     return 0.0;
 }
 
-// The collectibles events are not in the game yet: none is current.
+// The level's current collectibles event (through its pass manager).
+namespace {
+const GC_Data* CurrentCollectiblesEvent() {
+    const GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
+    return pass ? pass->GCDataCurrent.get() : nullptr;
+}
+} // namespace
+
 std::string AnalyticController::CollectiblesEventName() {
-    return "None";
+    const GC_Data* data = CurrentCollectiblesEvent();
+    return ToString(data ? data->eventName : GC_EventNames::None);
 }
 int AnalyticController::CollectiblesEventId() {
-    return 0;
+    const GC_Data* data = CurrentCollectiblesEvent();
+    return data ? static_cast<int>(data->eventName) : 0;
 }
 int AnalyticController::CollectiblesEventPoints() {
-    return 0;
+    const GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
+    return pass && pass->GCDataCurrent ? pass->cumulativeTokens : 0;
 }
 double AnalyticController::CollectiblesEventTimeLeftMinutes() {
-    return 0.0;
+    const GC_Data* data = CurrentCollectiblesEvent();
+    return data ? GC_Data::TimeLeftToEnd(data->GetCurrentSchedule()).TotalMinutes() : 0.0;
 }
 
 // The visitors' mood manager is not in the game yet: there is no mood to report.

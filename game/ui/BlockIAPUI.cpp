@@ -9,6 +9,6 @@
 void BlockIAPUI::Init(GC_Data* data, engine::RectTransform* /*projectilesTarget*/, int /*currencyAmount*/,
                       int blockNameId) {
     if (engine::Text* title = _tileText.get()) title->SetText(Locale::TranslatedText(blockNameId));
-    CurrencyData* item = data ? data->gcDataPass.item.get() : nullptr;
+    CurrencyData* item = data ? data->ItemCurrency() : nullptr;
     if (item && _mainImage) _mainImage->sprite = item->GetIcon(2);
 }

@@ -1,5 +1,7 @@
 #include "game/ui/ButtonVASK.h"
 
+#include "game/events/GC_Data.h"
+#include "game/events/GC_Pass_Manager.h"
 #include "game/events/GC_Reward_Holder.h"
 #include "game/state/AnalyticController.h"
 #include "game/state/SoundManager.h"
@@ -10,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/kit/PublisherKit.h"
+#include "platform/level/Instantiate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -42,15 +45,68 @@ void ButtonVASK::DestroyRewardCells() {
     gC_Reward_Holders.clear();
 }
 
+bool ButtonVASK::IsCollectiblesEventProduct() const {
+    const int32_t id = static_cast<int32_t>(iapId);
+    return id >= static_cast<int32_t>(IdIAP::mq_season_pass_pack) &&
+           id <= static_cast<int32_t>(IdIAP::mq_collectibles_event_offer_vid_4_discounted);
+}
+
+void ButtonVASK::AddRewardCell(CurrencyData* currency, int amount, engine::Transform* parent) {
+    const engine::GameObject* prefab = gC_Reward_HolderPrefab.get();
+    if (!prefab) {
+        engine::Debug::LogWarning("[ButtonVask] " + gameObject().name() + " has no reward cell template");
+        return;
+    }
+    engine::GameObject* copy = engine::Instantiate(*prefab, parent ? parent : &transform());
+    copy->SetActive(true);
+    GC_Reward_Holder* cell = copy->GetComponent<GC_Reward_Holder>();
+    if (!cell) {
+        engine::Debug::LogWarning("[ButtonVask] the reward cell template of " + gameObject().name() +
+                                  " has no GC_Reward_Holder");
+        return;
+    }
+    cell->Init(currency, amount, rewardIconNumber);
+    gC_Reward_Holders.emplace_back(cell);
+}
+
 void ButtonVASK::Init() {
     DestroyRewardCells();
-    // The collectibles event's and the festival's purchase records join here with the live
-    // events: until then no event is current, so an event pack shows no cells.
+    const GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
+    if (GC_Data* data = pass ? pass->GCDataCurrent.get() : nullptr) {
+        OnDataReady.Invoke(data);
+        GC_Data_Shop* shop = data->GCDataShop();
+        IAPPurchaseData* record = shop ? shop->GetIAPPurchaseData(iapId) : nullptr;
+        if (!record) return;
+        if (record->IsSeasonPassPack()) {
+            if (GC_Data_Pass* passData = data->GCDataPass()) {
+                for (CurrencyData* currency : passData->GetUniquePaidRewardCurrencyData())
+                    AddRewardCell(currency, passData->GetTotalPaidRewardByCurrency(currency->type),
+                                  gC_Reward_Holders_Parent.get());
+            }
+            if (record->IsSeasonPassPackPlus()) {
+                for (GC_Reward& reward : record->_rewards)
+                    AddRewardCell(reward.currencyData.get(), reward.InterpolateCount(),
+                                  gC_Reward_Addtional_Holders_Parent.get());
+            }
+        } else {
+            for (GC_Reward& reward : record->_rewards)
+                AddRewardCell(reward.currencyData.get(), reward.InterpolateCount(),
+                              gC_Reward_Holders_Parent.get());
+        }
+    }
     engine::Debug::Log("[ButtonVask] iapId " + itemId());
     PurchaserVASK::UpdatePriceForItem(*this);
 }
 
 void ButtonVASK::OnClick() {
+    const GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
+    const bool eventRuns = pass && pass->IsGcEventReady();
+    if (IsCollectiblesEventProduct() && !eventRuns) {
+        // Paid for nothing otherwise: the grant needs the running event's key and shop.
+        engine::Debug::LogError("[ButtonVask] " + itemId() +
+                                ": no collectibles event runs; no purchase started");
+        return;
+    }
     if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx2(sound->buttonClick);
     if (GUIManager* gui = GUIManager::instance.get()) {
         gui->CheckHaptic();
@@ -70,7 +126,9 @@ void ButtonVASK::OnClick() {
     if (PurchaserVASK* purchaser = PurchaserVASK::instance.get()) purchaser->playerPurchaseStarted = true;
     AnalyticController::IapTransaction_Set(shopSources, buttonName, itemId(), AnalyticsArg(_offerType).Text(),
                                            sourceButtonToShop, productName);
-    // The "popupAction" report of an event pack joins here with the collectibles event.
+    if (eventRuns)
+        AnalyticController::PopupAction(_offerType, PopupOpenType::requiredClick, PopupEntryPoint::automatic,
+                                        productName);
 }
 
 void ButtonVASK::OnItemPurchaseResult(const engine::PurchaseResult& result) {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class CurrencyData;
+class GC_Data;
 class GC_Reward_Holder;
 
 namespace engine {
@@ -41,6 +43,8 @@ public:
     int32_t rewardIconNumber = 0;
     engine::Ref<engine::Transform> gC_Reward_Holders_Parent;
     engine::Ref<engine::Transform> gC_Reward_Addtional_Holders_Parent;
+    engine::Ref<engine::GameObject> gC_Reward_HolderPrefab; // the reward cell template
+    engine::Event<GC_Data*> OnDataReady;
     engine::EventSlot OnPurchaseSuccess;
 
     // ---- state ----
@@ -55,10 +59,14 @@ public:
 
     void Start() override;
 
-    // Rebuilds the reward cells for the running event and refreshes the price.
+    // Rebuilds the reward cells for the running event and refreshes the price. An event pack
+    // the running event's shop does not sell keeps its old price and shows no cells.
     void Init();
+    // A collectibles-event product (season pass or event pack): sold only while its event runs.
+    bool IsCollectiblesEventProduct() const;
     // The buy tap: click feedback, the loading panel, the kit's purchase of itemId, the pending
-    // "iapTransaction" report.
+    // "iapTransaction" report. A collectibles-event product starts no purchase while no
+    // collectibles event runs (an error line names it).
     void OnClick();
     // The per-call result: on success the cells' icons fly (IsShowProjectiles) and
     // OnPurchaseSuccess runs; always the purchaser's latest-result flag is set, the loading panel
@@ -73,6 +81,7 @@ public:
 private:
     engine::Sequence JoinRegistryNextFrame();
     void DestroyRewardCells();
+    void AddRewardCell(CurrencyData* currency, int amount, engine::Transform* parent);
 
     bool clickAttached_ = false;
 };

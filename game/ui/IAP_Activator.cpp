@@ -1,10 +1,13 @@
 #include "game/ui/IAP_Activator.h"
 
 #include "game/events/FilmFestivalManager.h"
+#include "game/events/GC_Data.h"
+#include "game/events/GC_Pass_Manager.h"
 #include "game/player/CharacterReferences.h"
 #include "game/player/MonoWheel.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStats.h"
+#include "game/state/AnalyticController.h"
 #include "game/state/EconomicManager.h"
 #include "game/state/OfflineIncomeScript.h"
 #include "game/state/PriceMonitor.h"
@@ -74,9 +77,10 @@ bool IAP_Activator::StartPackPurchased() {
     return Owns(START_PACK_PREF);
 }
 
-// The collectibles events are not in the game yet: no event runs, so there is no pass key.
+// The premium key of the running collectibles event; empty while none runs.
 std::string IAP_Activator::GC_PassPremium() {
-    return {};
+    const GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
+    return pass && pass->IsGcEventReady() ? pass->GC_PassPremium() : std::string();
 }
 
 void IAP_Activator::WriteEntitlement(const char* key) {
@@ -346,8 +350,9 @@ void IAP_Activator::PurchaseSeasonPass(bool isPlus) {
         engine::PlayerPrefs::SetInt(passKey, 1);
         engine::PlayerPrefs::Save();
     } else {
-        engine::Debug::LogWarning(
-            "IAP_Activator: no collectibles event runs; the premium pass has no key to store");
+        engine::Debug::LogError(
+            std::string("IAP_Activator: ") + (isPlus ? "mq_season_pass_pack_plus" : "mq_season_pass_pack") +
+            " arrived while no collectibles event runs; the premium pass has no key to store");
     }
     OnEventPassPurchase.Invoke();
 }
@@ -382,11 +387,37 @@ void IAP_Activator::PurchaseCollectiblesVidOffer(int pack) {
     EconomicManager::AddCurrency(CurrencyType::coupons, amounts.coupons, false);
 }
 
-// The event shops' purchase records come with the live events; until then no event is current
-// and an event pack grants nothing.
 void IAP_Activator::GiveGCOfferReward(IdIAP id) {
-    engine::Debug::LogWarning("IAP_Activator: no collectibles event runs; " +
-                              TypeIAPExtensions::ToStringValue(id) + " grants nothing");
+    const GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
+    GC_Data* data = pass ? pass->GCDataCurrent.get() : nullptr;
+    GC_Data_Shop* shop = data ? data->GCDataShop() : nullptr;
+    IAPPurchaseData* record = shop ? shop->GetIAPPurchaseData(id) : nullptr;
+    if (!record) {
+        engine::Debug::LogError("IAP_Activator: " + TypeIAPExtensions::ToStringValue(id) +
+                                (data ? " is not sold by the running collectibles event"
+                                      : " arrived while no collectibles event runs") +
+                                "; nothing granted");
+        return;
+    }
+    GiveRewards(record->_rewards, id);
+}
+
+void IAP_Activator::GiveRewards(std::vector<GC_Reward>& rewards, IdIAP id) {
+    const GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
+    const GC_Data* data = pass ? pass->GCDataCurrent.get() : nullptr;
+    const std::string label = data ? ToString(data->eventName) : std::string("LO_FilmFestival");
+    const std::string product = TypeIAPExtensions::ToStringValue(id);
+    for (GC_Reward& reward : rewards) {
+        const CurrencyData* currency = reward.currencyData.get();
+        if (!currency) {
+            engine::Debug::LogError("IAP_Activator: a reward of " + product + " has no currency; skipped");
+            continue;
+        }
+        const int amount = reward.InterpolateCount();
+        EconomicManager::AddCurrency(currency->type, amount, false);
+        AnalyticController::IncomeTransaction(currency->type, amount, label, product, SourceType::Optional, 1,
+                                              0, CurrencyType::greenCash);
+    }
 }
 
 void IAP_Activator::GiveFilmFestivalReward(IdIAP id) {

@@ -21,6 +21,7 @@
 
 class CharacterReferences;
 class FilmFestivalManager;
+struct GC_Reward;
 class GUIManager;
 class IAPData;
 class IAPStaffUpgrades;
@@ -134,8 +135,12 @@ public:
     // Packs 0 to 3 (fixed amounts); another pack credits nothing.
     void PurchaseCollectiblesOffer(int pack);
     void PurchaseCollectiblesVidOffer(int pack);
-    // Event packs: granted from the running event's purchase record; nothing while none runs.
+    // Event packs: granted from the running event's purchase record; while none runs (a late
+    // delivery, a restore) nothing is granted and an error line names the product.
     void GiveGCOfferReward(IdIAP id);
+    // Credits each reward's InterpolateCount with an income report under the running
+    // collectibles event's name ("LO_FilmFestival" without one) and the product as source.
+    void GiveRewards(std::vector<GC_Reward>& rewards, IdIAP id);
     void GiveFilmFestivalReward(IdIAP id);
     // The configured currency of the first IAPDatas entry of `id`: a universalCash bonus credits
     // its amount times the reference price as level cash, any other its GetAmount. No entry:

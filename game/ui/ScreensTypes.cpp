@@ -181,6 +181,7 @@ void RegisterStore() {
         .Field("IsShowProjectiles", &ButtonVASK::IsShowProjectiles)
         .Field("rewardIconNumber", &ButtonVASK::rewardIconNumber)
         .Field("gC_Reward_Holders_Parent", &ButtonVASK::gC_Reward_Holders_Parent)
+        .Field("gC_Reward_HolderPrefab", &ButtonVASK::gC_Reward_HolderPrefab)
         .Field("gC_Reward_Addtional_Holders_Parent", &ButtonVASK::gC_Reward_Addtional_Holders_Parent)
         .Field("OnPurchaseSuccess", &ButtonVASK::OnPurchaseSuccess)
         .Method("Init", &ButtonVASK::Init)

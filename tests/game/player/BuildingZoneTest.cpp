@@ -159,7 +159,9 @@ TEST(ZoneBuild, PurchaseCountsTaskGrantsCreditsAndItemsAndCountsDailyQuests) {
     ZoneWorld zones(zonetest::Zone(
         "Hall", 500, R"(, "dominCredsAmount": 4, "_eventItemAmount": 3, "myTask": {"$ref": "t1"})"));
     gametest::GameWorld::LoadAsset(
-        R"({"type": "GC_Data", "name": "Event", "fields": {"eventName": "AlienAttack"}})");
+        R"({"type": "GC_Data_Pass", "name": "EventPass", "fields": {"item": {"$asset": "Currency_item_alienattack"}}})");
+    gametest::GameWorld::LoadAsset(
+        R"({"type": "GC_Data", "name": "Event", "fields": {"eventName": "AlienAttack", "_gcDataPass": {"$asset": "EventPass"}}})");
     zones.Enter();
     TaskUIManager::instance->allTasks[0]->CheckIfDone(1);
     zones.Seconds(3.0f);
@@ -169,9 +171,7 @@ TEST(ZoneBuild, PurchaseCountsTaskGrantsCreditsAndItemsAndCountsDailyQuests) {
 
     GC_Data* event = engine::AssetDatabase::Find<GC_Data>("Event");
     ASSERT_NE(event, nullptr);
-    CurrencyData* item = engine::AssetDatabase::Find<CurrencyData>("Currency_item_alienattack");
-    ASSERT_NE(item, nullptr);
-    event->gcDataPass.item = item;
+    ASSERT_NE(event->ItemCurrency(), nullptr);
     GC_Pass_Manager::instance->SetCurrentData(event);
     const int32_t itemsBefore = EconomicManager::GetBalanceByType(CurrencyType::item_alienattack);
     const int starsBefore = ProgressManager::starsAmount;

@@ -56,8 +56,10 @@ class SoftBagEventItems : public ::testing::TestWithParam<ItemCase> {};
 TEST_P(SoftBagEventItems, GrantsByTaskNumberDuringAnEvent) {
     BoosterWorld w;
     gametest::GameWorld::LoadAsset(
+        R"({"type": "GC_Data_Pass", "name": "BagPass", "fields": {"item": {"$asset": "Currency_item_alienattack"}}})");
+    gametest::GameWorld::LoadAsset(
         R"({"type": "GC_Data", "name": "BagEvent", "fields": {"eventName": "AlienAttack",
-        "gcDataPass": {"item": {"$asset": "Currency_item_alienattack"}}}})");
+        "_gcDataPass": {"$asset": "BagPass"}}})");
     w.Enter({"Booster__SoftBag"});
     const int before = EconomicManager::GetBalanceByType(CurrencyType::item_alienattack);
     w.bag()._TakeRewardCrystal(); // no event yet

@@ -48,8 +48,10 @@ protected:
                 R"(", "Icons": ["icon0", "icon1", "icon2"]}})");
         }
         screenstest::ScreensWorld::LoadAsset(
+            R"({"type": "GC_Data_Pass", "name": "Factory_Pass", "fields": {"item": {"$asset": "Factory_item_alienattack"}}})");
+        screenstest::ScreensWorld::LoadAsset(
             R"({"type": "GC_Data", "name": "Factory_Event", "fields": {"eventName": "AlienAttack",
-            "gcDataPass": {"item": {"$asset": "Factory_item_alienattack"}}}})");
+            "_gcDataPass": {"$asset": "Factory_Pass"}}})");
         screenstest::ScreensWorld::LoadAsset(
             R"({"type": "FilmFestivalData", "name": "Factory_Festival", "fields": {
             "_eventCurrencyData": {"$asset": "Factory_FilmFestivalCash"}}})");

@@ -319,7 +319,8 @@ TEST(PurchaseGrants, ProductsTable) {
          {500, 100, 2000, 0}, // two reference prices of 1000; no premium-pack currency on top
          {0, 0, 0, 0},
          true},
-        {"mq_season_pass_pack_plus", {}, {0, 0, 0, 150}, {0, 0, 0, 150}, false},
+        // No event runs: the tap starts no purchase; a restore still brings the megaphones.
+        {"mq_season_pass_pack_plus", {}, {0, 0, 0, 0}, {0, 0, 0, 150}, false},
         {"mq_season_pass_pack", {}, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
         {"mq_lazy_pack", {}, {0, 0, 0, 0}, {0, 0, 0, 0}, true},
         {"mq_player_skin_1", {}, {0, 0, 0, 0}, {0, 0, 0, 0}, false},

@@ -1,0 +1,143 @@
+#include "game/events/GC_Types.h"
+
+#include "game/events/GC_Data.h"
+#include "game/events/GC_Data_Holder.h"
+#include "game/events/GC_Manager.h"
+#include "game/events/GC_Pass_Manager.h"
+#include "game/events/GC_Pass_Tab.h"
+#include "game/events/Leaderboard.h"
+#include "game/events/LeaderboardUI.h"
+#include "game/state/CurrencyData.h"
+#include "game/state/RemoteControlGenericCollectables.h"
+#include "game/ui/PopUpManager.h"
+#include "game/ui/TabButton.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/level/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+void RegisterCollectiblesEventTypes() {
+    using engine::TypeRegistry;
+    RegisterIdIAP(); // the shop records name products
+    TypeRegistry::Enum<GC_EventNames>(
+        "GC_EventNames", {{"None", 0}, {"PopcornFights", 1}, {"AlienAttack", 2}, {"SkatingKids", 3}});
+    TypeRegistry::Record<Date>("Date")
+        .Field("_day", &Date::_day)
+        .Field("_month", &Date::_month)
+        .Field("_year", &Date::_year)
+        .Field("_hour", &Date::_hour)
+        .Field("_minute", &Date::_minute);
+    TypeRegistry::Record<EventDateSchedule>("EventDateSchedule")
+        .Field("_startDate", &EventDateSchedule::_startDate)
+        .Field("_endDate", &EventDateSchedule::_endDate);
+    TypeRegistry::Record<GC_Reward>("GC_Reward")
+        .Field("currencyData", &GC_Reward::currencyData)
+        .Field("count", &GC_Reward::count);
+    TypeRegistry::Record<GC_Data_Pass_Core>("GC_Data_Pass_Core")
+        .Field("level", &GC_Data_Pass_Core::level)
+        .Field("neededTokens", &GC_Data_Pass_Core::neededTokens)
+        .Field("rewardFree", &GC_Data_Pass_Core::rewardFree)
+        .Field("rewardPaid", &GC_Data_Pass_Core::rewardPaid);
+    TypeRegistry::Asset<GC_Data_Pass>("GC_Data_Pass")
+        .Field("neededPartsPerItem", &GC_Data_Pass::neededPartsPerItem)
+        .Field("coreList", &GC_Data_Pass::coreList)
+        .Field("part", &GC_Data_Pass::part)
+        .Field("item", &GC_Data_Pass::item)
+        .Field("token", &GC_Data_Pass::token)
+        .Field("softBagRewardAmount", &GC_Data_Pass::softBagRewardAmount)
+        .Field("lableSprite", &GC_Data_Pass::lableSprite)
+        .Field("levelBackSprite", &GC_Data_Pass::levelBackSprite);
+    TypeRegistry::Record<GC_Data_Pass_TutorialFlow>("GC_Data_Pass_TutorialFlow")
+        .Field("_sprite", &GC_Data_Pass_TutorialFlow::_sprite)
+        .Field("_localId", &GC_Data_Pass_TutorialFlow::_localId);
+    TypeRegistry::Asset<GC_Data_Tutorial>("GC_Data_Tutorial")
+        .Field("_tutorialFlow", &GC_Data_Tutorial::_tutorialFlow)
+        .Field("_arrowTutorialSprite", &GC_Data_Tutorial::_arrowTutorialSprite);
+    TypeRegistry::Record<ExchangePair>("ExchangePair")
+        .Field("sourceCount", &ExchangePair::sourceCount)
+        .Field("targetCount", &ExchangePair::targetCount);
+    TypeRegistry::Record<IdIAPPair>("IdIAPPair")
+        .Field("_idIAP", &IdIAPPair::_idIAP)
+        .Field("_idIAPOriginal", &IdIAPPair::_idIAPOriginal);
+    TypeRegistry::Record<IAPPurchaseData>("IAPPurchaseData")
+        .Field("_idIAPPair", &IAPPurchaseData::_idIAPPair)
+        .Field("_rewards", &IAPPurchaseData::_rewards);
+    TypeRegistry::Asset<GC_Data_Shop>("GC_Data_Shop")
+        .Field("_exchangePairs", &GC_Data_Shop::_exchangePairs)
+        .Field("_shopExchangeExchangeTitleLocalId", &GC_Data_Shop::_shopExchangeExchangeTitleLocalId)
+        .Field("_shopIAPTitleLocalId", &GC_Data_Shop::_shopIAPTitleLocalId)
+        .Field("_discountHoursDelay", &GC_Data_Shop::_discountHoursDelay)
+        .Field("_iapPurchaseData", &GC_Data_Shop::_iapPurchaseData);
+    TypeRegistry::Asset<GC_Data>("GC_Data")
+        .Field("eventName", &GC_Data::eventName)
+        .Field("titleTranslationId", &GC_Data::titleTranslationId)
+        .Field("schedules", &GC_Data::schedules)
+        .Field("_deadlineHoursPeriod", &GC_Data::_deadlineHoursPeriod)
+        .Field("interactionArea", &GC_Data::interactionArea)
+        .Field("interactionAreaRadius", &GC_Data::interactionAreaRadius)
+        .Field("interactionAreaRadiusOuter", &GC_Data::interactionAreaRadiusOuter)
+        .Field("target", &GC_Data::target)
+        .Field("delayBeforeSpawnInSeconds", &GC_Data::delayBeforeSpawnInSeconds)
+        .Field("targetResultSliderMax", &GC_Data::targetResultSliderMax)
+        .Field("minSpeedPlayerMultiplier", &GC_Data::minSpeedPlayerMultiplier)
+        .Field("maxSpeedPlayerMultiplier", &GC_Data::maxSpeedPlayerMultiplier)
+        .Field("capSpeed", &GC_Data::capSpeed)
+        .Field("interpolationCount", &GC_Data::interpolationCount)
+        .Field("interactionItem", &GC_Data::interactionItem)
+        .Field("_gcDataPass", &GC_Data::_gcDataPass)
+        .Field("_gcDataTutorial", &GC_Data::_gcDataTutorial)
+        .Field("_remoteControl", &GC_Data::_remoteControl)
+        .Field("_gcDataShop", &GC_Data::_gcDataShop);
+    TypeRegistry::Asset<GC_Data_Holder>("GC_Data_Holder").Field("_gcDatas", &GC_Data_Holder::_gcDatas);
+
+    TypeRegistry::Component<GC_Pass_Button>("GC_Pass_Button")
+        .Field("_rewardButton", &GC_Pass_Button::_rewardButton);
+    TypeRegistry::Component<GC_Pass_Tab>("GC_Pass_Tab")
+        .Field("_level", &GC_Pass_Tab::_level)
+        .Field("_gcPassButtonFree", &GC_Pass_Tab::_gcPassButtonFree)
+        .Field("_gcPassButtonPaid", &GC_Pass_Tab::_gcPassButtonPaid)
+        .Field("paid", &GC_Pass_Tab::paid);
+    TypeRegistry::Component<Leaderboard>("Leaderboard")
+        .Field("ScoresAdjustRate", &Leaderboard::ScoresAdjustRate)
+        .Field("StepSize", &Leaderboard::StepSize)
+        .Field("playersToShow", &Leaderboard::playersToShow)
+        .Field("playersTotal", &Leaderboard::playersTotal)
+        .Field("playerPosBot", &Leaderboard::playerPosBot)
+        .Field("localizedPlayerName", &Leaderboard::localizedPlayerName)
+        .Method("OnOpenLeaderboard", &Leaderboard::OnOpenLeaderboard)
+        .Method("DebugAdjustScores", &Leaderboard::DebugAdjustScores);
+    TypeRegistry::Component<ScoreEntryUI>("ScoreEntryUI")
+        .Field("positionText", &ScoreEntryUI::positionText)
+        .Field("nameText", &ScoreEntryUI::nameText)
+        .Field("scoreText", &ScoreEntryUI::scoreText)
+        .Field("player", &ScoreEntryUI::player)
+        .Field("playerBack", &ScoreEntryUI::playerBack)
+        .Field("rest", &ScoreEntryUI::rest)
+        .Field("prizePlaces", &ScoreEntryUI::prizePlaces);
+    TypeRegistry::Component<LeaderboardUI>("LeaderboardUI")
+        .Field("playersToShow", &LeaderboardUI::playersToShow)
+        .Field("leaderboard", &LeaderboardUI::leaderboard)
+        .Field("leaderBoardUiPrefab", &LeaderboardUI::leaderBoardUiPrefab)
+        .Field("grid", &LeaderboardUI::grid);
+    using P = GC_Pass_Manager;
+    TypeRegistry::Component<P>("GC_Pass_Manager")
+        .Field("_minTaskCount", &P::_minTaskCount)
+        .Field("_gcData", &P::_gcData)
+        .Field("_delayBeforeSpawnInSeconds", &P::_delayBeforeSpawnInSeconds)
+        .Field("_popUpsManager", &P::_popUpsManager)
+        .Field("_tabController", &P::_tabController)
+        .Field("_leaderboard", &P::_leaderboard)
+        .Field("_startEventButton", &P::_startEventButton)
+        .Field("eventButton", &P::eventButton)
+        .Field("eventButtonRedSign", &P::eventButtonRedSign)
+        .Field("timerTexts", &P::timerTexts)
+        .Field("_gcPassTabs", &P::_gcPassTabs)
+        .Method("AddTenParts", &P::AddTenParts)
+        .Method("AddToken", &P::AddToken)
+        .Method("AddTokens", &P::AddTokens)
+        .Method("CheckAndUpdateLevelDebug", &P::CheckAndUpdateLevelDebug)
+        .Method("CollectUnclaimedRewards", &P::CollectUnclaimedRewards)
+        .Method("CheckTask", &P::CheckTask);
+    TypeRegistry::Component<GC_Manager>("GC_Manager");
+}
