@@ -4,7 +4,7 @@
 // price buttons must read (icon and price) where the player clicks them. Screenshots of both
 // windows go to the test's temporary folder.
 
-#include "tests/game/shipped/ShippedGame.h"
+#include "tests/window/ShippedViewFixture.h"
 
 #include "game/player/BuildingZone.h"
 #include "game/player/ItemReceiver.h"
@@ -34,24 +34,9 @@
 
 namespace {
 
-class CelebrityVisitView : public ::testing::Test {
+class CelebrityVisitView : public windowtest::ShippedView {
 protected:
-    void SetUp() override {
-        std::string reason;
-        if (!engine::Window::DisplayAvailable(&reason)) GTEST_SKIP() << "no display: " << reason;
-        game_ = std::make_unique<shippedtest::ShippedGame>("celebrity-window");
-        game_->EnterFirstCinema();
-        ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "Level_1");
-        engine::WindowDef def;
-        def.vsync = false; // 1280 x 720
-        ASSERT_TRUE(window_.Open(def));
-        window_.SetSketchHook(&CinemaSketch::Collect);
-        window_.SetTextCapture(true);
-    }
-    void TearDown() override {
-        window_.Close();
-        game_.reset();
-    }
+    void SetUp() override { Open("celebrity-window"); }
 
     // Plays frame by frame, drawing every few frames, until `done` holds or `seconds` of game
     // time have passed; the last frame is drawn.
@@ -69,6 +54,7 @@ protected:
         window_.Draw();
         return false;
     }
+    // Draws every few frames only; the fixture's own Play draws each one.
     void Play(float seconds) {
         PlayUntil([] { return false; }, seconds);
     }
@@ -79,16 +65,6 @@ protected:
     }
     // A spot of the floor with no zone, giver or receiver.
     void StandAside() { PlayerController::instance->transform().SetPosition(engine::Vector3(-1, 0, 3)); }
-    bool Drawn(const std::string& text) const {
-        const auto& texts = window_.drawnTexts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    std::string AllDrawn() const {
-        std::string all;
-        for (const std::string& t : window_.drawnTexts())
-            all += "[" + t + "] ";
-        return all;
-    }
     void Shot(const std::string& file) {
         window_.Draw();
         const std::string path = ::testing::TempDir() + file;
@@ -120,9 +96,6 @@ protected:
         ASSERT_NE(rect, nullptr);
         engine::EventSystem::Of().Click(rect->ScreenRect().center());
     }
-
-    engine::Window window_;
-    std::unique_ptr<shippedtest::ShippedGame> game_;
 };
 
 TEST_F(CelebrityVisitView, AVisitPlayedInTheWindowPaysAndSummonsThroughItsPriceButtons) {
