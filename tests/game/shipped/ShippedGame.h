@@ -32,8 +32,17 @@ namespace shippedtest {
 class ShippedGame {
 public:
     explicit ShippedGame(const std::string& saveName = "run") {
-        save = std::filesystem::temp_directory_path() / ("cinema-shipped-" + std::to_string(::getpid())) /
-               saveName;
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("cinema-shipped-" + std::to_string(::getpid()));
+        // Process ids come round again: an earlier run's saves must not open in this one. Games of
+        // this run that share a save name still meet their saves.
+        static const bool cleared = [&folder] {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+            return true;
+        }();
+        (void)cleared;
+        save = folder / saveName;
         std::filesystem::create_directories(save);
         engine::Debug::SetEcho(false);
         engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));

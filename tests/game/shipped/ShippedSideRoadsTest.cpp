@@ -25,6 +25,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "tests/game/shipped/ShippedGame.h"
+#include "tools/debug/DebugManager.h"
 
 namespace shippedtest {
 namespace {
@@ -164,6 +165,11 @@ TEST(ShippedSideRoads, TheMoodPopUpTakesACouponInPlaceOfTheAdvert) {
     engine::GameObject* coupon = shippedtest::ShippedGame::Find("TicketsButton");
     ASSERT_NE(adverts, nullptr);
     ASSERT_NE(coupon, nullptr);
+
+    // The player stands still while the moods drain: the idle interstitial would pause the game
+    // for its length, and the happiness waits in game time.
+    ASSERT_TRUE(DebugManager::instance);
+    DebugManager::instance->RemoveInterAndBannerAds = true;
 
     popUp->ShowEmotionsPopUp();
     game.engine.Step();
