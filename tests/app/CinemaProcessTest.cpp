@@ -162,7 +162,8 @@ protected:
 TEST_F(CinemaProcess, TwoBotRunsWithOneSeedPrintTheSameLines) {
     // The wall clock is pinned too: the runs start at different moments, and timers of the day
     // (evening boosts, daily quests) follow it.
-    const std::vector<std::string> bot = {"--headless", "--bot", "--seconds", "180", "--clock", "2026-05-01T12:00"};
+    const std::vector<std::string> bot = {"--headless", "--bot",   "--seconds",
+                                          "180",        "--clock", "2026-05-01T12:00"};
     const Outcome first = Run("first", bot);
     fs::remove_all(save_);
     const Outcome second = Run("second", bot);

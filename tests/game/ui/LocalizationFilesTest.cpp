@@ -30,10 +30,17 @@ const int kCodeIds[] = {3,   4,   13,  20,  81,  185, 199, 200, 339, 340,
                         341, 477, 478, 496, 497, 500, 600, 612, 613, 673};
 
 // Int fields of level data, templates and assets that hold a text id (0: none).
-const char* const kIdFields[] = {"localizedTextValue",    "localizeDescriptionID", "localizedStringNumber",
-                                 "blockNameId",           "localizationId",        "taskDescriptionKey",
-                                 "taskVipDescriptionKey", "localizedPlayerName",   "descLocalizationKey",
-                                 "taskStringKey",         "contentId"};
+const char* const kIdFields[] = {"localizedTextValue",
+                                 "localizeDescriptionID",
+                                 "localizedStringNumber",
+                                 "blockNameId",
+                                 "localizationId",
+                                 "taskDescriptionKey",
+                                 "taskVipDescriptionKey",
+                                 "localizedPlayerName",
+                                 "descLocalizationKey",
+                                 "taskStringKey",
+                                 "contentId"};
 
 std::string DataPath() {
     return engine::Files::FindDataPath(std::nullopt);
