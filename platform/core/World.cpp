@@ -201,11 +201,20 @@ void World::RunUpdate() {
 void World::RunLateUpdate() {
     for (auto& [order, list] : tracked_) {
         size_t count = list.size();
+        bool idle = false;
         for (size_t i = 0; i < count; ++i) {
             Component* c = list[i];
-            if (c && c->started_ && (c->hooks_ & Component::kHookLateUpdate) && c->isActiveAndEnabled())
+            if (!c) continue;
+            if (c->hooks_ == 0) idle = true;
+            if (c->started_ && (c->hooks_ & Component::kHookLateUpdate) && c->isActiveAndEnabled())
                 c->LateUpdate();
         }
+        // A component that turned out to have none of the three hooks is never called again:
+        // drop it, so the frame loops only walk components that do per-frame work.
+        if (idle)
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [](const Component* c) { return c && c->hooks_ == 0; }),
+                       list.end());
     }
 }
 

@@ -4,13 +4,21 @@
 
 namespace Other::VelmoraDebug {
 
+DebugLogConsole::~DebugLogConsole() {
+    if (counted_) --liveCount_;
+}
+
 void DebugLogConsole::Awake() {
     if (!capture_) capture_ = std::make_unique<engine::LogCapture>();
+    if (!counted_) ++liveCount_;
+    counted_ = true;
 }
 
 void DebugLogConsole::OnDestroy() {
     Collect();
     capture_.reset();
+    if (counted_) --liveCount_;
+    counted_ = false;
 }
 
 const std::deque<engine::LogEntry>& DebugLogConsole::Lines() {

@@ -20,14 +20,22 @@ public:
     // The kept lines, oldest first (lines logged since the last frame included).
     const std::deque<engine::LogEntry>& Lines();
 
+    ~DebugLogConsole() override;
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+    // Consoles woken in a world and not yet gone: while none is, nobody needs to search the
+    // level for one (the search walks every object).
+    static int LiveCount() { return liveCount_; }
 
 private:
     void Collect();
     std::unique_ptr<engine::LogCapture> capture_;
     std::deque<engine::LogEntry> lines_;
+    bool counted_ = false;
+    static inline int liveCount_ = 0;
 };
 
 } // namespace Other::VelmoraDebug

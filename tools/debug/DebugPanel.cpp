@@ -46,7 +46,8 @@ void DebugPanel::ShowConsole() {
     if (!label) return;
     DebugLogConsole* console = console_.get();
     if (console && !console->gameObject().activeInHierarchy()) console = nullptr;
-    if (!console && engine::Time::frameCount % kConsoleSearchFrames == 0) {
+    if (!console && DebugLogConsole::LiveCount() > 0 &&
+        engine::Time::frameCount % kConsoleSearchFrames == 0) {
         console = engine::FindObjectOfType<DebugLogConsole>();
         console_ = console;
     }
