@@ -7,8 +7,8 @@
 // means the season was joined), K "_cumulativeTokens", K "_premium", K "_RewColFree"/"_RewColPaid"
 // + level, K "_tutorial", K "_preview", K "_camFocusTut". Dates come from engine::Clock.
 //
-// The pass window, its tabs and the runaway targets on the level are drawn by operations that
-// are still empty here; the lifecycle already calls them where they belong.
+// The pass window's tabs, its windows and the runaway targets on the level live in
+// GC_Pass_Manager_Tabs.cpp, GC_Pass_Manager_Windows.cpp and GC_Pass_Manager_Targets.cpp.
 
 #include "game/events/EventDateSchedule.h"
 #include "game/events/GC_Pass_SliderData.h"
@@ -27,18 +27,30 @@
 
 class BlockExchangeUI;
 class BlockIAPUI;
+class ButtonVASK;
 class CurrencyUI;
 class GC_Data;
+class GC_Discount_Block_Controller;
+class GC_Pass_Slider;
 class GC_Pass_Tab;
+class GC_Pass_Tutorial;
+class GC_Player_Item_Holder;
+class GC_TargetScenePoint;
+class GC_TargetScenePointHolder;
 class Leaderboard;
 class PlayerController;
 class PopUpManager;
+class ScrollToCurrentItem;
 class TaskUIManager;
 struct GC_Reward;
 
 namespace engine {
 class Button;
+class Canvas;
+class CanvasGroup;
 class GameObject;
+class Image;
+class RectTransform;
 class Text;
 class Transform;
 } // namespace engine
@@ -162,23 +174,83 @@ public:
     // Closing the pass window: every bought level's untaken rewards (premium ones with the key).
     void CollectUnclaimedRewards();
 
-    // ---- windows, tabs and targets on the level (drawn by the pass screens) ----
-    void InitButtons() {}
-    void OnTabSelected(int /*index*/) {}
-    void _ReopenEventPanel() {}
-    void OpenPreview() {}
+    // ---- pass window: tabs, cover, scroll (GC_Pass_Manager_Tabs.cpp) ----
+    engine::Ref<engine::GameObject> _gcPassTabTemplate; // one GC_Pass_Tab per level
+    engine::Ref<engine::Transform> _gcPassTabParent;
+    engine::Ref<engine::RectTransform> sliderCover; // hides the list's unreached progress line
+    engine::Ref<engine::GameObject> edgeForFirstLvl;
+    float _tabHeight = 0.0f;
+    engine::Ref<ScrollToCurrentItem> _scrollToCurrentItem;
+    engine::Ref<GC_Pass_Slider> _gcPassSliderLevel;
+    engine::Ref<GC_Pass_Slider> _gcPassSliderParts;
+    engine::Ref<GC_Pass_Tutorial> _gcPassTutorial;
+
+    void InitTabs();
+    void UpdateTabsUi();
+    void UpdateSliderCoverPosition();
+    void _ScrollToCurrentLevel();
+    void UnlockPaidTabs();
+    void DelayUnlockPaidTabs();
+
+    // ---- windows: preview, tutorial, pass, premium offer (GC_Pass_Manager_Windows.cpp) ----
+    engine::Ref<engine::GameObject> _gcEventPanel;
+    engine::Ref<engine::GameObject> _gcPassPreview;
+    std::vector<engine::Ref<ButtonVASK>> _buttonsClicks; // premium offers: 0 full price, 1 discounted
+    std::vector<engine::Ref<GC_Discount_Block_Controller>> _popUpBlocks;
+    engine::Ref<engine::GameObject> _discountSign;
+    engine::Ref<engine::GameObject> buyButton;
+    engine::Ref<engine::GameObject> crownSprite;
+    engine::Ref<engine::CanvasGroup> _resourcesGroup; // faded out under the preview and tutorial
+    engine::Ref<engine::GameObject> _tutOkBtnHolder;
+    engine::Ref<engine::GameObject> _tutFreeRewardHolder;
+    engine::Ref<engine::Image> _labelImage;
+    std::vector<engine::Ref<engine::Text>> _titleTexts;
+
+    void InitButtons();
+    void InitOverlayUI();
+    void InitAllWindow();
     void CheckPreview();
-    void InitTabs() {}
-    void UpdateTabsUi() {}
-    void InitOverlayUI() {}
-    void InitAllWindow() {}
-    void CreateInteractionArea() {}
-    void CreateInteractionItem() {}
-    void StartTargetCheck(float /*delay*/) {}
-    void StopRespawn() {}
-    void EnableVisuals() {}
-    void DisableVisuals() {}
-    void RemoveBuyButton() {}
+    void OpenPreview();
+    void _ClosePreview();
+    void CheckTutorial();
+    void OpenTutorial(PopupOpenType openType);
+    void _OpenTutorial();
+    void _GetFirstPartsFromTutorial();
+    void _CloseTutorial();
+    void _ReopenEventPanel();
+    void OpenEventPanel(PopupOpenType openType);
+    void _OpenEventPanel();
+    void _CloseEventPanel();
+    void OnTabSelected(int index);
+    void _OpenPremiumPass();
+    void SetPass(bool isDiscount);
+    void DisableAllPasses();
+    void _ClosePremiumPass();
+    void RemoveBuyButton();
+    void DelayRemoveBuyButton();
+    void FindBZWithEventTokens();
+
+    // ---- runaway targets on the level (GC_Pass_Manager_Targets.cpp) ----
+    engine::Ref<engine::Canvas> _canvas; // handed to each target group
+    engine::Ref<GC_TargetScenePointHolder> _targetScenePointHolder;
+    engine::Ref<GC_Player_Item_Holder> _gcPlayerItemHolder;
+    std::vector<engine::Ref<GC_TargetScenePoint>> CurrentTargetScenePoints; // nearest first
+
+    void StartTargetCheck(float interval);
+    void StopRespawn();
+    void RespawnTarget(float delay);
+    void CreateTarget();
+    void EndCycle();
+    void EnableVisuals();
+    void DisableVisuals();
+    void SetVisualsEnabled(bool enabled);
+    void CreateInteractionArea();
+    void CreateInteractionItem();
+    // The event's reachable target points, nearest to the player first; empty when none.
+    std::vector<engine::Ref<GC_TargetScenePoint>> ReachableTargets() const;
+    PlayerController* GetPlayerController() const;
+    engine::Transform* PlayerTransform() const;
+
     void LiveOpsStarted() const;
 
     // Developer and test entry: makes `data` current (OnDataReady) or, with null, clears it
