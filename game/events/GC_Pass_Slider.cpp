@@ -7,7 +7,8 @@ void GC_Pass_Slider::UpdateSlider(const GC_Pass_SliderData& /*data*/, float /*sm
     if (onComplete) onComplete();
 }
 
-void GC_Pass_Slider::SmoothUpdateSlider(float /*targetValue*/, float /*duration*/, std::function<void()> onComplete) {
+void GC_Pass_Slider::SmoothUpdateSlider(float /*targetValue*/, float /*duration*/,
+                                        std::function<void()> onComplete) {
     if (onComplete) onComplete();
 }
 

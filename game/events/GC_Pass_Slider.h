@@ -21,10 +21,10 @@ public:
     engine::Ref<engine::Image> _imageFirst;
     engine::Ref<engine::Image> _imageSecond;
     engine::Ref<engine::Slider> _slider;
-    engine::Ref<engine::Text> _progressText;         // may be none
-    engine::Ref<engine::Text> _secondText;           // may be none
+    engine::Ref<engine::Text> _progressText;             // may be none
+    engine::Ref<engine::Text> _secondText;               // may be none
     engine::Ref<engine::Animator> _newlyCreatedItemAnim; // may be none
-    engine::Ref<engine::Text> _newlyCreatedItemText; // may be none
+    engine::Ref<engine::Text> _newlyCreatedItemText;     // may be none
 
     // The record's icons (each when both image and sprite exist), then UpdateSlider over 0.5 s.
     void Init(const GC_Pass_SliderData& data);

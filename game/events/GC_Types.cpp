@@ -4,17 +4,24 @@
 #include "game/events/GC_Data_Holder.h"
 #include "game/events/GC_Manager.h"
 #include "game/events/GC_Pass_Manager.h"
+#include "game/events/GC_Pass_Slider.h"
 #include "game/events/GC_Pass_Tab.h"
+#include "game/events/GC_Pass_Tutorial.h"
 #include "game/events/Leaderboard.h"
 #include "game/events/LeaderboardUI.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/RemoteControlGenericCollectables.h"
+#include "game/ui/ButtonVASK.h"
 #include "game/ui/PopUpManager.h"
 #include "game/ui/TabButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 void RegisterCollectiblesEventTypes() {
@@ -133,6 +140,46 @@ void RegisterCollectiblesEventTypes() {
         .Field("eventButtonRedSign", &P::eventButtonRedSign)
         .Field("timerTexts", &P::timerTexts)
         .Field("_gcPassTabs", &P::_gcPassTabs)
+        // pass window: tabs, cover, scroll
+        .Field("_gcPassTabTemplate", &P::_gcPassTabTemplate)
+        .Field("_gcPassTabParent", &P::_gcPassTabParent)
+        .Field("sliderCover", &P::sliderCover)
+        .Field("edgeForFirstLvl", &P::edgeForFirstLvl)
+        .Field("_tabHeight", &P::_tabHeight)
+        .Field("_gcPassSliderLevel", &P::_gcPassSliderLevel)
+        .Field("_gcPassSliderParts", &P::_gcPassSliderParts)
+        .Field("_gcPassTutorial", &P::_gcPassTutorial)
+        .Method("UnlockPaidTabs", &P::UnlockPaidTabs)
+        .Method("DelayUnlockPaidTabs", &P::DelayUnlockPaidTabs)
+        // windows: preview, tutorial, pass, premium offer
+        .Field("_gcEventPanel", &P::_gcEventPanel)
+        .Field("_gcPassPreview", &P::_gcPassPreview)
+        .Field("_buttonsClicks", &P::_buttonsClicks)
+        .Field("_discountSign", &P::_discountSign)
+        .Field("buyButton", &P::buyButton)
+        .Field("crownSprite", &P::crownSprite)
+        .Field("_resourcesGroup", &P::_resourcesGroup)
+        .Field("_tutOkBtnHolder", &P::_tutOkBtnHolder)
+        .Field("_tutFreeRewardHolder", &P::_tutFreeRewardHolder)
+        .Field("_labelImage", &P::_labelImage)
+        .Field("_titleTexts", &P::_titleTexts)
+        .Method("_OpenEventPanel", &P::_OpenEventPanel)
+        .Method("_CloseEventPanel", &P::_CloseEventPanel)
+        .Method("_OpenTutorial", &P::_OpenTutorial)
+        .Method("_CloseTutorial", &P::_CloseTutorial)
+        .Method("_GetFirstPartsFromTutorial", &P::_GetFirstPartsFromTutorial)
+        .Method("_ClosePreview", &P::_ClosePreview)
+        .Method("_OpenPremiumPass", &P::_OpenPremiumPass)
+        .Method("_ClosePremiumPass", &P::_ClosePremiumPass)
+        .Method("_ReopenEventPanel", &P::_ReopenEventPanel)
+        .Method("OnTabSelected", &P::OnTabSelected)
+        .Method("DelayRemoveBuyButton", &P::DelayRemoveBuyButton)
+        .Method("FindBZWithEventTokens", &P::FindBZWithEventTokens)
+        // runaway targets on the level
+        .Field("_canvas", &P::_canvas)
+        .Method("EnableVisuals", &P::EnableVisuals)
+        .Method("DisableVisuals", &P::DisableVisuals)
+        // developer buttons
         .Method("AddTenParts", &P::AddTenParts)
         .Method("AddToken", &P::AddToken)
         .Method("AddTokens", &P::AddTokens)
