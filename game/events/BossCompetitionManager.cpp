@@ -36,19 +36,6 @@ void Show(const engine::Ref<engine::GameObject>& ref, bool on) {
     if (engine::GameObject* go = ref.get()) go->SetActive(on);
 }
 
-void Haptic() {
-    if (GUIManager* gui = GUIManager::instance.get()) gui->CheckHaptic();
-}
-
-void Sound(SoundManager::Clips SoundManager::*clips, bool second = false) {
-    SoundManager* sound = SoundManager::instance.get();
-    if (!sound) return;
-    if (second)
-        sound->RandomizeSfx2(sound->*clips);
-    else
-        sound->RandomizeSfx(sound->*clips);
-}
-
 void SetStored(const char* key, int value) {
     PlayerPrefs::SetInt(key, value);
     PlayerPrefs::Save();
@@ -340,8 +327,8 @@ void BossCompetitionManager::ClaimAllUnlockedRewards() {
 
 void BossCompetitionManager::_OpenBossCompetitionUI_Automatic() {
     if (broken_) return;
-    Sound(&SoundManager::bonus);
-    Haptic();
+    SoundManager::Play(&SoundManager::bonus);
+    GUIManager::Haptic();
     StartCoroutine(AutomaticOpening());
 }
 
@@ -376,21 +363,21 @@ engine::Sequence BossCompetitionManager::OnboardingSequence() {
 void BossCompetitionManager::_ShowOnboardingUI() {
     Show(bossOnboardingUI, true);
     if (engine::Animator* anim = bossOnboardingAnim.get()) anim->Play("Pop");
-    Haptic();
-    Sound(&SoundManager::buttonClick);
-    Sound(&SoundManager::bonus, true);
+    GUIManager::Haptic();
+    SoundManager::Play(&SoundManager::buttonClick);
+    SoundManager::Play(&SoundManager::bonus, true);
 }
 
 void BossCompetitionManager::_CloseOnboardingUI() {
-    Sound(&SoundManager::buttonClick);
-    Haptic();
+    SoundManager::Play(&SoundManager::buttonClick);
+    GUIManager::Haptic();
     Show(bossOnboardingUI, false);
 }
 
 void BossCompetitionManager::_OpenBossCompetitionUI_OnClick() {
     if (broken_) return;
-    Sound(&SoundManager::buttonClick);
-    Haptic();
+    SoundManager::Play(&SoundManager::buttonClick);
+    GUIManager::Haptic();
     Show(bossCompUI, true);
     if (engine::Animator* anim = bossCompAnim.get()) anim->Play("Pop");
     SetRewardsType();
@@ -402,8 +389,8 @@ void BossCompetitionManager::_OpenBossCompetitionUI_OnClick() {
 }
 
 void BossCompetitionManager::_CloseBossCompetitionUI() {
-    Sound(&SoundManager::buttonClick);
-    Haptic();
+    SoundManager::Play(&SoundManager::buttonClick);
+    GUIManager::Haptic();
     ClaimAllUnlockedRewards();
     RefreshRedMark();
     Show(bossCompUI, false);

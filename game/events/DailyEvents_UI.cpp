@@ -26,19 +26,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-void Haptic() {
-    if (GUIManager* gui = GUIManager::instance.get()) gui->CheckHaptic();
-}
-
-void Sound(SoundManager::Clips SoundManager::*clips, bool second = false) {
-    SoundManager* sound = SoundManager::instance.get();
-    if (!sound) return;
-    if (second)
-        sound->RandomizeSfx2(sound->*clips);
-    else
-        sound->RandomizeSfx(sound->*clips);
-}
-
 void Show(const engine::Ref<engine::GameObject>& ref, bool on) {
     if (engine::GameObject* go = ref.get()) go->SetActive(on);
 }
@@ -109,10 +96,10 @@ void DailyEvents::UpdateTimerTexts() {
 
 engine::Sequence DailyEvents::ClaimTaskReward(std::shared_ptr<DailyTask> task) {
     pendingClaims_.insert(task.get());
-    Haptic();
+    GUIManager::Haptic();
     co_await engine::Seconds(kClaimDelay);
     pendingClaims_.erase(task.get());
-    Sound(&SoundManager::bonus);
+    SoundManager::Play(&SoundManager::bonus);
     const int tokens = task->dailyTaskInfo->rewardTokens;
     EconomicManager::AddCurrency(CurrencyType::dominationCredits, tokens);
     UpdateUI();
@@ -127,8 +114,8 @@ engine::Sequence DailyEvents::ClaimTaskReward(std::shared_ptr<DailyTask> task) {
 }
 
 engine::Sequence DailyEvents::TotalRewardSequence() {
-    Sound(&SoundManager::buttonClick);
-    Haptic();
+    SoundManager::Play(&SoundManager::buttonClick);
+    GUIManager::Haptic();
     if (engine::Button* button = totalRewardBtn.get()) {
         button->SetInteractable(false);
         button->gameObject().SetActive(false);
@@ -141,8 +128,8 @@ engine::Sequence DailyEvents::TotalRewardSequence() {
     }
     co_await engine::Seconds(kClaimDelay);
     pendingTotal_ = false;
-    Sound(&SoundManager::bonus);
-    Haptic();
+    SoundManager::Play(&SoundManager::bonus);
+    GUIManager::Haptic();
     EconomicManager::AddCurrency(totalRewardType, totalRewardAmount);
     UpdateUI();
     AnalyticController::PopupAction(OfferType::dailyEvents, PopupOpenType::requiredClick,
@@ -161,8 +148,8 @@ void DailyEvents::_ShowDailyEventUI() {
     _EnableDailyEvents();
     Show(panel, true);
     if (engine::Animator* anim = panelAnim.get()) anim->Play("Pop");
-    Sound(&SoundManager::buttonClick);
-    Haptic();
+    SoundManager::Play(&SoundManager::buttonClick);
+    GUIManager::Haptic();
     UpdateTimerTexts();
     AnalyticController::PopupAction(OfferType::dailyEvents, PopupOpenType::requiredClick,
                                     PopupEntryPoint::mainUI, PopupActionType::open);
@@ -180,15 +167,15 @@ void DailyEvents::_ShowDailyEventUI() {
 
 void DailyEvents::_CloseDailyEventUI() {
     Show(panel, false);
-    Sound(&SoundManager::buttonClick);
-    Haptic();
+    SoundManager::Play(&SoundManager::buttonClick);
+    GUIManager::Haptic();
     AnalyticController::PopupAction(OfferType::dailyEvents, PopupOpenType::requiredClick,
                                     PopupEntryPoint::windowUI, PopupActionType::close);
 }
 
 void DailyEvents::ClosePanelSilent() {
     Show(panel, false);
-    Haptic();
+    GUIManager::Haptic();
     AnalyticController::PopupAction(OfferType::dailyEvents, PopupOpenType::auto_, PopupEntryPoint::automatic,
                                     PopupActionType::close);
 }
@@ -196,20 +183,20 @@ void DailyEvents::ClosePanelSilent() {
 engine::Sequence DailyEvents::OnboardingSequence() {
     co_await engine::Seconds(kOnboardingDelay);
     _OpenOndboardingUI();
-    Sound(&SoundManager::bonus);
+    SoundManager::Play(&SoundManager::bonus);
 }
 
 void DailyEvents::_OpenOndboardingUI() {
     Show(onboradingUI, true);
     if (engine::Animator* anim = onboardingAnim.get()) anim->Play("Pop");
-    Sound(&SoundManager::buttonClick, true);
-    Haptic();
+    SoundManager::Play(&SoundManager::buttonClick, true);
+    GUIManager::Haptic();
 }
 
 void DailyEvents::_CloseOndboardingUI() {
     Show(onboradingUI, false);
-    Sound(&SoundManager::buttonClick, true);
-    Haptic();
+    SoundManager::Play(&SoundManager::buttonClick, true);
+    GUIManager::Haptic();
 }
 
 void DailyEvents::ChangeDailyTask_AdsFinished() {

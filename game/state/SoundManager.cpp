@@ -25,6 +25,15 @@ void SoundManager::Start() {
     music->Play();
 }
 
+void SoundManager::Play(Clips SoundManager::*clips, bool second) {
+    SoundManager* sound = instance.get();
+    if (!sound) return;
+    if (second)
+        sound->RandomizeSfx2(sound->*clips);
+    else
+        sound->RandomizeSfx(sound->*clips);
+}
+
 void SoundManager::RandomizeSfx(const Clips& clips) {
     PlayRandom(efxSource, "efxSource", clips);
 }

@@ -44,6 +44,10 @@ public:
     void RandomizePlayerSfx(const Clips& clips);  // playerEfxSource
     void RandomizePlayerSfx2(const Clips& clips); // playerEfxSource2
 
+    // RandomizeSfx (or RandomizeSfx2 when `second`) of one clip list on the level's manager;
+    // nothing without one. For screens that play a click or a reward: Play(&SoundManager::bonus).
+    static void Play(Clips SoundManager::*clips, bool second = false);
+
 private:
     void PlayRandom(const engine::Ref<engine::AudioSource>& source, const char* sourceName,
                     const Clips& clips);

@@ -51,6 +51,10 @@ void GUIManager::OnDisable() {
 
 // ---- haptics and feedback ----
 
+void GUIManager::Haptic() {
+    if (GUIManager* gui = instance.get()) gui->CheckHaptic();
+}
+
 void GUIManager::CheckHaptic() {
     if (hapticOn) engine::Haptics::Medium();
 }

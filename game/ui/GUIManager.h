@@ -76,6 +76,8 @@ public:
 
     // One medium haptic pulse when hapticOn; otherwise nothing.
     void CheckHaptic();
+    // CheckHaptic on the level's manager; nothing without one.
+    static void Haptic();
 
     // Fill := newStarsAmount / the maximum held before this call (0 while it is 0); then the
     // maximum := the threshold of the level above the player's. At the table's last level, or
