@@ -1,8 +1,8 @@
 // The agent spawner: one walker at the mesh point nearest to its fixed search point, heading for
 // the origin, and none when no mesh lies within reach or there is no template.
 
-#include "VenueFixture.h"
 #include "game/venue/AgentSpawner.h"
+#include "VenueFixture.h"
 #include "game/venue/SceneMarkers.h"
 #include "platform/core/Find.h"
 
