@@ -7,10 +7,14 @@
 #include "game/state/SaveLoadSystem.h"
 #include "game/venue/ClientAIController.h"
 #include "game/venue/CrowdGenerator.h"
+#include "game/venue/Door.h"
 #include "game/venue/LookRandomizer.h"
+#include "game/venue/SceneMarkers.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/present/Animator.h"
 
 #include <algorithm>
 #include <set>
@@ -66,6 +70,70 @@ TEST(ShippedProps, FirstCinemaVisitorsCrowdAndSigns) {
     EXPECT_TRUE(male && female);
     EXPECT_GE(most, 3);
     EXPECT_LE(most, 12);
+}
+
+// The boss comes out of his office (its door opens for him and closes behind him) and walks to
+// the middle of the venue.
+TEST(ShippedProps, TheBossWalksFromHisOfficeToTheMiddle) {
+    ShippedGame game("boss");
+    game.EnterFirstCinema();
+    const std::vector<Boss*> bosses = engine::FindObjectsOfType<Boss>();
+    ASSERT_EQ(bosses.size(), 1u);
+    engine::Transform& boss = bosses[0]->transform();
+    engine::GameObject* office = ShippedGame::Find("BossOffice");
+    ASSERT_NE(office, nullptr);
+    const auto* door = office->GetComponent<OpenDoorTrigger>();
+    const engine::Animator* anim = office->GetComponent<engine::Animator>();
+    EXPECT_TRUE(game.engine.RunUntil([&] { return boss.position().magnitude() < 1.5f; }, 60 * 40))
+        << boss.position().x << " " << boss.position().z;
+    EXPECT_EQ(door->insidePerson, 0);
+
+    // Back in the office for a moment: the door counts him as a person.
+    const engine::Vector3 middle = boss.position();
+    boss.SetPosition(office->transform().position());
+    game.engine.RunFrames(3);
+    EXPECT_EQ(anim->GetCurrentStateName(), "Open");
+    EXPECT_EQ(door->insidePerson, bosses[0]->gameObject().GetInstanceID());
+    boss.SetPosition(middle);
+    game.engine.RunFrames(3);
+    EXPECT_EQ(anim->GetCurrentStateName(), "Close");
+}
+
+// The staff door opens for every hired helper that walks through it (and not for visitors).
+TEST(ShippedProps, TheStaffDoorOpensForEveryHiredHelper) {
+    ShippedGame game("staffdoor");
+    game.EnterFirstCinema();
+    engine::GameObject* staffDoor = ShippedGame::Find("StaffDoor");
+    ASSERT_NE(staffDoor, nullptr);
+    const engine::Animator* anim = staffDoor->GetComponent<engine::Animator>();
+    const engine::Vector3 doorAt = staffDoor->transform().position();
+    for (const char* name :
+         {"Projectionist", "GlassesKeeper", "PopcornCourier", "Cleaner", "CelebrityCourier", "Posterman"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* helper = ShippedGame::Find(name);
+        ASSERT_NE(helper, nullptr);
+        helper->SetActive(true);
+        game.engine.RunFrames(2);
+        const engine::Vector3 away = helper->transform().position();
+        helper->transform().SetPosition(doorAt);
+        game.engine.RunFrames(3);
+        EXPECT_EQ(anim->GetCurrentStateName(), "Open");
+        helper->transform().SetPosition(away);
+        game.engine.RunFrames(3);
+        EXPECT_EQ(anim->GetCurrentStateName(), "Close");
+    }
+    // A visitor passing the same way leaves it shut.
+    ClientAIController* visitor = nullptr;
+    ASSERT_TRUE(game.engine.RunUntil(
+        [&] {
+            for (ClientAIController* v : engine::FindObjectsOfType<ClientAIController>())
+                if (v->GetComponent<engine::NavMeshAgent>()) visitor = v;
+            return visitor != nullptr;
+        },
+        60 * 30));
+    visitor->transform().SetPosition(doorAt);
+    game.engine.RunFrames(3);
+    EXPECT_EQ(anim->GetCurrentStateName(), "Close");
 }
 
 } // namespace
