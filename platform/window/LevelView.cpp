@@ -286,10 +286,26 @@ GroundRect LevelView::view() const {
 }
 
 bool LevelView::IsCovered(const GameObject& object) const {
-    if (covered_.empty()) return false;
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (covered_.count(&t->gameObject())) return true;
-    return false;
+    const uint32_t index = object.handle().index;
+    return index < covered_.size() && covered_[index];
+}
+
+void LevelView::MarkCovered(const GameObject& object) {
+    // Down from each covered object, so that the test for every object of the level is one read
+    // (a walk up from each one cost more than the rest of the look at it). A subtree already
+    // marked is not walked twice.
+    coverStack_.clear();
+    coverStack_.push_back(&object.transform());
+    while (!coverStack_.empty()) {
+        const Transform* t = coverStack_.back();
+        coverStack_.pop_back();
+        const uint32_t index = t->gameObject().handle().index;
+        if (index >= covered_.size()) covered_.resize(index + 1, 0);
+        if (covered_[index]) continue;
+        covered_[index] = 1;
+        for (const Transform* child : t->children())
+            coverStack_.push_back(child);
+    }
 }
 
 ImVec2 LevelView::WorldToWindow(const Vector3& w) const {
@@ -423,6 +439,7 @@ void LevelView::Collect() {
                 if (!col->enabled()) continue;
                 if (!col->isTrigger) anySolid = true;
                 if (!shapeCollider || (shapeCollider->isTrigger && !col->isTrigger)) shapeCollider = col;
+                if (!showColliders) continue; // its outline belongs to the overlay alone
                 Item item;
                 item.object = &go;
                 item.kind = col->isTrigger ? Kind::Trigger : Kind::Solid;
@@ -696,12 +713,16 @@ void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) 
     mouse_ = mouse;
     hovered_.clear();
     sketch_.Clear();
-    covered_.clear();
+    std::fill(covered_.begin(), covered_.end(), 0);
     if (sketchHook && Engine::TryCurrent()) {
         sketchHook(sketch_);
-        covered_.insert(sketch_.covered.begin(), sketch_.covered.end());
+        for (const GameObject* object : sketch_.covered)
+            if (object) MarkCovered(*object);
     }
+    const float sketchMs =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
     Collect();
+    stats_.sketchMs = sketchMs;
     bool haveFloors = false;
     float fitZoom = 24.0f;
     const Vector3 wanted = PickCentre(haveFloors, fitZoom);

@@ -24,12 +24,12 @@
 
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
 
 class Component;
+class Transform;
 class GameObject;
 class SpritePainter;
 class VirtualCamera;
@@ -41,6 +41,7 @@ struct LevelViewStats {
     int bodies = 0;         // flying bodies drawn
     int sketched = 0;       // sketch items drawn
     float collectMs = 0.0f; // looking at the level and the game's sketch, before drawing
+    float sketchMs = 0.0f;  // the game's sketch alone (part of collectMs)
 };
 
 class LevelView {
@@ -111,6 +112,7 @@ private:
     void Collect();
     Vector3 PickCentre(bool& haveFloors, float& fitZoom);
     bool IsCovered(const GameObject& object) const;
+    void MarkCovered(const GameObject& object);
     void DrawGrid(ImDrawList& draw) const;
     void DrawItem(ImDrawList& draw, const Item& item);
     void DrawCharacter(ImDrawList& draw, const Item& item);
@@ -139,7 +141,10 @@ private:
     bool haveVenue_ = false;
     float fitZoom_ = 0.0f; // the whole venue in the window, at the last draw
     WorldSketch sketch_;
-    std::unordered_set<const GameObject*> covered_;
+    // By object handle index: 1 for the objects the sketch covers and their descendants, this draw.
+    std::vector<unsigned char> covered_;
+    std::vector<const Transform*> coverStack_; // scratch for one walk
+
     SketchView sketchView_;
 };
 
