@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <typeinfo>
+#include <unordered_set>
 
 namespace engine {
 
@@ -341,6 +342,42 @@ int LevelView::CountCarried(const GameObject& object) const {
     return count;
 }
 
+bool LevelView::ListStale(const std::vector<std::unique_ptr<GameObject>>& objects) const {
+    // The list first: while it is unchanged no object was freed, so every listed root is alive.
+    const Handle last = objects.empty() ? Handle{} : objects.back()->handle();
+    if (objects.size() != listedCount_ || !(last == listedLast_)) return true;
+    for (const ListedRoot& root : listedRoots_)
+        if (root.root->hierarchyStamp() != root.stamp) return true;
+    return false;
+}
+
+void LevelView::ListLevel(const std::vector<std::unique_ptr<GameObject>>& objects) {
+    levelObjects_.clear();
+    listedParts_.clear();
+    listedRoots_.clear();
+    std::unordered_set<const Transform*> roots;
+    for (const auto& owned : objects) {
+        const GameObject& go = *owned;
+        if (RoleOf(go.transform()) == Role::Screen) continue;
+        Listed listed;
+        listed.object = &go;
+        listed.first = static_cast<uint32_t>(listedParts_.size());
+        for (const auto& c : go.components()) {
+            const Role role = RoleOf(*c);
+            if (role == Role::None || role == Role::Screen) continue;
+            listedParts_.push_back(ListedPart{c.get(), role});
+        }
+        listed.count = static_cast<uint32_t>(listedParts_.size()) - listed.first;
+        levelObjects_.push_back(listed);
+        const Transform* root = &go.transform();
+        while (root->parent())
+            root = root->parent();
+        if (roots.insert(root).second) listedRoots_.push_back(ListedRoot{root, root->hierarchyStamp()});
+    }
+    listedCount_ = objects.size();
+    listedLast_ = objects.empty() ? Handle{} : objects.back()->handle();
+}
+
 void LevelView::Collect() {
     items_.clear();
     linePoints_.clear();
@@ -350,21 +387,16 @@ void LevelView::Collect() {
     if (!engine) return;
     // Most objects are screen elements, drawn by the UI view. Whether an object is one depends on
     // its transform's class, fixed once it is in the world, so the level's own objects are listed
-    // again only when the world's list changes: new objects go to its end with new handles, so
-    // its length and its last object's handle tell.
+    // again only when the world's list changes (new objects go to its end with new handles, so
+    // its length and its last object's handle tell) or a tree of theirs gains or loses a component
+    // or an object (its root's stamp tells).
     const auto& objects = engine->world().objects();
-    const Handle last = objects.empty() ? Handle{} : objects.back()->handle();
-    if (objects.size() != listedCount_ || !(last == listedLast_)) {
-        levelObjects_.clear();
-        for (const auto& owned : objects)
-            if (RoleOf(owned->transform()) != Role::Screen) levelObjects_.push_back(owned.get());
-        listedCount_ = objects.size();
-        listedLast_ = last;
-    }
-    for (const GameObject* listed : levelObjects_) {
-        const GameObject& go = *listed;
+    if (ListStale(objects)) ListLevel(objects);
+    for (const Listed& listed : levelObjects_) {
+        const GameObject& go = *listed.object;
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
         ++stats_.objects;
+        if (listed.count == 0) continue; // nothing the view draws
         const bool covered = IsCovered(go);
 
         NavMeshAgent* agent = nullptr;
@@ -374,10 +406,9 @@ void LevelView::Collect() {
         ParticleSystem* particles = nullptr;
         const Collider* shapeCollider = nullptr;
         bool anySolid = false;
-        for (const auto& c : go.components()) {
-            Component* comp = c.get();
-            const Role role = RoleOf(*comp);
-            if (role == Role::None || role == Role::Screen) continue;
+        for (uint32_t k = listed.first; k < listed.first + listed.count; ++k) {
+            Component* comp = listedParts_[k].component;
+            const Role role = listedParts_[k].role;
             if (role == Role::Floor) {
                 auto* floor = static_cast<NavMeshFloor*>(comp);
                 if (!floor->enabled()) continue;

@@ -23,6 +23,7 @@
 #include <imgui.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,9 +128,27 @@ private:
     std::string hovered_;
     LevelViewStats stats_;
     std::vector<Item> items_;
-    // The world's objects that are not screen elements, in the world's order, listed when the
-    // world's list had `listedCount_` objects ending with `listedLast_`.
-    std::vector<const GameObject*> levelObjects_;
+    // The world's objects that are not screen elements, in the world's order, each with its
+    // components that mean something to the view (a stretch of listedParts_), listed when the
+    // world's list had `listedCount_` objects ending with `listedLast_` and the roots of their
+    // trees had the stamps in listedRoots_ (a component gained or lost changes its root's stamp).
+    struct Listed {
+        const GameObject* object = nullptr;
+        uint32_t first = 0, count = 0;
+    };
+    struct ListedPart {
+        Component* component = nullptr;
+        Role role{};
+    };
+    struct ListedRoot {
+        const Transform* root = nullptr;
+        uint64_t stamp = 0;
+    };
+    bool ListStale(const std::vector<std::unique_ptr<GameObject>>& objects) const;
+    void ListLevel(const std::vector<std::unique_ptr<GameObject>>& objects);
+    std::vector<Listed> levelObjects_;
+    std::vector<ListedPart> listedParts_;
+    std::vector<ListedRoot> listedRoots_;
     size_t listedCount_ = 0;
     Handle listedLast_;
     std::vector<RoleEntry> roles_;                // classes seen before they had an index
