@@ -231,16 +231,18 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
         return;
     }
     window.SetSketchHook(&CinemaSketch::Collect);
-    std::vector<double> frameMs, collectMs;
+    std::vector<double> frameMs, collectMs, sketchMs;
     for (auto _ : state) {
         window.PumpEvents();
         engine.Step();
         window.Draw();
         frameMs.push_back(window.stats().drawMs);
         collectMs.push_back(window.stats().collectMs);
+        sketchMs.push_back(window.stats().sketchMs);
     }
     state.counters["frame_median_ms"] = Median(frameMs);
     state.counters["collect_median_ms"] = Median(collectMs);
+    state.counters["sketch_median_ms"] = Median(sketchMs);
     state.counters["objects"] = window.stats().objects;
     state.counters["characters"] = window.stats().characters;
     state.counters["sketched"] = window.stats().sketched;

@@ -69,27 +69,96 @@ std::string Stock(int current, int most) {
     return std::to_string(current) + "/" + std::to_string(most);
 }
 
+// The root of `t`'s hierarchy and its stamp: equal pairs mean the same tree, components included.
+struct TreeKey {
+    const engine::Transform* root = nullptr;
+    uint64_t stamp = 0;
+    bool operator==(const TreeKey&) const = default;
+};
+
+TreeKey KeyOf(const engine::Transform& t) {
+    const engine::Transform* root = &t;
+    while (root->parent())
+        root = root->parent();
+    return {root, root->hierarchyStamp()};
+}
+
+// The first of `parts` not on its way out: GetComponent's answer while the tree is unchanged
+// (a component whose destruction was asked for stays listed until it is gone).
+template <class T> const T* FirstLive(const std::vector<T*>& parts) {
+    for (const T* part : parts)
+        if (!part->destroyRequested()) return part;
+    return nullptr;
+}
+
+// The components a station's description reads, found again only when its hierarchy changes (a
+// component or an object joins or leaves it, or it moves in the tree): walking the station's
+// children for a receiver every frame cost more than drawing it.
+struct StationParts {
+    TreeKey key;
+    bool known = false;
+    std::vector<CleaningZone*> spills;
+    std::vector<ItemGiver*> givers;
+    std::vector<SkinTrigger*> pads;
+    std::vector<CinemaHallController*> halls;
+    std::vector<ItemReceiver*> receivers; // the subtree's, inactive ones too, depth first
+
+    void Refresh(const GameObject& go) {
+        const TreeKey now = KeyOf(go.transform());
+        if (known && now == key) return;
+        go.GetComponents(spills);
+        go.GetComponents(givers);
+        go.GetComponents(pads);
+        go.GetComponents(halls);
+        go.GetComponentsInChildren(receivers, true);
+        key = now;
+        known = true;
+    }
+
+    // The first receiver of an active object, as GetComponentInChildren would find it.
+    const ItemReceiver* Receiver() const {
+        for (const ItemReceiver* receiver : receivers)
+            if (!receiver->destroyRequested() && receiver->gameObject().activeInHierarchy()) return receiver;
+        return nullptr;
+    }
+};
+
+// The stations that one call of a zone's OnBuilt switches on, kept while the target's tree is
+// unchanged.
+struct OpenedParts {
+    engine::Handle target;
+    TreeKey key;
+    std::vector<StationLabel*> labels; // inactive ones too
+};
+
 // What the station's own components say about it.
-bool Describe(const StationLabel& label, engine::SketchStation& out) {
-    const GameObject& go = label.gameObject();
-    if (const auto* spill = go.GetComponent<CleaningZone>(); spill && !spill->isDirty)
-        return false; // cleaned
-    if (const auto* giver = go.GetComponent<ItemGiver>();
-        giver && !giver->amountUnlimited && giver->maxAmount > 0)
+bool Describe(const StationParts& parts, engine::SketchStation& out) {
+    if (const auto* spill = FirstLive(parts.spills); spill && !spill->isDirty) return false; // cleaned
+    if (const auto* giver = FirstLive(parts.givers); giver && !giver->amountUnlimited && giver->maxAmount > 0)
         out.note = Stock(giver->curAmount, giver->maxAmount);
-    if (const auto* receiver = go.GetComponentInChildren<ItemReceiver>(); receiver && receiver->maxAmount > 0)
+    if (const auto* receiver = parts.Receiver(); receiver && receiver->maxAmount > 0)
         out.note = Stock(receiver->curAmount, receiver->maxAmount);
     // The skins pad fills while the player stands on it.
-    if (const auto* pad = go.GetComponent<SkinTrigger>();
-        pad && pad->loadTimer > 0.0f && pad->loadTime > 0.0f) {
+    if (const auto* pad = FirstLive(parts.pads); pad && pad->loadTimer > 0.0f && pad->loadTime > 0.0f) {
         const float share = std::min(pad->loadTimer / pad->loadTime, 1.0f);
         out.note = std::to_string(static_cast<int>(share * 100.0f)) + "%";
     }
-    if (const auto* hall = go.GetComponent<CinemaHallController>()) {
+    if (const auto* hall = FirstLive(parts.halls)) {
+        // Seats share a parent: its matrix once, not once per seat.
+        const engine::Transform* parent = nullptr;
+        engine::Matrix4x4 toWorld;
         for (const auto& seat : hall->clientSeatingPositions) {
             const engine::Transform* t = seat.get();
             if (!t || !t->gameObject().activeInHierarchy()) continue;
-            out.seats.push_back(t->position());
+            if (!t->parent()) {
+                out.seats.push_back(t->position());
+                continue;
+            }
+            if (t->parent() != parent) {
+                parent = t->parent();
+                toWorld = parent->localToWorldMatrix();
+            }
+            out.seats.push_back(toWorld.MultiplyPoint3x4(t->localPosition()));
         }
         const size_t seated = std::min(hall->clients.size(), out.seats.size());
         out.seatTaken.assign(out.seats.size(), false);
@@ -116,12 +185,23 @@ engine::SketchActivity ActivityOf(const ClientAIController& client) {
 }
 
 // Stations an unbuilt zone switches on, drawn faint until it is built.
-void AddOpened(const BuildingZone& zone, engine::WorldSketch& sketch) {
-    for (const auto& call : zone.OnBuilt.persistentCalls()) {
+void AddOpened(const BuildingZone& zone, std::vector<OpenedParts>& cache, engine::WorldSketch& sketch) {
+    const auto& calls = zone.OnBuilt.persistentCalls();
+    if (cache.size() != calls.size()) cache.assign(calls.size(), OpenedParts{});
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const auto& call = calls[i];
         if (call.arg.kind != engine::ArgKind::Bool || !call.arg.b) continue;
         const auto* target = dynamic_cast<const GameObject*>(engine::Object::Resolve(call.target));
         if (!target || target->activeInHierarchy()) continue;
-        for (const StationLabel* label : target->GetComponentsInChildren<StationLabel>(true)) {
+        OpenedParts& opened = cache[i];
+        const TreeKey key = KeyOf(target->transform());
+        if (!(opened.target == call.target) || !(opened.key == key)) {
+            target->GetComponentsInChildren(opened.labels, true);
+            opened.target = call.target;
+            opened.key = key;
+        }
+        for (const StationLabel* label : opened.labels) {
+            if (label->destroyRequested()) continue;
             engine::SketchStation station;
             Place(*label, station);
             station.faint = true;
@@ -239,6 +319,8 @@ struct Joined {
     engine::Handle handle;
     const engine::Component* component = nullptr;
     SketchedKind kind = SketchedKind::None;
+    StationParts station;            // stations
+    std::vector<OpenedParts> opened; // zones
 };
 
 struct Registry {
@@ -252,7 +334,7 @@ Registry& TheRegistry() {
 }
 
 // What one joined component adds to the sketch.
-void Sketch(const Joined& entry, engine::WorldSketch& sketch,
+void Sketch(Joined& entry, engine::WorldSketch& sketch,
             const std::function<const std::string&()>& levelCash) {
     const engine::Component& c = *entry.component;
     const GameObject& go = c.gameObject();
@@ -263,9 +345,10 @@ void Sketch(const Joined& entry, engine::WorldSketch& sketch,
         const auto& label = static_cast<const StationLabel&>(c);
         if (!label.enabled()) return;
         sketch.covered.push_back(&go);
+        entry.station.Refresh(go);
         engine::SketchStation station;
         Place(label, station);
-        if (Describe(label, station)) sketch.stations.push_back(std::move(station));
+        if (Describe(entry.station, station)) sketch.stations.push_back(std::move(station));
         break;
     }
     case SketchedKind::Zone: {
@@ -289,7 +372,7 @@ void Sketch(const Joined& entry, engine::WorldSketch& sketch,
         out.locked = zone.isLocked;
         out.label = ZoneLabel(zone);
         sketch.zones.push_back(std::move(out));
-        AddOpened(zone, sketch);
+        AddOpened(zone, entry.opened, sketch);
         break;
     }
     case SketchedKind::Pile: {
@@ -369,7 +452,12 @@ void CinemaSketch::Join(const engine::Component& component) {
     Registry& registry = TheRegistry();
     for (const Joined& entry : registry.joined)
         if (entry.component == &component && entry.handle == component.handle()) return;
-    registry.joined.push_back({component.creationOrder(), component.handle(), &component, kind});
+    Joined entry;
+    entry.order = component.creationOrder();
+    entry.handle = component.handle();
+    entry.component = &component;
+    entry.kind = kind;
+    registry.joined.push_back(std::move(entry));
     registry.unsorted = true;
 }
 
@@ -409,7 +497,7 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
         cashIconKnown = true;
         return cashIcon;
     };
-    for (const Joined& entry : joined) {
+    for (Joined& entry : joined) {
         const GameObject& go = entry.component->gameObject();
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
         Sketch(entry, sketch, levelCash);

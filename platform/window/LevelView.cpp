@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <typeinfo>
+#include <unordered_set>
 
 namespace engine {
 
@@ -286,10 +287,26 @@ GroundRect LevelView::view() const {
 }
 
 bool LevelView::IsCovered(const GameObject& object) const {
-    if (covered_.empty()) return false;
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (covered_.count(&t->gameObject())) return true;
-    return false;
+    const uint32_t index = object.handle().index;
+    return index < covered_.size() && covered_[index];
+}
+
+void LevelView::MarkCovered(const GameObject& object) {
+    // Down from each covered object, so that the test for every object of the level is one read
+    // (a walk up from each one cost more than the rest of the look at it). A subtree already
+    // marked is not walked twice.
+    coverStack_.clear();
+    coverStack_.push_back(&object.transform());
+    while (!coverStack_.empty()) {
+        const Transform* t = coverStack_.back();
+        coverStack_.pop_back();
+        const uint32_t index = t->gameObject().handle().index;
+        if (index >= covered_.size()) covered_.resize(index + 1, 0);
+        if (covered_[index]) continue;
+        covered_[index] = 1;
+        for (const Transform* child : t->children())
+            coverStack_.push_back(child);
+    }
 }
 
 ImVec2 LevelView::WorldToWindow(const Vector3& w) const {
@@ -325,6 +342,42 @@ int LevelView::CountCarried(const GameObject& object) const {
     return count;
 }
 
+bool LevelView::ListStale(const std::vector<std::unique_ptr<GameObject>>& objects) const {
+    // The list first: while it is unchanged no object was freed, so every listed root is alive.
+    const Handle last = objects.empty() ? Handle{} : objects.back()->handle();
+    if (objects.size() != listedCount_ || !(last == listedLast_)) return true;
+    for (const ListedRoot& root : listedRoots_)
+        if (root.root->hierarchyStamp() != root.stamp) return true;
+    return false;
+}
+
+void LevelView::ListLevel(const std::vector<std::unique_ptr<GameObject>>& objects) {
+    levelObjects_.clear();
+    listedParts_.clear();
+    listedRoots_.clear();
+    std::unordered_set<const Transform*> roots;
+    for (const auto& owned : objects) {
+        const GameObject& go = *owned;
+        if (RoleOf(go.transform()) == Role::Screen) continue;
+        Listed listed;
+        listed.object = &go;
+        listed.first = static_cast<uint32_t>(listedParts_.size());
+        for (const auto& c : go.components()) {
+            const Role role = RoleOf(*c);
+            if (role == Role::None || role == Role::Screen) continue;
+            listedParts_.push_back(ListedPart{c.get(), role});
+        }
+        listed.count = static_cast<uint32_t>(listedParts_.size()) - listed.first;
+        levelObjects_.push_back(listed);
+        const Transform* root = &go.transform();
+        while (root->parent())
+            root = root->parent();
+        if (roots.insert(root).second) listedRoots_.push_back(ListedRoot{root, root->hierarchyStamp()});
+    }
+    listedCount_ = objects.size();
+    listedLast_ = objects.empty() ? Handle{} : objects.back()->handle();
+}
+
 void LevelView::Collect() {
     items_.clear();
     linePoints_.clear();
@@ -334,21 +387,16 @@ void LevelView::Collect() {
     if (!engine) return;
     // Most objects are screen elements, drawn by the UI view. Whether an object is one depends on
     // its transform's class, fixed once it is in the world, so the level's own objects are listed
-    // again only when the world's list changes: new objects go to its end with new handles, so
-    // its length and its last object's handle tell.
+    // again only when the world's list changes (new objects go to its end with new handles, so
+    // its length and its last object's handle tell) or a tree of theirs gains or loses a component
+    // or an object (its root's stamp tells).
     const auto& objects = engine->world().objects();
-    const Handle last = objects.empty() ? Handle{} : objects.back()->handle();
-    if (objects.size() != listedCount_ || !(last == listedLast_)) {
-        levelObjects_.clear();
-        for (const auto& owned : objects)
-            if (RoleOf(owned->transform()) != Role::Screen) levelObjects_.push_back(owned.get());
-        listedCount_ = objects.size();
-        listedLast_ = last;
-    }
-    for (const GameObject* listed : levelObjects_) {
-        const GameObject& go = *listed;
+    if (ListStale(objects)) ListLevel(objects);
+    for (const Listed& listed : levelObjects_) {
+        const GameObject& go = *listed.object;
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
         ++stats_.objects;
+        if (listed.count == 0) continue; // nothing the view draws
         const bool covered = IsCovered(go);
 
         NavMeshAgent* agent = nullptr;
@@ -358,10 +406,9 @@ void LevelView::Collect() {
         ParticleSystem* particles = nullptr;
         const Collider* shapeCollider = nullptr;
         bool anySolid = false;
-        for (const auto& c : go.components()) {
-            Component* comp = c.get();
-            const Role role = RoleOf(*comp);
-            if (role == Role::None || role == Role::Screen) continue;
+        for (uint32_t k = listed.first; k < listed.first + listed.count; ++k) {
+            Component* comp = listedParts_[k].component;
+            const Role role = listedParts_[k].role;
             if (role == Role::Floor) {
                 auto* floor = static_cast<NavMeshFloor*>(comp);
                 if (!floor->enabled()) continue;
@@ -423,6 +470,7 @@ void LevelView::Collect() {
                 if (!col->enabled()) continue;
                 if (!col->isTrigger) anySolid = true;
                 if (!shapeCollider || (shapeCollider->isTrigger && !col->isTrigger)) shapeCollider = col;
+                if (!showColliders) continue; // its outline belongs to the overlay alone
                 Item item;
                 item.object = &go;
                 item.kind = col->isTrigger ? Kind::Trigger : Kind::Solid;
@@ -696,12 +744,16 @@ void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) 
     mouse_ = mouse;
     hovered_.clear();
     sketch_.Clear();
-    covered_.clear();
+    std::fill(covered_.begin(), covered_.end(), 0);
     if (sketchHook && Engine::TryCurrent()) {
         sketchHook(sketch_);
-        covered_.insert(sketch_.covered.begin(), sketch_.covered.end());
+        for (const GameObject* object : sketch_.covered)
+            if (object) MarkCovered(*object);
     }
+    const float sketchMs =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
     Collect();
+    stats_.sketchMs = sketchMs;
     bool haveFloors = false;
     float fitZoom = 24.0f;
     const Vector3 wanted = PickCentre(haveFloors, fitZoom);

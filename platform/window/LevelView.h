@@ -23,13 +23,14 @@
 #include <imgui.h>
 
 #include <functional>
+#include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
 
 class Component;
+class Transform;
 class GameObject;
 class SpritePainter;
 class VirtualCamera;
@@ -41,6 +42,7 @@ struct LevelViewStats {
     int bodies = 0;         // flying bodies drawn
     int sketched = 0;       // sketch items drawn
     float collectMs = 0.0f; // looking at the level and the game's sketch, before drawing
+    float sketchMs = 0.0f;  // the game's sketch alone (part of collectMs)
 };
 
 class LevelView {
@@ -111,6 +113,7 @@ private:
     void Collect();
     Vector3 PickCentre(bool& haveFloors, float& fitZoom);
     bool IsCovered(const GameObject& object) const;
+    void MarkCovered(const GameObject& object);
     void DrawGrid(ImDrawList& draw) const;
     void DrawItem(ImDrawList& draw, const Item& item);
     void DrawCharacter(ImDrawList& draw, const Item& item);
@@ -125,9 +128,27 @@ private:
     std::string hovered_;
     LevelViewStats stats_;
     std::vector<Item> items_;
-    // The world's objects that are not screen elements, in the world's order, listed when the
-    // world's list had `listedCount_` objects ending with `listedLast_`.
-    std::vector<const GameObject*> levelObjects_;
+    // The world's objects that are not screen elements, in the world's order, each with its
+    // components that mean something to the view (a stretch of listedParts_), listed when the
+    // world's list had `listedCount_` objects ending with `listedLast_` and the roots of their
+    // trees had the stamps in listedRoots_ (a component gained or lost changes its root's stamp).
+    struct Listed {
+        const GameObject* object = nullptr;
+        uint32_t first = 0, count = 0;
+    };
+    struct ListedPart {
+        Component* component = nullptr;
+        Role role{};
+    };
+    struct ListedRoot {
+        const Transform* root = nullptr;
+        uint64_t stamp = 0;
+    };
+    bool ListStale(const std::vector<std::unique_ptr<GameObject>>& objects) const;
+    void ListLevel(const std::vector<std::unique_ptr<GameObject>>& objects);
+    std::vector<Listed> levelObjects_;
+    std::vector<ListedPart> listedParts_;
+    std::vector<ListedRoot> listedRoots_;
     size_t listedCount_ = 0;
     Handle listedLast_;
     std::vector<RoleEntry> roles_;                // classes seen before they had an index
@@ -139,7 +160,10 @@ private:
     bool haveVenue_ = false;
     float fitZoom_ = 0.0f; // the whole venue in the window, at the last draw
     WorldSketch sketch_;
-    std::unordered_set<const GameObject*> covered_;
+    // By object handle index: 1 for the objects the sketch covers and their descendants, this draw.
+    std::vector<unsigned char> covered_;
+    std::vector<const Transform*> coverStack_; // scratch for one walk
+
     SketchView sketchView_;
 };
 

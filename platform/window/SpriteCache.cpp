@@ -28,6 +28,7 @@ void SpriteCache::Clear() {
         }
     }
     textures_.clear();
+    ++revision_;
 }
 
 bool SpriteCache::IsSafeName(const std::string& name) {

@@ -31,6 +31,8 @@ public:
     const SpriteTexture& Get(const std::string& name);
     // Deletes every texture (before the GL context goes).
     void Clear();
+    // Changes whenever textures already handed out may be gone (Clear, SetFolder).
+    uint64_t revision() const { return revision_; }
 
     // Whether `name` may name a file under the folder: not empty, relative, no "..", no backslash.
     static bool IsSafeName(const std::string& name);
@@ -40,6 +42,7 @@ private:
 
     std::string folder_;
     std::unordered_map<std::string, SpriteTexture> textures_;
+    uint64_t revision_ = 0;
 };
 
 } // namespace engine

@@ -123,6 +123,7 @@ bool SpriteCatalog::LoadSprites(const std::string& path, std::string& error, std
         loaded.emplace(name, entry);
     }
     sprites_ = std::move(loaded);
+    ++revision_;
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
     // The entry of `name`; null when it has none.
     const SpriteEntry* Find(const std::string& name) const;
     size_t size() const { return sprites_.size(); }
+    // Changes whenever entries already handed out may be gone (a sprite file loaded).
+    uint64_t revision() const { return revision_; }
     // Code point of a glyph name of the style sheet; 0 when unknown.
     uint32_t GlyphOf(const std::string& glyphName) const;
     size_t glyphCount() const { return glyphs_.size(); }
@@ -57,6 +59,7 @@ private:
     std::unordered_map<std::string, SpriteEntry> sprites_;
     uint32_t lowest_ = 0;
     uint32_t highest_ = 0;
+    uint64_t revision_ = 0;
 };
 
 } // namespace engine

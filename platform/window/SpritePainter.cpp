@@ -17,22 +17,37 @@ ImU32 SpritePainter::ToU32(const Color& c) {
 
 SpritePainter::Kind SpritePainter::Resolve(const std::string& name, const SpriteTexture** picture,
                                            const SpriteEntry** entry) {
-    if (pictures_) {
-        const SpriteTexture& texture = pictures_->Get(name);
-        if (texture.valid()) {
-            if (picture) *picture = &texture;
-            return Kind::Picture;
+    const uint64_t picturesRevision = pictures_ ? pictures_->revision() : 0;
+    const uint64_t catalogRevision = catalog_ ? catalog_->revision() : 0;
+    if (picturesRevision != picturesRevision_ || catalogRevision != catalogRevision_) {
+        resolved_.clear();
+        picturesRevision_ = picturesRevision;
+        catalogRevision_ = catalogRevision;
+    }
+    auto known = resolved_.find(name);
+    if (known == resolved_.end()) {
+        Resolved found;
+        if (pictures_) {
+            if (const SpriteTexture& texture = pictures_->Get(name); texture.valid()) {
+                found.kind = Kind::Picture;
+                found.picture = &texture;
+            }
         }
+        if (!found.picture) {
+            if (const SpriteEntry* listed = catalog_ ? catalog_->Find(name) : nullptr) {
+                found.kind = listed->glyph != 0 ? Kind::Glyph : Kind::Swatch;
+                found.entry = listed;
+            } else if (warned_.insert(name).second) {
+                Debug::LogWarning("Window: sprite '" + name +
+                                  "' has no picture and no entry in sprites.json; drawn as '" +
+                                  SpriteCatalog::Initials(name) + "'");
+            }
+        }
+        known = resolved_.emplace(name, found).first;
     }
-    if (const SpriteEntry* found = catalog_ ? catalog_->Find(name) : nullptr) {
-        if (entry) *entry = found;
-        return found->glyph != 0 ? Kind::Glyph : Kind::Swatch;
-    }
-    if (warned_.insert(name).second)
-        Debug::LogWarning("Window: sprite '" + name +
-                          "' has no picture and no entry in sprites.json; drawn as '" +
-                          SpriteCatalog::Initials(name) + "'");
-    return Kind::Missing;
+    if (picture && known->second.picture) *picture = known->second.picture;
+    if (entry && known->second.entry) *entry = known->second.entry;
+    return known->second.kind;
 }
 
 void SpritePainter::DrawGlyph(ImDrawList& draw, uint32_t glyph, const ImVec2& centre, float size,

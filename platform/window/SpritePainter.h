@@ -8,7 +8,9 @@
 
 #include <imgui.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace engine {
@@ -26,11 +28,14 @@ public:
         pictures_ = pictures;
         catalog_ = catalog;
         font_ = font;
+        resolved_.clear();
     }
     bool ready() const { return font_ != nullptr; }
     ImFont* font() const { return font_; }
 
-    // What `name` draws as; a missing name is warned about here, once per name.
+    // What `name` draws as; a missing name is warned about here, once per name. Each name is
+    // looked up in the pictures and the catalog once and remembered until either of them changes
+    // (their revisions) or the sources are set again.
     Kind Resolve(const std::string& name, const SpriteTexture** picture = nullptr,
                  const SpriteEntry** entry = nullptr);
 
@@ -49,6 +54,14 @@ private:
     const SpriteCatalog* catalog_ = nullptr;
     ImFont* font_ = nullptr;
     std::unordered_set<std::string> warned_;
+    struct Resolved {
+        Kind kind = Kind::Missing;
+        const SpriteTexture* picture = nullptr;
+        const SpriteEntry* entry = nullptr;
+    };
+    std::unordered_map<std::string, Resolved> resolved_;
+    uint64_t picturesRevision_ = 0;
+    uint64_t catalogRevision_ = 0;
 };
 
 } // namespace engine

@@ -521,6 +521,7 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
     m.stats.uiItems = m.ui.itemsDrawn();
     m.stats.sketched = m.level.stats().sketched;
     m.stats.collectMs = m.level.stats().collectMs;
+    m.stats.sketchMs = m.level.stats().sketchMs;
     m.sound.Update();
     m.stats.soundsStarted = m.sound.started();
 }

@@ -68,6 +68,7 @@ struct WindowStats {
     int uiItems = 0;        // screen items drawn
     int sketched = 0;       // stations, zones, piles and marks of the game's sketch drawn
     float collectMs = 0.0f; // the level view's look at the level and the sketch
+    float sketchMs = 0.0f;  // the sketch alone (part of collectMs)
     int soundsStarted = 0;  // clips started since the window opened (0 without sound)
     int vertices = 0;       // vertices handed to OpenGL for the last frame
     int drawCalls = 0;      // draw commands of the last frame (one OpenGL draw each)

@@ -2,6 +2,8 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/present/MeshRenderer.h"
 #include "platform/window/FrameLoop.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/SpriteCache.h"
@@ -11,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 namespace windowtest {
 namespace {
@@ -222,6 +225,47 @@ TEST_F(WindowTest, PointerOverTheLevelNamesTheObjectUnderItOnlyWithTheColliders)
     ASSERT_TRUE(window.PumpEvents());
     window.Draw();
     EXPECT_EQ(window.hoveredText(), "Shelf (mesh)");
+    window.Close();
+}
+
+// The view lists each object's drawable components once and again only when a tree gains or
+// loses one; a component added to or freed from an object already listed must show next frame.
+TEST_F(WindowTest, ShapesFollowComponentsGainedAndLostByObjectsAlreadyDrawn) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    window.Draw();
+    const int before = window.stats().shapes; // the floor and the shelf
+    engine::GameObject& zone = *engine::GameObject::Find("PayZone");
+    engine::GameObject& guide = *engine::GameObject::Find("Guide");
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int more; // shapes drawn beyond the first frame's
+    };
+    const Case cases[] = {
+        {"a mesh added to the bare trigger", [&] { zone.AddComponent<engine::MeshRenderer>(); }, 1},
+        {"a solid added to the line", [&] { guide.AddComponent<engine::SphereCollider>().radius = 0.5f; }, 2},
+        {"the mesh freed",
+         [&] {
+             engine::Object::Destroy(zone.GetComponent<engine::MeshRenderer>());
+             engine_->Step();
+         },
+         1},
+        {"the line moved under the trigger keeps its solid",
+         [&] { guide.transform().SetParent(&zone.transform()); }, 1},
+        {"its solid freed",
+         [&] {
+             engine::Object::Destroy(guide.GetComponent<engine::SphereCollider>());
+             engine_->Step();
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        window.Draw();
+        EXPECT_EQ(window.stats().shapes, before + c.more) << c.name;
+    }
     window.Close();
 }
 

@@ -5,11 +5,14 @@
 #include "game/ui/CinemaSketch.h"
 #include "game/GameTypes.h"
 #include "game/player/BuildingZone.h"
+#include "game/player/ItemGiver.h"
+#include "game/player/ItemReceiver.h"
 #include "game/state/CashStack.h"
 #include "game/ui/StationLabel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/level/EventSlot.h"
 #include "platform/level/PlatformTypes.h"
 #include "platform/window/WorldSketch.h"
 
@@ -125,6 +128,86 @@ TEST_F(CinemaSketchRegistry, DrawsWhatIsEnabledInTheLevelsOrder) {
         c.act(*this);
         EXPECT_EQ(Drawn(), c.drawn);
         EXPECT_EQ(CinemaSketch::JoinedCount(), c.joined);
+    }
+}
+
+// What a station shows of its receiver, giver and the stations a zone opens is looked up again only
+// when the station's tree changes; every change of the tree, and the switches and destructions that
+// leave it as it was, must show at the next collect.
+TEST_F(CinemaSketchRegistry, StationPartsFollowEveryChangeOfTheirTree) {
+    const auto receiver = [](GameObject& go, int current, int most) -> ItemReceiver& {
+        auto& r = go.AddComponent<ItemReceiver>();
+        r.curAmount = current;
+        r.maxAmount = most;
+        return r;
+    };
+    const auto child = [this](const std::string& name, const std::string& parent) -> GameObject& {
+        GameObject& go = Make(name);
+        go.transform().SetParent(&Object(parent).transform());
+        return go;
+    };
+    // Desk0's receiver is on a child; the zone opens a switched-off corner with one station.
+    receiver(child("Tray", "Desk0"), 1, 4);
+    GameObject& corner = Make("Corner");
+    corner.SetActive(false);
+    child("Stand", "Corner").AddComponent<StationLabel>().displayName = "Stand";
+    engine::EventSlot::PersistentCall opens;
+    opens.target = corner.handle();
+    opens.arg.kind = engine::ArgKind::Bool;
+    opens.arg.b = true;
+    Object("Zone").GetComponent<BuildingZone>()->OnBuilt.AddPersistentCall(opens);
+    engine_.Step();
+
+    // Notes of Desk0 and Desk1, then the faint stations.
+    const auto shown = [] {
+        engine::WorldSketch sketch;
+        CinemaSketch::Collect(sketch);
+        std::string out;
+        for (const auto& station : sketch.stations)
+            if (station.label == "Desk0" || station.label == "Desk1")
+                out += station.label + "=" + station.note + " ";
+        for (const auto& station : sketch.stations)
+            if (station.faint) out += "faint:" + station.label + " ";
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::string shown;
+    };
+    ItemReceiver* second = nullptr;
+    const Case cases[] = {
+        {"as built", [] {}, "Desk0=1/4 Desk1= faint:Stand "},
+        {"a deeper receiver added after a first look",
+         [&] { second = &receiver(child("Shelf", "Desk0"), 3, 6); }, "Desk0=1/4 Desk1= faint:Stand "},
+        {"the first receiver's object switched off", [&] { Object("Tray").SetActive(false); },
+         "Desk0=3/6 Desk1= faint:Stand "},
+        {"switched on again", [&] { Object("Tray").SetActive(true); }, "Desk0=1/4 Desk1= faint:Stand "},
+        {"the first receiver on its way out, before the engine frees it",
+         [&] { engine::Object::Destroy(Object("Tray").GetComponent<ItemReceiver>()); },
+         "Desk0=3/6 Desk1= faint:Stand "},
+        {"and freed", [&] { engine_.Step(); }, "Desk0=3/6 Desk1= faint:Stand "},
+        {"its object moved to another station",
+         [&] { Object("Shelf").transform().SetParent(&Object("Desk1").transform()); },
+         "Desk0= Desk1=3/6 faint:Stand "},
+        {"a giver joins the station itself",
+         [&] {
+             auto& giver = Object("Desk0").AddComponent<ItemGiver>();
+             giver.curAmount = 2;
+             giver.maxAmount = 8;
+         },
+         "Desk0=2/8 Desk1=3/6 faint:Stand "},
+        {"the receiver's stock changes", [&] { second->curAmount = 5; }, "Desk0=2/8 Desk1=5/6 faint:Stand "},
+        {"a station added to what the zone opens",
+         [&] { child("Kiosk", "Stand").AddComponent<StationLabel>().displayName = "Kiosk"; },
+         "Desk0=2/8 Desk1=5/6 faint:Stand faint:Kiosk "},
+        {"a station taken out of it", [&] { Object("Stand").transform().SetParent(nullptr); },
+         "Desk0=2/8 Desk1=5/6 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(shown(), c.shown);
     }
 }
 
