@@ -58,7 +58,7 @@ engine::Sequence GC_Pass_Manager::TargetCheckRoutine(float interval) {
             co_await engine::Seconds(interval);
         else
             co_await engine::NextFrame(); // a zero interval still waits a frame between checks
-        if (!GCDataCurrent) break; // the season ended meanwhile
+        if (!GCDataCurrent) break;        // the season ended meanwhile
         engine::Debug::Log(kTag + "Checking for reachable scene points...");
         CurrentTargetScenePoints = ReachableTargets();
         if (!CurrentTargetScenePoints.empty()) {
@@ -117,9 +117,11 @@ void GC_Pass_Manager::CreateTarget() {
     engine::Debug::Log(kTag + "CreateTarget() called. EventName = " + eventName +
                        ", PlayerPosition = " + (player ? Position(player->position()) : std::string("null")));
     CurrentTargetScenePoints = ReachableTargets();
-    const GC_TargetScenePoint* nearest = CurrentTargetScenePoints.empty() ? nullptr : CurrentTargetScenePoints.front().get();
+    const GC_TargetScenePoint* nearest =
+        CurrentTargetScenePoints.empty() ? nullptr : CurrentTargetScenePoints.front().get();
     if (!nearest) {
-        engine::Debug::LogWarning(kTag + "CreateTarget(): No reachable scene points found for tag '" + eventName + "'.");
+        engine::Debug::LogWarning(kTag + "CreateTarget(): No reachable scene points found for tag '" +
+                                  eventName + "'.");
         return;
     }
     engine::Transform* first = nearest->HiddenObjectSpawnPlace();
@@ -135,7 +137,8 @@ void GC_Pass_Manager::CreateTarget() {
         engine::Debug::LogError(kTag + "CreateTarget(): event " + eventName + " has no target template.");
         return;
     }
-    engine::GameObject* group = engine::Instantiate(*groupTemplate, hit.position, engine::Quaternion::identity, first);
+    engine::GameObject* group =
+        engine::Instantiate(*groupTemplate, hit.position, engine::Quaternion::identity, first);
     if (!group) return;
     if (GC_TargetController* controller = group->GetComponent<GC_TargetController>())
         controller->Init(this, _canvas.get());
@@ -144,8 +147,8 @@ void GC_Pass_Manager::CreateTarget() {
                                 " has no GC_TargetController.");
     group->transform().SetLocalPosition(engine::Vector3::zero);
     _targetInstance = engine::Ref<engine::GameObject>(group);
-    engine::Debug::Log(kTag + "Target instantiated and initialized. InstanceID = " +
-                       std::to_string(group->GetInstanceID()));
+    engine::Debug::Log(
+        kTag + "Target instantiated and initialized. InstanceID = " + std::to_string(group->GetInstanceID()));
 }
 
 void GC_Pass_Manager::EndCycle() {
@@ -153,8 +156,8 @@ void GC_Pass_Manager::EndCycle() {
     engine::Debug::Log(kTag + "EndCycle() called. CurrentTargetInstance = " +
                        (group ? std::to_string(group->GetInstanceID()) : std::string("null")));
     if (group) {
-        engine::Debug::Log(kTag + "Destroying existing target with InstanceID = " +
-                           std::to_string(group->GetInstanceID()));
+        engine::Debug::Log(
+            kTag + "Destroying existing target with InstanceID = " + std::to_string(group->GetInstanceID()));
         if (GC_TargetController* controller = group->GetComponent<GC_TargetController>())
             controller->Destroy();
         else
@@ -188,7 +191,8 @@ void GC_Pass_Manager::SetVisualsEnabled(bool enabled) {
     if (engine::GameObject* held = _interactionItemInstance.get())
         if (GC_Item* item = held->GetComponent<GC_Item>()) item->SetActive(enabled);
     const PlayerController* player = GetPlayerController();
-    CharacterReferences* avatar = player && player->myCharRef ? player->myCharRef.get() : CharacterReferences::instance.get();
+    CharacterReferences* avatar =
+        player && player->myCharRef ? player->myCharRef.get() : CharacterReferences::instance.get();
     const GC_Data* data = GCDataCurrent.get();
     if (avatar && data) avatar->SetEventItem(data->eventName, enabled);
 }
@@ -212,8 +216,9 @@ void GC_Pass_Manager::CreateInteractionItem() {
     if (!itemTemplate) return;
     const GC_Player_Item_Holder* holder = _gcPlayerItemHolder.get();
     if (!holder) {
-        engine::Debug::LogWarning("[GC_Player_Item_Holder] The pass manager has no player item holder; the event "
-                                  "item is not held.");
+        engine::Debug::LogWarning(
+            "[GC_Player_Item_Holder] The pass manager has no player item holder; the event "
+            "item is not held.");
         return;
     }
     engine::Transform* place = holder->PlayerItemPlaceByEventName(data->eventName);
@@ -236,9 +241,11 @@ std::vector<engine::Ref<GC_TargetScenePoint>> GC_Pass_Manager::ReachableTargets(
     }
     if (const engine::Transform* player = PlayerTransform()) {
         const engine::Vector3 from = player->position();
-        std::stable_sort(places.begin(), places.end(), [&from](const GC_TargetScenePoint* a, const GC_TargetScenePoint* b) {
-            return (CentreOf(*a)->position() - from).sqrMagnitude() < (CentreOf(*b)->position() - from).sqrMagnitude();
-        });
+        std::stable_sort(places.begin(), places.end(),
+                         [&from](const GC_TargetScenePoint* a, const GC_TargetScenePoint* b) {
+                             return (CentreOf(*a)->position() - from).sqrMagnitude() <
+                                    (CentreOf(*b)->position() - from).sqrMagnitude();
+                         });
     }
     std::vector<engine::Ref<GC_TargetScenePoint>> out;
     out.reserve(places.size());

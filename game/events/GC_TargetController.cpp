@@ -76,8 +76,9 @@ void GC_TargetController::Unsubscribe(GC_TargetMove* runner) {
 }
 
 void GC_TargetController::HandleVisuals(GC_TargetMove* runner, bool inRange) {
-    const auto listed = std::find_if(_gcTargetMovesInRange.begin(), _gcTargetMovesInRange.end(),
-                                     [runner](const engine::Ref<GC_TargetMove>& r) { return r.get() == runner; });
+    const auto listed =
+        std::find_if(_gcTargetMovesInRange.begin(), _gcTargetMovesInRange.end(),
+                     [runner](const engine::Ref<GC_TargetMove>& r) { return r.get() == runner; });
     if (inRange && listed == _gcTargetMovesInRange.end()) _gcTargetMovesInRange.emplace_back(runner);
     if (!inRange && listed != _gcTargetMovesInRange.end()) _gcTargetMovesInRange.erase(listed);
 
@@ -95,15 +96,17 @@ void GC_TargetController::HandleVisuals(GC_TargetMove* runner, bool inRange) {
     if (noItemShown_ != noItem) {
         noItemShown_ = noItem;
         const PlayerController* player = _player.get();
-        if (Character_UI* widget = player ? player->playerUI.get() : nullptr) widget->NoItemImageStatus(noItem);
+        if (Character_UI* widget = player ? player->playerUI.get() : nullptr)
+            widget->NoItemImageStatus(noItem);
     }
 }
 
 void GC_TargetController::HandleEndCycle(GC_TargetMove* runner) {
     Unsubscribe(runner);
-    _gcTargetMoves.erase(std::remove_if(_gcTargetMoves.begin(), _gcTargetMoves.end(),
-                                        [runner](const engine::Ref<GC_TargetMove>& r) { return r.get() == runner; }),
-                         _gcTargetMoves.end());
+    _gcTargetMoves.erase(
+        std::remove_if(_gcTargetMoves.begin(), _gcTargetMoves.end(),
+                       [runner](const engine::Ref<GC_TargetMove>& r) { return r.get() == runner; }),
+        _gcTargetMoves.end());
     _gcTargetMovesInRange.erase(
         std::remove_if(_gcTargetMovesInRange.begin(), _gcTargetMovesInRange.end(),
                        [runner](const engine::Ref<GC_TargetMove>& r) { return r.get() == runner || !r; }),
@@ -115,7 +118,8 @@ void GC_TargetController::HandleEndCycle(GC_TargetMove* runner) {
         // The no-item marker belongs to this group's runners: it goes with them.
         if (noItemShown_ == true) {
             const PlayerController* player = _player.get();
-            if (Character_UI* widget = player ? player->playerUI.get() : nullptr) widget->NoItemImageStatus(false);
+            if (Character_UI* widget = player ? player->playerUI.get() : nullptr)
+                widget->NoItemImageStatus(false);
         }
         manager->EndCycle();
     }
@@ -129,12 +133,14 @@ bool GC_TargetController::TryAcquirePoint(const engine::Transform* previousPoint
             if (!slot.occupied && slot.point && slot.point.get() != previousPoint)
                 candidates.push_back(slot.point.get());
     } else {
-        const auto occupied = std::find_if(_pointsAvailability.begin(), _pointsAvailability.end(),
-                                           [](const PointAvailability& slot) { return slot.occupied && slot.point; });
+        const auto occupied =
+            std::find_if(_pointsAvailability.begin(), _pointsAvailability.end(),
+                         [](const PointAvailability& slot) { return slot.occupied && slot.point; });
         if (occupied == _pointsAvailability.end()) return false;
         const engine::Transform* place = occupied->point->parent();
         for (const PointAvailability& slot : _pointsAvailability)
-            if (!slot.occupied && slot.point && slot.point->parent() == place) candidates.push_back(slot.point.get());
+            if (!slot.occupied && slot.point && slot.point->parent() == place)
+                candidates.push_back(slot.point.get());
     }
     engine::Transform* chosen = SelectPoint(candidates, useFurthest);
     if (!chosen) return false;
@@ -147,7 +153,8 @@ bool GC_TargetController::TryAcquirePoint(const engine::Transform* previousPoint
 engine::Transform* GC_TargetController::SelectPoint(const std::vector<engine::Transform*>& points,
                                                     bool useFurthest) const {
     if (points.empty()) return nullptr;
-    if (!useFurthest) return points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))];
+    if (!useFurthest)
+        return points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))];
     const GC_Pass_Manager* manager = _gcManager.get();
     const engine::Transform* player = manager ? manager->PlayerTransform() : nullptr;
     if (!player) return points.front();

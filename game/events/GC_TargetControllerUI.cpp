@@ -45,5 +45,6 @@ void GC_TargetControllerUI::LateUpdate() {
     const CameraControl* rig = CameraControl::instance.get();
     const engine::Camera* camera = rig && rig->brainCamera ? rig->brainCamera.get() : engine::Camera::main();
     if (!camera) return;
-    transform().SetPosition(camera->WorldToScreenPoint(target->position() + engine::Vector3(0.0f, height, 0.0f)));
+    transform().SetPosition(
+        camera->WorldToScreenPoint(target->position() + engine::Vector3(0.0f, height, 0.0f)));
 }

@@ -111,7 +111,8 @@ void GC_TargetMove::HandleDistance(float deltaTime) {
     _isInRange = false;
     if (withinOuter) {
         engine::RaycastHit hit;
-        const bool blocked = engine::Physics::Linecast(from, to, hit, _obstacleMask) && !IsWithin(hit.transform(), player);
+        const bool blocked =
+            engine::Physics::Linecast(from, to, hit, _obstacleMask) && !IsWithin(hit.transform(), player);
         _isInRange = !blocked;
     }
     if (withinOuter)

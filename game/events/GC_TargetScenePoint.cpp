@@ -46,8 +46,9 @@ void GC_TargetScenePoint::ArrangePathScenePointsInSquare() {
             if (next == pathScenePoints.size()) return;
             engine::Transform* point = pathScenePoints[next++].get();
             if (!point) continue;
-            point->SetPosition(centre->position() + engine::Vector3(-2.0f + step * static_cast<float>(i), 0.0f,
-                                                                     -2.0f + step * static_cast<float>(j)));
+            point->SetPosition(centre->position() + engine::Vector3(-2.0f + step * static_cast<float>(i),
+                                                                    0.0f,
+                                                                    -2.0f + step * static_cast<float>(j)));
         }
     }
 }
