@@ -186,5 +186,7 @@ void GC_TargetController::ShowDisappearEffect(const engine::Vector3& at) const {
     const engine::GameObject* fx = _disappearFX.get();
     if (!fx) return;
     engine::GameObject* shown = engine::Instantiate(*fx, at, engine::Quaternion::identity, nullptr);
-    if (shown) engine::Object::Destroy(shown, kEffectSeconds);
+    if (!shown) return;
+    shown->SetActive(true); // the group keeps its copy switched off
+    engine::Object::Destroy(shown, kEffectSeconds);
 }
