@@ -204,6 +204,11 @@ void GC_TargetMove::SetNextDestination() {
     HeadFor(point->position());
 }
 
+void GC_TargetMove::OnDestroy() {
+    if (GC_TargetControllerUI* ui = _controllerUI.get()) engine::Object::Destroy(&ui->gameObject());
+    _controllerUI = {};
+}
+
 void GC_TargetMove::RemoveWithEffect() {
     if (GC_TargetControllerUI* ui = _controllerUI.get()) engine::Object::Destroy(&ui->gameObject());
     _controllerUI = {};

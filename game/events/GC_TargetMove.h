@@ -66,6 +66,8 @@ public:
     // the timers' random offsets (engine::Random).
     void Init(GC_TargetController* controller, GC_Pass_Manager* manager, engine::Canvas* canvas);
     void Update() override;
+    // However the runner goes (its group removed with the season, say), its bar on the canvas goes too.
+    void OnDestroy() override;
 
     // One frame's rules; Update runs them with the frame's time.
     void HandleDistance(float deltaTime);

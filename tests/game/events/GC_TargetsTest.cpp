@@ -360,6 +360,22 @@ TEST_F(TargetsTest, RunnersInRangeWithAnItemSwitchTheCircleAndTheHeldItem) {
     EXPECT_FALSE(ring.activeSelf());
 }
 
+TEST_F(TargetsTest, TheSeasonsEndRemovesTheGroupWithItsBarsTheCircleAndTheItem) {
+    Begin();
+    Run(5.0f);
+    ASSERT_NE(Group(), nullptr);
+    engine::Transform& canvas = Object("EventCanvas").transform();
+    EXPECT_EQ(canvas.childCount(), 3);
+    Pass().StopEvent();
+    world.engine.Step(kFrame);
+    EXPECT_EQ(canvas.childCount(), 0);
+    EXPECT_FALSE(Pass()._targetInstance);
+    EXPECT_FALSE(Pass()._interactionAreaInstance);
+    EXPECT_FALSE(Pass()._interactionItemInstance);
+    Run(12.0f); // no check or respawn outlives the season
+    EXPECT_EQ(Group(), nullptr);
+}
+
 TEST_F(TargetsTest, AHolderWithoutAPlaceForTheEventHoldsNoItem) {
     engine::LogCapture log;
     Begin({.runners = 1, .itemPlace = false});
