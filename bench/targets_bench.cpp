@@ -103,6 +103,7 @@ public:
             wall.AddComponent<engine::BoxCollider>().size = Vector3(1.5f, 2, 0.3f);
         }
         GameObject& cam = GameObject::Create("Camera");
+        cam.SetTag("MainCamera"); // the bars follow their runners through it
         cam.transform().SetPosition(Vector3(0, 30, -20));
         cam.transform().SetLocalEulerAngles(Vector3(55, 0, 0));
         cam.AddComponent<engine::Camera>();

@@ -1,5 +1,7 @@
 #include "game/ui/CinemaSketch.h"
 
+#include "game/events/GC_TargetControllerUI.h"
+#include "game/events/GC_TargetMove.h"
 #include "game/player/BuildingZone.h"
 #include "game/player/CarryObject.h"
 #include "game/player/CharacterReferences.h"
@@ -84,6 +86,11 @@ bool Describe(const StationLabel& label, engine::SketchStation& out) {
         pad && pad->loadTimer > 0.0f && pad->loadTime > 0.0f) {
         const float share = std::min(pad->loadTimer / pad->loadTime, 1.0f);
         out.note = std::to_string(static_cast<int>(share * 100.0f)) + "%";
+    }
+    // A runaway target shows how far its catch bar still has to go.
+    if (const auto* runner = go.GetComponent<GC_TargetMove>(); runner && runner->_controllerUI) {
+        const float left = std::clamp(runner->_controllerUI->Fill(), 0.0f, 1.0f);
+        out.note = std::to_string(static_cast<int>(std::lround(left * 100.0f))) + "%";
     }
     if (const auto* hall = go.GetComponent<CinemaHallController>()) {
         for (const auto& seat : hall->clientSeatingPositions) {
