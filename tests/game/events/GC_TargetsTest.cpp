@@ -11,7 +11,9 @@
 #include "game/events/GC_TargetMove.h"
 #include "game/events/GC_TargetScenePoint.h"
 #include "game/events/GC_TargetScenePointHolder.h"
+#include "game/player/PlayerController.h"
 #include "game/state/EconomicManager.h"
+#include "game/ui/Character_UI.h"
 #include "game/venue/CinemaHallsManager.h"
 #include "platform/core/Debug.h"
 #include "platform/level/TemplateLibrary.h"
@@ -374,6 +376,38 @@ TEST_F(TargetsTest, TheSeasonsEndRemovesTheGroupWithItsBarsTheCircleAndTheItem) 
     EXPECT_FALSE(Pass()._interactionItemInstance);
     Run(12.0f); // no check or respawn outlives the season
     EXPECT_EQ(Group(), nullptr);
+}
+
+TEST_F(TargetsTest, WithoutAnItemTheNoItemMarkerShowsWhileARunnerIsWithinTheOuterRadius) {
+    Begin({.runners = 1});
+    Run(5.0f);
+    ASSERT_NE(Group(), nullptr);
+    engine::GameObject& bubble = engine::GameObject::Create("Bubble");
+    engine::GameObject& marker = engine::GameObject::Create("NoItem", &bubble.transform());
+    marker.SetActive(false);
+    Character_UI& widget = bubble.AddComponent<Character_UI>();
+    widget._noItemImage = engine::Ref<engine::GameObject>(&marker);
+    engine::GameObject& body = engine::GameObject::Create("PlayerBody");
+    body.SetActive(false); // only its screen widget is wanted
+    PlayerController& player = body.AddComponent<PlayerController>();
+    player.playerUI = engine::Ref<Character_UI>(&widget);
+    Group()->_player = engine::Ref<PlayerController>(&player);
+
+    GC_TargetMove& runner = Runner(0);
+    struct Step {
+        float distance;
+        int items;
+        bool marker;
+    };
+    for (const Step& step :
+         {Step{3.0f, 0, true}, Step{6.0f, 0, false}, Step{3.0f, 1, false}, Step{3.0f, 0, true}}) {
+        SCOPED_TRACE(step.distance);
+        EconomicManager::TryTake(CurrencyType::item_alienattack, Balance(CurrencyType::item_alienattack));
+        GiveItems(step.items);
+        PlayerAt(runner.Body().position() + engine::Vector3(step.distance, 0, 0));
+        runner.HandleDistance(kFrame);
+        EXPECT_EQ(marker.activeSelf(), step.marker);
+    }
 }
 
 TEST_F(TargetsTest, AHolderWithoutAPlaceForTheEventHoldsNoItem) {
