@@ -205,7 +205,10 @@ void RegisterEventsTypes() {
     TypeRegistry::Component<GC_TargetScenePoint>("GC_TargetScenePoint")
         .Field("eventName", &GC_TargetScenePoint::eventName)
         .Field("targetScenePoint", &GC_TargetScenePoint::targetScenePoint)
-        .Field("pathScenePoints", &GC_TargetScenePoint::pathScenePoints);
+        .Field("pathScenePoints", &GC_TargetScenePoint::pathScenePoints)
+        .Method("ActivateVisuals", &GC_TargetScenePoint::ActivateVisuals)
+        .Method("DisableVisual", &GC_TargetScenePoint::DisableVisual)
+        .Method("ArrangePathScenePointsInSquare", &GC_TargetScenePoint::ArrangePathScenePointsInSquare);
     TypeRegistry::Component<BlockFilmFestivalIAPUI>("BlockFilmFestivalIAPUI")
         .Field("_rectTransform", &BlockFilmFestivalIAPUI::_rectTransform)
         .Field("_mainImage", &BlockFilmFestivalIAPUI::_mainImage);

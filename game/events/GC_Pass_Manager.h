@@ -250,6 +250,13 @@ public:
     std::vector<engine::Ref<GC_TargetScenePoint>> ReachableTargets() const;
     PlayerController* GetPlayerController() const;
     engine::Transform* PlayerTransform() const;
+    // The waiting target check and respawn (at most one of each runs).
+    engine::Sequence TargetCheckRoutine(float interval);
+    engine::Sequence RespawnRoutine(float delay);
+    engine::SequenceId targetCheck_{};
+    engine::SequenceId respawn_{};
+    bool targetCheckRunning_ = false;
+    bool respawnRunning_ = false;
 
     void LiveOpsStarted() const;
 

@@ -2,11 +2,17 @@
 
 #include "game/events/GC_Data.h"
 #include "game/events/GC_Data_Holder.h"
+#include "game/events/GC_InteractionArea.h"
 #include "game/events/GC_Manager.h"
 #include "game/events/GC_Pass_Manager.h"
 #include "game/events/GC_Pass_Slider.h"
 #include "game/events/GC_Pass_Tab.h"
 #include "game/events/GC_Pass_Tutorial.h"
+#include "game/events/GC_Player_Item_Holder.h"
+#include "game/events/GC_TargetController.h"
+#include "game/events/GC_TargetControllerUI.h"
+#include "game/events/GC_TargetMove.h"
+#include "game/events/GC_TargetScenePointHolder.h"
 #include "game/events/Leaderboard.h"
 #include "game/events/LeaderboardUI.h"
 #include "game/state/CurrencyData.h"
@@ -17,6 +23,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/level/TypeRegistry.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/present/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -177,6 +185,8 @@ void RegisterCollectiblesEventTypes() {
         .Method("FindBZWithEventTokens", &P::FindBZWithEventTokens)
         // runaway targets on the level
         .Field("_canvas", &P::_canvas)
+        .Field("_targetScenePointHolder", &P::_targetScenePointHolder)
+        .Field("_gcPlayerItemHolder", &P::_gcPlayerItemHolder)
         .Method("EnableVisuals", &P::EnableVisuals)
         .Method("DisableVisuals", &P::DisableVisuals)
         // developer buttons
@@ -187,4 +197,39 @@ void RegisterCollectiblesEventTypes() {
         .Method("CollectUnclaimedRewards", &P::CollectUnclaimedRewards)
         .Method("CheckTask", &P::CheckTask);
     TypeRegistry::Component<GC_Manager>("GC_Manager");
+
+    // runaway targets: groups, runners, bars, the catch circle, the held item and its places
+    TypeRegistry::Component<GC_TargetScenePointHolder>("GC_TargetScenePointHolder");
+    TypeRegistry::Component<GC_TargetController>("GC_TargetController")
+        .Field("_appearFX", &GC_TargetController::_appearFX)
+        .Field("_disappearFX", &GC_TargetController::_disappearFX)
+        .Field("_gcTargetMoves", &GC_TargetController::_gcTargetMoves)
+        .Method("Destroy", &GC_TargetController::Destroy);
+    TypeRegistry::Component<GC_TargetMove>("GC_TargetMove")
+        .Field("_isLeader", &GC_TargetMove::_isLeader)
+        .Field("_controllerUIPrefab", &GC_TargetMove::_controllerUIPrefab)
+        .Field("_obstacleMask", &GC_TargetMove::_obstacleMask)
+        .Field("agent", &GC_TargetMove::agent)
+        .Field("agentTransform", &GC_TargetMove::agentTransform)
+        .Field("curAnimator", &GC_TargetMove::curAnimator)
+        .Field("_agentSpeed", &GC_TargetMove::_agentSpeed)
+        .Field("IsThrowing", &GC_TargetMove::IsThrowing)
+        .Field("Speed", &GC_TargetMove::Speed);
+    TypeRegistry::Component<GC_TargetControllerUI>("GC_TargetControllerUI")
+        .Field("_resultFillImage", &GC_TargetControllerUI::_resultFillImage)
+        .Field("_hitAnim", &GC_TargetControllerUI::_hitAnim)
+        .Field("_hitValueText", &GC_TargetControllerUI::_hitValueText)
+        .Field("height", &GC_TargetControllerUI::height);
+    TypeRegistry::Component<GC_InteractionArea>("GC_InteractionArea")
+        .Field("visualCircle", &GC_InteractionArea::visualCircle)
+        .Field("circleAnimator", &GC_InteractionArea::circleAnimator)
+        .Field("closeSeconds", &GC_InteractionArea::closeSeconds)
+        .Method("_DeactivateInAnimationEvent", &GC_InteractionArea::_DeactivateInAnimationEvent);
+    TypeRegistry::Component<GC_Item>("GC_Item").Field("_visuals", &GC_Item::_visuals);
+    TypeRegistry::Component<GC_Player_Item_Place>("GC_Player_Item_Place")
+        .Field("eventName", &GC_Player_Item_Place::eventName)
+        .Field("playerItemPlace", &GC_Player_Item_Place::playerItemPlace);
+    TypeRegistry::Component<GC_Player_Item_Holder>("GC_Player_Item_Holder")
+        .Field("_playerItemPlaces", &GC_Player_Item_Holder::_playerItemPlaces)
+        .Method("SetPointsToList", &GC_Player_Item_Holder::SetPointsToList);
 }

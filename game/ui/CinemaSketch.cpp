@@ -1,5 +1,7 @@
 #include "game/ui/CinemaSketch.h"
 
+#include "game/events/GC_TargetControllerUI.h"
+#include "game/events/GC_TargetMove.h"
 #include "game/player/BuildingZone.h"
 #include "game/player/CarryObject.h"
 #include "game/player/CharacterReferences.h"
@@ -101,6 +103,7 @@ struct StationParts {
     std::vector<ItemGiver*> givers;
     std::vector<SkinTrigger*> pads;
     std::vector<CinemaHallController*> halls;
+    std::vector<GC_TargetMove*> runners;
     std::vector<ItemReceiver*> receivers; // the subtree's, inactive ones too, depth first
 
     void Refresh(const GameObject& go) {
@@ -110,6 +113,7 @@ struct StationParts {
         go.GetComponents(givers);
         go.GetComponents(pads);
         go.GetComponents(halls);
+        go.GetComponents(runners);
         go.GetComponentsInChildren(receivers, true);
         key = now;
         known = true;
@@ -142,6 +146,11 @@ bool Describe(const StationParts& parts, engine::SketchStation& out) {
     if (const auto* pad = FirstLive(parts.pads); pad && pad->loadTimer > 0.0f && pad->loadTime > 0.0f) {
         const float share = std::min(pad->loadTimer / pad->loadTime, 1.0f);
         out.note = std::to_string(static_cast<int>(share * 100.0f)) + "%";
+    }
+    // A runaway target shows how far its catch bar still has to go.
+    if (const auto* runner = FirstLive(parts.runners); runner && runner->_controllerUI) {
+        const float left = std::clamp(runner->_controllerUI->Fill(), 0.0f, 1.0f);
+        out.note = std::to_string(static_cast<int>(std::lround(left * 100.0f))) + "%";
     }
     if (const auto* hall = FirstLive(parts.halls)) {
         // Seats share a parent: its matrix once, not once per seat.
