@@ -218,7 +218,8 @@ void RegisterEventsTypes() {
     TypeRegistry::Component<GC_Reward_Holder>("GC_Reward_Holder")
         .Field("rewardIcon", &GC_Reward_Holder::rewardIcon)
         .Field("rewardText", &GC_Reward_Holder::rewardText)
-        .Field("projectile", &GC_Reward_Holder::projectile);
+        .Field("projectile", &GC_Reward_Holder::projectile)
+        .Method("ShowProjectiles", &GC_Reward_Holder::ShowProjectiles);
     RegisterDailyQuestTypes();
     RegisterBossTypes();
 }

@@ -1,6 +1,7 @@
 #include "game/events/GC_Pass_Manager.h"
 
 #include "game/events/GC_Data.h"
+#include "game/events/GC_Pass_Slider.h"
 #include "game/events/GC_Pass_Tab.h"
 #include "game/events/Leaderboard.h"
 #include "game/player/PlayerController.h"
@@ -269,7 +270,9 @@ bool GC_Pass_Manager::CheckAndUpdateLevel(bool debug) {
     ReportProgress();
     if (!debug && EconomicManager::TryTake(token, amount))
         Spend(token, amount, AnalyticsArg(TransactionSources::gcEvent));
+    UpdateSliderCoverPosition();
     UpdateTabsUi();
+    _ScrollToCurrentLevel();
     UpdateProgressDisplay();
     SaveResources();
     return true;
@@ -278,12 +281,26 @@ bool GC_Pass_Manager::CheckAndUpdateLevel(bool debug) {
 engine::Sequence GC_Pass_Manager::ProcessLevelUps(int initialTokens) {
     int tokens = initialTokens;
     while (GCDataCurrent && tokens >= GetTokensRequiredForLevel(_currentLevel)) {
+        const int required = GetTokensRequiredForLevel(_currentLevel);
+        if (GC_Pass_Slider* bar = _gcPassSliderLevel.get())
+            bar->SmoothUpdateSlider(static_cast<float>(required), 0.5f, nullptr);
         co_await engine::Seconds(0.5f); // the level bar fills to the requirement
         if (!CheckAndUpdateLevel(false)) break;
+        if (GC_Pass_Slider* bar = _gcPassSliderLevel.get()) {
+            GC_Pass_SliderData reset;
+            reset.maxProgress = GetTokensRequiredForLevel(_currentLevel);
+            reset.secondProgress = _currentLevel + 1;
+            bar->UpdateSlider(reset, 0.5f, nullptr);
+        }
         tokens = EconomicManager::GetBalanceByType(TokenType());
     }
-    if (tokens > 0) co_await engine::Seconds(0.5f); // the bar fills to what is left
+    if (tokens > 0) {
+        if (GC_Pass_Slider* bar = _gcPassSliderLevel.get())
+            bar->SmoothUpdateSlider(static_cast<float>(tokens), 0.5f, nullptr);
+        co_await engine::Seconds(0.5f); // the bar fills to what is left
+    }
     UpdateTabsUi();
+    _ScrollToCurrentLevel();
     if (tokens <= 0) SetRedSign(false);
 }
 
@@ -300,11 +317,15 @@ void GC_Pass_Manager::UpdatePartsProgressDisplay(bool /*showPlayerSlider*/) {
     if (const CurrencyData* item = pass->item.get()) slider.secondSprite = item->ProjectileIcon();
     slider.currentProgress = EconomicManager::GetBalanceByType(PartType());
     slider.maxProgress = RequiredParts();
+    if (GC_Pass_Slider* bar = _gcPassSliderParts.get()) bar->Init(slider);
     OnPartsCountChanged.Invoke(slider);
 }
 
 void GC_Pass_Manager::UpdateProgressDisplay() {
-    // The level bar's "max" look belongs to the pass screens.
+    const GC_Data* data = GCDataCurrent.get();
+    const GC_Data_Pass* pass = data ? data->GCDataPass() : nullptr;
+    if (!pass || _currentLevel + 1 != pass->GetLevelCount()) return;
+    if (GC_Pass_Slider* bar = _gcPassSliderLevel.get()) bar->SetMax();
 }
 
 void GC_Pass_Manager::SaveResources() const {
@@ -331,6 +352,7 @@ void GC_Pass_Manager::LoadResources() {
                                 std::to_string(tokens) + " is negative; 0 is used");
     }
     cumulativeTokens = std::max(tokens, 0);
+    InitLevelSlider();
 }
 
 // ---- lifecycle ----

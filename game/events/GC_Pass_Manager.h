@@ -191,6 +191,9 @@ public:
     void _ScrollToCurrentLevel();
     void UnlockPaidTabs();
     void DelayUnlockPaidTabs();
+    // The level bar at the season start: TOKEN icon, the pass's level back sprite, 0 of the
+    // current level's cost, number L + 1.
+    void InitLevelSlider();
 
     // ---- windows: preview, tutorial, pass, premium offer (GC_Pass_Manager_Windows.cpp) ----
     engine::Ref<engine::GameObject> _gcEventPanel;

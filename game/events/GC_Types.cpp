@@ -15,6 +15,8 @@
 #include "game/events/GC_TargetScenePointHolder.h"
 #include "game/events/Leaderboard.h"
 #include "game/events/LeaderboardUI.h"
+#include "game/events/ScrollToCurrentItem.h"
+#include "game/events/SliderCoverController.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/RemoteControlGenericCollectables.h"
 #include "game/ui/ButtonVASK.h"
@@ -30,6 +32,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 void RegisterCollectiblesEventTypes() {
@@ -107,12 +111,28 @@ void RegisterCollectiblesEventTypes() {
     TypeRegistry::Asset<GC_Data_Holder>("GC_Data_Holder").Field("_gcDatas", &GC_Data_Holder::_gcDatas);
 
     TypeRegistry::Component<GC_Pass_Button>("GC_Pass_Button")
-        .Field("_rewardButton", &GC_Pass_Button::_rewardButton);
+        .Field("_rewardCountText", &GC_Pass_Button::_rewardCountText)
+        .Field("_rewardImage", &GC_Pass_Button::_rewardImage)
+        .Field("_rewardButton", &GC_Pass_Button::_rewardButton)
+        .Field("_gcPassManager", &GC_Pass_Button::_gcPassManager);
     TypeRegistry::Component<GC_Pass_Tab>("GC_Pass_Tab")
         .Field("_level", &GC_Pass_Tab::_level)
+        .Field("_levelText", &GC_Pass_Tab::_levelText)
         .Field("_gcPassButtonFree", &GC_Pass_Tab::_gcPassButtonFree)
         .Field("_gcPassButtonPaid", &GC_Pass_Tab::_gcPassButtonPaid)
-        .Field("paid", &GC_Pass_Tab::paid);
+        .Field("_gcPassManager", &GC_Pass_Tab::_gcPassManager)
+        .Field("isRewardCollectedFree", &GC_Pass_Tab::isRewardCollectedFree)
+        .Field("isRewardCollectedPaid", &GC_Pass_Tab::isRewardCollectedPaid)
+        .Field("lockSpritePaid", &GC_Pass_Tab::lockSpritePaid)
+        .Field("lockSpriteTab", &GC_Pass_Tab::lockSpriteTab)
+        .Field("rewardCollectedMarkFree", &GC_Pass_Tab::rewardCollectedMarkFree)
+        .Field("edgeSprite", &GC_Pass_Tab::edgeSprite)
+        .Field("yellowVertLine", &GC_Pass_Tab::yellowVertLine)
+        .Field("rewardCollectedMarkPaid", &GC_Pass_Tab::rewardCollectedMarkPaid)
+        .Field("_freeRewardKey", &GC_Pass_Tab::_freeRewardKey)
+        .Field("_paidRewardKey", &GC_Pass_Tab::_paidRewardKey)
+        .Field("paid", &GC_Pass_Tab::paid)
+        .Field("_rectTransform", &GC_Pass_Tab::_rectTransform);
     TypeRegistry::Component<Leaderboard>("Leaderboard")
         .Field("ScoresAdjustRate", &Leaderboard::ScoresAdjustRate)
         .Field("StepSize", &Leaderboard::StepSize)
@@ -157,6 +177,7 @@ void RegisterCollectiblesEventTypes() {
         .Field("_gcPassSliderLevel", &P::_gcPassSliderLevel)
         .Field("_gcPassSliderParts", &P::_gcPassSliderParts)
         .Field("_gcPassTutorial", &P::_gcPassTutorial)
+        .Field("_scrollToCurrentItem", &P::_scrollToCurrentItem)
         .Method("UnlockPaidTabs", &P::UnlockPaidTabs)
         .Method("DelayUnlockPaidTabs", &P::DelayUnlockPaidTabs)
         // windows: preview, tutorial, pass, premium offer
@@ -232,4 +253,39 @@ void RegisterCollectiblesEventTypes() {
     TypeRegistry::Component<GC_Player_Item_Holder>("GC_Player_Item_Holder")
         .Field("_playerItemPlaces", &GC_Player_Item_Holder::_playerItemPlaces)
         .Method("SetPointsToList", &GC_Player_Item_Holder::SetPointsToList);
+
+    // pass window widgets: bars, tutorial pages, cover, scroll
+    TypeRegistry::Component<GC_Pass_Slider>("GC_Pass_Slider")
+        .Field("_imageFirst", &GC_Pass_Slider::_imageFirst)
+        .Field("_imageSecond", &GC_Pass_Slider::_imageSecond)
+        .Field("_slider", &GC_Pass_Slider::_slider)
+        .Field("_progressText", &GC_Pass_Slider::_progressText)
+        .Field("_secondText", &GC_Pass_Slider::_secondText)
+        .Field("_newlyCreatedItemAnim", &GC_Pass_Slider::_newlyCreatedItemAnim)
+        .Field("_newlyCreatedItemText", &GC_Pass_Slider::_newlyCreatedItemText)
+        .Method("SetMax", &GC_Pass_Slider::SetMax);
+    TypeRegistry::Component<GC_Pass_Tutorial_Tab>("GC_Pass_Tutorial_Tab")
+        .Field("_tabImage", &GC_Pass_Tutorial_Tab::_tabImage)
+        .Field("_arrowImage", &GC_Pass_Tutorial_Tab::_arrowImage)
+        .Field("_descriptionText", &GC_Pass_Tutorial_Tab::_descriptionText)
+        .Field("_arrow", &GC_Pass_Tutorial_Tab::_arrow);
+    TypeRegistry::Component<GC_Tutorial_FreeRewardHolder>("GC_Tutorial_FreeRewardHolder")
+        .Field("_giftIconRect", &GC_Tutorial_FreeRewardHolder::_giftIconRect)
+        .Field("_currencyImage", &GC_Tutorial_FreeRewardHolder::_currencyImage)
+        .Field("_currencyAmountText", &GC_Tutorial_FreeRewardHolder::_currencyAmountText)
+        .Field("_okButtonHolder", &GC_Tutorial_FreeRewardHolder::_okButtonHolder);
+    TypeRegistry::Component<GC_Pass_Tutorial>("GC_Pass_Tutorial")
+        .Field("_tabTemplate", &GC_Pass_Tutorial::_tabTemplate)
+        .Field("_tabParent", &GC_Pass_Tutorial::_tabParent)
+        .Field("_gcTutorialFreeRewardHolder", &GC_Pass_Tutorial::_gcTutorialFreeRewardHolder);
+    TypeRegistry::Component<SliderCoverController>("SliderCoverController")
+        .Field("coverSlider", &SliderCoverController::coverSlider)
+        .Field("content", &SliderCoverController::content)
+        .Field("totalItems", &SliderCoverController::totalItems)
+        .Field("itemsToCover", &SliderCoverController::itemsToCover)
+        .Field("itemHeight", &SliderCoverController::itemHeight)
+        .Method("Init", &SliderCoverController::Init);
+    TypeRegistry::Component<ScrollToCurrentItem>("ScrollToCurrentItem")
+        .Field("battlePass", &ScrollToCurrentItem::battlePass)
+        .Field("cachedWait", &ScrollToCurrentItem::cachedWait);
 }

@@ -1,0 +1,63 @@
+// The shipped pass window and tutorial in every cinema: a forced season builds one tab per pass
+// level into the window's list, the tutorial's pages and gift, and the level bar.
+
+#include "tests/game/shipped/ShippedGame.h"
+
+#include "game/events/GC_Data.h"
+#include "game/events/GC_Pass_Manager.h"
+#include "game/events/GC_Pass_Slider.h"
+#include "game/events/GC_Pass_Tab.h"
+#include "game/events/GC_Pass_Tutorial.h"
+#include "game/state/RemoteControlGenericCollectables.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+using shippedtest::ShippedGame;
+
+namespace {
+
+class ShippedPassWindow : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedPassWindow, AForcedSeasonFillsTheWindowAndTheTutorial) {
+    engine::LogCapture log;
+    ShippedGame game;
+    game.EnterFirstCinema();
+    for (RemoteControlGenericCollectables* remote :
+         engine::AssetDatabase::All<RemoteControlGenericCollectables>())
+        remote->IsForceEnableEvent = true;
+    if (std::string(GetParam()) != "Level_1") {
+        engine::SceneManager::LoadScene(GetParam());
+        game.engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == GetParam(); },
+                             60 * 4);
+        game.engine.RunRealSeconds(1.0f);
+    }
+    ASSERT_TRUE(GC_Pass_Manager::instance);
+    GC_Pass_Manager& pass = *GC_Pass_Manager::instance;
+    pass.Init();
+    game.engine.RunRealSeconds(2.5f);
+    ASSERT_TRUE(pass._eventStarted);
+    const GC_Data_Pass& data = *pass.GCDataCurrent->GCDataPass();
+
+    ASSERT_EQ(static_cast<int>(pass._gcPassTabs.size()), data.GetLevelCount());
+    EXPECT_EQ(pass._gcPassTabParent->childCount(), data.GetLevelCount() + 2); // the cover and the edge too
+    EXPECT_EQ(pass._gcPassTabs.back()->_levelText->text, std::to_string(data.GetLevelCount()));
+    EXPECT_TRUE(pass._gcPassTabs.front()->edgeSprite->activeSelf());
+    EXPECT_TRUE(pass.edgeForFirstLvl->activeSelf());
+    ASSERT_TRUE(pass._gcPassSliderLevel && pass._gcPassSliderLevel->_slider);
+    EXPECT_EQ(pass._gcPassSliderLevel->_slider->maxValue(),
+              static_cast<float>(data.coreList.front().neededTokens));
+    EXPECT_EQ(pass._gcPassSliderLevel->_secondText->text, "1");
+
+    ASSERT_TRUE(pass._gcPassTutorial);
+    const GC_Pass_Tutorial& tutorial = *pass._gcPassTutorial;
+    EXPECT_EQ(tutorial.Pages().size(), pass.GCDataCurrent->GCDataTutorial()->TutorialFlow().size());
+    EXPECT_NE(tutorial.Pages().front()->_descriptionText->text, "");
+    EXPECT_EQ(tutorial._gcTutorialFreeRewardHolder->_currencyAmountText->text, "+1");
+    for (const auto& e : log.Entries())
+        EXPECT_NE(e.type, engine::LogType::Error) << e.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPassWindow, ::testing::Values("Level_1", "Level_2", "Level_3"));
+
+} // namespace
