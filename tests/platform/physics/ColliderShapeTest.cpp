@@ -107,7 +107,9 @@ TEST(PhysicsBroadPhaseTest, ReportsEveryOverlappingPairOnceLikeAFullSearch) {
             mask.push_back(filtered ? static_cast<uint32_t>(Random::Range(0, 16)) : 0xFFFFFFFFu);
             grid.Add(boxes.back(), movable.back(), category.back(), mask.back());
         }
-        auto meet = [&](int a, int b) { return (category[a] & mask[b]) != 0 && (category[b] & mask[a]) != 0; };
+        auto meet = [&](int a, int b) {
+            return (category[a] & mask[b]) != 0 && (category[b] & mask[a]) != 0;
+        };
         std::set<std::pair<int, int>> expected;
         for (int a = 0; a < 300; ++a) {
             for (int b = a + 1; b < 300; ++b) {
