@@ -29,9 +29,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
     }
     // A replacement (e.g. a UI rect transform) takes over the hierarchy links of the old one.
     if (transform_) {
-        t->localPosition_ = transform_->localPosition_;
-        t->localRotation_ = transform_->localRotation_;
-        t->localScale_ = transform_->localScale_;
+        t->SetLocalPosition(transform_->localPosition_);
+        t->SetLocalRotation(transform_->localRotation_);
+        t->SetLocalScale(transform_->localScale_);
         Transform* parent = transform_->parent_;
         int sibling = parent ? transform_->GetSiblingIndex() : 0;
         std::vector<Transform*> children = transform_->children_;

@@ -31,12 +31,37 @@ Transform::~Transform() {
     }
 }
 
-// The world values walk up the parents in a loop: run-time hierarchies have no depth limit.
+Transform::WorldKey Transform::CurrentWorldKey() const {
+    WorldKey key;
+    const Transform* t = this;
+    for (;; t = t->parent_) {
+        key.versions += t->localVersion_;
+        if (!t->parent_) break;
+    }
+    key.stamp = t->stamp_;
+    return key;
+}
+
+// The world values walk up the parents in a loop: run-time hierarchies have no depth limit. The
+// product is built from this object up, always in that order, so a kept matrix is bit for bit
+// the one a new walk would give.
 Matrix4x4 Transform::localToWorldMatrix() const {
+    const WorldKey key = CurrentWorldKey();
+    if (key == worldKey_) return world_;
     Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     for (const Transform* t = parent_; t; t = t->parent_)
         m = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_) * m;
+    world_ = m;
+    worldKey_ = key;
     return m;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const WorldKey key = CurrentWorldKey();
+    if (key == inverseKey_) return worldInverse_;
+    worldInverse_ = localToWorldMatrix().inverse();
+    inverseKey_ = key;
+    return worldInverse_;
 }
 
 Vector3 Transform::position() const {
@@ -45,6 +70,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
+    ++localVersion_;
 }
 
 Quaternion Transform::rotation() const {
@@ -56,6 +82,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    ++localVersion_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -90,7 +117,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     Quaternion r = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self) {
-        localRotation_ = localRotation_ * r;
+        SetLocalRotation(localRotation_ * r);
     } else {
         SetRotation(r * rotation());
     }
@@ -150,8 +177,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one;
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                              safeDiv(worldScale.z, parentScale.z));
+        SetLocalScale(Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                              safeDiv(worldScale.z, parentScale.z)));
     }
     if (go.inWorld_ && go.world_ && wasActive != go.activeInHierarchy())
         go.world_->OnActiveChanged(go, wasActive);

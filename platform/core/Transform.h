@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a parent hierarchy with ordered children. Always the first
-// component of its object. World values are derived from the parent chain on demand.
+// component of its object. World values are derived from the parent chain on demand; the world
+// matrix and its inverse are kept until the chain changes (see WorldKey).
 
 #include "platform/core/Component.h"
 #include "platform/math/Matrix4x4.h"
@@ -18,13 +19,22 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        ++localVersion_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        ++localVersion_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        ++localVersion_;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -42,7 +52,7 @@ public:
     void SetForward(const Vector3& direction);
 
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
@@ -90,12 +100,25 @@ private:
     friend class GameObject;
     void DetachFromParent();
 
+    // What the world matrix was computed from: the root's hierarchy stamp (new on every link
+    // change in the tree) and the sum of the local versions up the chain (each local change adds
+    // one, so on an unchanged chain the sum only grows). Equal keys mean the same inputs.
+    struct WorldKey {
+        uint64_t stamp = 0; // 0: nothing kept
+        uint64_t versions = 0;
+        bool operator==(const WorldKey&) const = default;
+    };
+    WorldKey CurrentWorldKey() const;
+
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
+    uint64_t localVersion_ = 0; // one more on every write of the three above
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t stamp_; // meaningful on roots
+    mutable WorldKey worldKey_, inverseKey_;
+    mutable Matrix4x4 world_, worldInverse_;
 };
 
 } // namespace engine

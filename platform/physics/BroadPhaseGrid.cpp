@@ -17,6 +17,8 @@ void BroadPhaseGrid::Reset() {
     max_.clear();
     movable_.clear();
     oversized_.clear();
+    category_.clear();
+    mask_.clear();
     cells_.clear();
     bigProxies_.clear();
 }
@@ -36,12 +38,14 @@ uint32_t BroadPhaseGrid::Bucket(uint64_t key) const {
     return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bucketBits_));
 }
 
-int BroadPhaseGrid::Add(const Bounds& box, bool movable) {
+int BroadPhaseGrid::Add(const Bounds& box, bool movable, uint32_t category, uint32_t mask) {
     const int proxy = proxyCount();
     const Vector3 lo = box.min(), hi = box.max();
     min_.push_back(lo);
     max_.push_back(hi);
     movable_.push_back(movable ? 1 : 0);
+    category_.push_back(category);
+    mask_.push_back(mask);
     const int x0 = CellOf(lo.x), x1 = CellOf(hi.x);
     const int z0 = CellOf(lo.z), z1 = CellOf(hi.z);
     const int64_t cells = (int64_t(x1) - x0 + 1) * (int64_t(z1) - z0 + 1);
@@ -53,7 +57,7 @@ int BroadPhaseGrid::Add(const Bounds& box, bool movable) {
     oversized_.push_back(0);
     for (int x = x0; x <= x1; ++x) {
         for (int z = z0; z <= z1; ++z)
-            cells_.push_back(CellEntry{Key(x, z), proxy});
+            cells_.push_back(CellEntry{Key(x, z), proxy, movable ? 1u : 0u, category, mask});
     }
     return proxy;
 }

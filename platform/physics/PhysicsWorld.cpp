@@ -264,7 +264,8 @@ void PhysicsWorld::FindContacts() {
     for (int slot = 0; slot < static_cast<int>(entries_.size()); ++slot) {
         const Entry& e = entries_[slot];
         if (!e.usable) continue;
-        grid_.Add(e.shape.aabb, e.body != nullptr);
+        // Layers first: visitors that ignore each other never reach the pair test.
+        grid_.Add(e.shape.aabb, e.body != nullptr, uint32_t(1) << e.layer, collides_[e.layer]);
         proxySlots_.push_back(slot);
     }
     found_.clear();

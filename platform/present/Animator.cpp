@@ -61,14 +61,16 @@ void Animator::DeclareParameters() {
                               "': a declared parameter has no name; skipped");
             continue;
         }
-        Param& param = params_[StringToHash(p.name)];
+        const int id = StringToHash(p.name);
+        Param* found = Lookup(id);
+        Param& param = found ? *found : Create(id);
         param.name = p.name;
         param.type = p.type;
         param.declared = true;
         param.defaults = p;
     }
     // Values of every parameter back to its default.
-    for (auto& [id, param] : params_) {
+    for (Param& param : params_) {
         param.f = param.declared ? param.defaults.defaultFloat : 0.0f;
         param.i = param.declared ? param.defaults.defaultInt : 0;
         param.b = param.declared && param.type == AnimatorControllerParameterType::Bool
@@ -77,20 +79,41 @@ void Animator::DeclareParameters() {
     }
 }
 
+int Animator::IndexOf(int id) const {
+    if (lastFound_ < paramIds_.size() && paramIds_[lastFound_] == id) return static_cast<int>(lastFound_);
+    for (size_t i = 0; i < paramIds_.size(); ++i) {
+        if (paramIds_[i] == id) {
+            lastFound_ = i;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 const Animator::Param* Animator::Find(int id) const {
-    auto it = params_.find(id);
-    return it == params_.end() ? nullptr : &it->second;
+    const int i = IndexOf(id);
+    return i < 0 ? nullptr : &params_[static_cast<size_t>(i)];
+}
+
+Animator::Param* Animator::Lookup(int id) {
+    const int i = IndexOf(id);
+    return i < 0 ? nullptr : &params_[static_cast<size_t>(i)];
+}
+
+Animator::Param& Animator::Create(int id) {
+    paramIds_.push_back(id);
+    return params_.emplace_back();
 }
 
 Animator::Param* Animator::Writable(int id, AnimatorControllerParameterType type, const std::string* name) {
-    auto it = params_.find(id);
-    if (it == params_.end()) {
-        Param& created = params_[id];
+    Param* found = Lookup(id);
+    if (!found) {
+        Param& created = Create(id);
         created.type = type;
         if (name) created.name = *name;
         return &created;
     }
-    Param& param = it->second;
+    Param& param = *found;
     if (param.name.empty() && name) param.name = *name;
     if (param.type != type) {
         const std::string label = param.name.empty() ? "#" + std::to_string(id) : "'" + param.name + "'";
@@ -138,10 +161,10 @@ bool Animator::IsTriggerSet(int id) const {
 }
 
 bool Animator::ConsumeTrigger(int id) {
-    auto it = params_.find(id);
-    if (it == params_.end() || it->second.type != AnimatorControllerParameterType::Trigger) return false;
-    const bool was = it->second.b;
-    it->second.b = false;
+    Param* p = Lookup(id);
+    if (!p || p->type != AnimatorControllerParameterType::Trigger) return false;
+    const bool was = p->b;
+    p->b = false;
     return was;
 }
 
@@ -155,7 +178,7 @@ bool Animator::HasParameter(const std::string& name, AnimatorControllerParameter
 }
 
 void Animator::ClearTriggers() {
-    for (auto& [id, param] : params_) {
+    for (Param& param : params_) {
         if (param.type == AnimatorControllerParameterType::Trigger) param.b = false;
     }
 }

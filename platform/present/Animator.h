@@ -122,12 +122,21 @@ private:
     // The parameter to write, created with `type` when missing; null (warning logged) on a kind mismatch.
     Param* Writable(int id, AnimatorControllerParameterType type, const std::string* name);
     const Param* Find(int id) const;
+    // Index of the parameter of `id` in params_, or -1.
+    int IndexOf(int id) const;
+    // The parameter of `id`, or null; valid until a parameter is created.
+    Param* Lookup(int id);
+    Param& Create(int id);
     void DeclareParameters();
     void EnterState(int layer, const std::string& name, int hash);
     const std::string* StateNameOf(int hash) const;
     void ClearTriggers();
 
-    std::map<int, Param> params_;
+    // Parameters by id, side by side: an animator has a handful, and a short scan of ids set every
+    // frame (a walk speed) costs less than a tree. `lastFound_` skips even the scan on a repeat.
+    std::vector<int> paramIds_;
+    std::vector<Param> params_;
+    mutable size_t lastFound_ = 0;
     std::map<int, LayerState> layers_; // layers that played a state; layer 0 starts in the entry state
 };
 

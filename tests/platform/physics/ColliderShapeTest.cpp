@@ -82,13 +82,16 @@ TEST(PhysicsShapeTest, ScaleStretchesBoxesAndGrowsSpheresByTheLargestAxis) {
 }
 
 // The grid must report exactly the pairs a full search finds, once each, whatever the cells.
-// Static boxes never pair with each other.
+// Static boxes never pair with each other; odd rounds give the boxes layer filters (one-sided
+// ones included, so both directions of the test count).
 TEST(PhysicsBroadPhaseTest, ReportsEveryOverlappingPairOnceLikeAFullSearch) {
     Random::Seed(2024);
     for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
         BroadPhaseGrid grid(round == 3 ? 0.5f : 4.0f);
         std::vector<Bounds> boxes;
         std::vector<bool> movable;
+        std::vector<uint32_t> category, mask;
         for (int i = 0; i < 300; ++i) {
             const Vector3 c(Random::Range(-40.0f, 40.0f), Random::Range(-3.0f, 3.0f),
                             Random::Range(-40.0f, 40.0f));
@@ -99,12 +102,19 @@ TEST(PhysicsBroadPhaseTest, ReportsEveryOverlappingPairOnceLikeAFullSearch) {
             if (i % 7 == 0) centre.x = std::round(c.x / 4.0f) * 4.0f + size.x * 0.5f;
             boxes.push_back(Bounds(centre, size));
             movable.push_back(i % 3 != 1);
-            grid.Add(boxes.back(), movable.back());
+            const bool filtered = round % 2 == 1;
+            category.push_back(filtered ? 1u << (i % 4) : 0xFFFFFFFFu);
+            mask.push_back(filtered ? static_cast<uint32_t>(Random::Range(0, 16)) : 0xFFFFFFFFu);
+            grid.Add(boxes.back(), movable.back(), category.back(), mask.back());
         }
+        auto meet = [&](int a, int b) {
+            return (category[a] & mask[b]) != 0 && (category[b] & mask[a]) != 0;
+        };
         std::set<std::pair<int, int>> expected;
         for (int a = 0; a < 300; ++a) {
             for (int b = a + 1; b < 300; ++b) {
-                if ((movable[a] || movable[b]) && (a + b) % 5 != 0 && boxes[a].Intersects(boxes[b])) {
+                if ((movable[a] || movable[b]) && (a + b) % 5 != 0 && meet(a, b) &&
+                    boxes[a].Intersects(boxes[b])) {
                     expected.insert({a, b});
                 }
             }

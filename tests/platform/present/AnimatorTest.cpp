@@ -48,6 +48,29 @@ TEST_F(AnimatorTest, ParametersReadBackByNameAndByHash) {
     EXPECT_FALSE(a.GetBool("Missing"));
 }
 
+// Frame after frame a walker sets its speed between other writes; each write and read must reach
+// its own parameter, also when a new one is created between two reads of an older one.
+TEST_F(AnimatorTest, InterleavedWritesReachTheirOwnParameters) {
+    Animator& a = Make();
+    for (int frame = 1; frame <= 3; ++frame) {
+        a.SetFloat("Speed", 0.5f * static_cast<float>(frame));
+        EXPECT_EQ(a.GetFloat("Speed"), 0.5f * static_cast<float>(frame));
+        a.SetBool("Carry", frame % 2 == 1);
+        a.SetInteger("Seat" + std::to_string(frame), frame);
+        EXPECT_EQ(a.GetFloat("Speed"), 0.5f * static_cast<float>(frame));
+        EXPECT_EQ(a.GetBool("Carry"), frame % 2 == 1);
+        a.SetTrigger("hit");
+        EXPECT_TRUE(a.ConsumeTrigger("hit"));
+        EXPECT_FALSE(a.IsTriggerSet("hit"));
+    }
+    for (int seat = 1; seat <= 3; ++seat)
+        EXPECT_EQ(a.GetInteger("Seat" + std::to_string(seat)), seat);
+    EXPECT_EQ(a.parameterCount(), 6);
+    a.Rebind();
+    EXPECT_EQ(a.GetFloat("Speed"), 0.0f);
+    EXPECT_EQ(a.GetInteger("Seat3"), 0);
+}
+
 TEST_F(AnimatorTest, AParameterKeepsItsKind) {
     struct Case {
         const char* what;
