@@ -532,6 +532,8 @@ void GC_Pass_Manager::ApplyReward(GC_Reward* reward, int rewardLevel, bool isPai
                                           reward->InterpolateCount(), currency->type, cumulativeTokens,
                                           _currentLevel, rewardLevel, isPaid);
         Income(currency->type, reward->InterpolateCount(), AnalyticsArg(TransactionSources::gcEvent));
+        // The claim key is written at once; the balance must not lag behind it.
+        SaveResources();
     }
     if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx(sound->bonus);
     if (GUIManager* gui = GUIManager::instance.get()) gui->CheckHaptic();

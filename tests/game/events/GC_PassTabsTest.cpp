@@ -342,9 +342,10 @@ TEST_F(PassTabsTest, AClaimedRewardStaysClaimedWhenTheWindowIsBuiltAgain) {
     EnterWindow({"Alien"});
     Pass().CheckAndUpdateLevel(true);
     FreeButton(Tab(0)).onClick.Invoke();
+    const int gems = Balance(CurrencyType::gems);
 
     EnterWindow({"Alien"}); // the next level start builds the window anew
-    const int gems = Balance(CurrencyType::gems);
+    EXPECT_EQ(Balance(CurrencyType::gems), gems) << "the claimed reward is kept with its claim key";
     ASSERT_EQ(Pass()._gcPassTabs.size(), 3u);
     EXPECT_TRUE(Tab(0).isRewardCollectedFree);
     EXPECT_TRUE(Shown(Tab(0).rewardCollectedMarkFree));
