@@ -1,6 +1,7 @@
 #include "game/events/GC_Pass_Manager.h"
 
 #include "game/events/GC_Data.h"
+#include "game/events/GC_Pass_Slider.h"
 #include "game/events/GC_Pass_Tab.h"
 #include "game/events/Leaderboard.h"
 #include "game/player/PlayerController.h"
@@ -16,6 +17,7 @@
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Locale.h"
+#include "game/ui/ProjectilesUI.h"
 #include "game/ui/TabButton.h"
 #include "game/venue/CelebrityWorkController.h"
 #include "platform/core/Debug.h"
@@ -64,13 +66,14 @@ void GC_Pass_Manager::Start() {
 }
 
 void GC_Pass_Manager::OnDisable() {
-    // The last-offer notice of the pop-ups is left with the pass screens.
+    StopReopenNotice();
 }
 
 void GC_Pass_Manager::OnDestroy() {
     if (TaskUIManager* tasks = taskListenerOwner_.get())
         tasks->OnTaskNumberChanged.RemoveListener(taskListener_);
     taskListener_ = 0;
+    StopTabNotice();
 }
 
 void GC_Pass_Manager::OneShotTaskCheck() {
@@ -331,6 +334,19 @@ void GC_Pass_Manager::LoadResources() {
                                 std::to_string(tokens) + " is negative; 0 is used");
     }
     cumulativeTokens = std::max(tokens, 0);
+    if (GC_Pass_Slider* bar = _gcPassSliderLevel.get(); bar && pass) {
+        GC_Pass_SliderData level;
+        if (const CurrencyData* token = pass->token.get()) level.firstSprite = token->ProjectileIcon();
+        level.secondSprite = pass->levelBackSprite;
+        level.maxProgress = GetTokensRequiredForLevel(_currentLevel);
+        level.secondProgress = _currentLevel + 1;
+        level.isLastValue = pass->IsLastLevel(_currentLevel);
+        bar->Init(level);
+    }
+    InitOverlayUI();
+    InitAllWindow();
+    UpdateProgressDisplay();
+    UpdatePartsProgressDisplay();
 }
 
 // ---- lifecycle ----
@@ -437,7 +453,10 @@ void GC_Pass_Manager::StopEvent() {
     DestroyObject(_interactionAreaInstance);
     DestroyObject(_targetInstance);
     DestroyObject(_interactionItemInstance);
-    if (CurrencyUI* counter = _currencyUI.get()) engine::Object::Destroy(&counter->gameObject());
+    if (CurrencyUI* counter = _currencyUI.get()) {
+        if (ProjectilesUI* icons = ProjectilesUI::Instance.get()) icons->RemoveCurrencyUI(counter->CurrencyUITransform());
+        engine::Object::Destroy(&counter->gameObject());
+    }
     _currencyUI = {};
     StopRespawn();
     if (CurrencyDataManager* currencies = CurrencyDataManager::instance.get()) currencies->ClearEventShop();
