@@ -10,10 +10,14 @@ namespace {
 
 const char* NameOf(DiscountBlockPosition position) {
     switch (position) {
-    case DiscountBlockPosition::First: return "First";
-    case DiscountBlockPosition::Second: return "Second";
-    case DiscountBlockPosition::Third: return "Third";
-    case DiscountBlockPosition::Fourth: return "Fourth";
+    case DiscountBlockPosition::First:
+        return "First";
+    case DiscountBlockPosition::Second:
+        return "Second";
+    case DiscountBlockPosition::Third:
+        return "Third";
+    case DiscountBlockPosition::Fourth:
+        return "Fourth";
     }
     return "First";
 }
@@ -27,8 +31,9 @@ void GC_Discount_Block_Controller::Init() {
 
 void GC_Discount_Block_Controller::ShowOnly(size_t index) {
     if (index >= _buttons.size()) {
-        engine::Debug::LogWarning("[GC_Discount_Block_Controller] " + gameObject().name() + " has no button " +
-                                  std::to_string(index) + "; the full-price button is shown");
+        engine::Debug::LogWarning("[GC_Discount_Block_Controller] " + gameObject().name() +
+                                  " has no button " + std::to_string(index) +
+                                  "; the full-price button is shown");
         index = 0;
     }
     for (size_t i = 0; i < _buttons.size(); ++i)
@@ -43,8 +48,8 @@ void GC_Discount_Block_Controller::ApplyDiscountUI() {
     if (_buttons.size() == 1) {
         const std::string& name = gameObject().name();
         if (name.find("Clone") != std::string::npos)
-            engine::Debug::Log("<color=red>[GC_Discount_Block_Controller] Object name contains Clone: " + name +
-                               "</color>");
+            engine::Debug::Log(
+                "<color=red>[GC_Discount_Block_Controller] Object name contains Clone: " + name + "</color>");
         ApplyWithoutDiscountUI();
         return;
     }

@@ -26,5 +26,6 @@ void GC_Manager::AddToken() {
 }
 
 void GC_Manager::AddPart() {
-    if (GC_Pass_Manager* pass = GCPassManager()) pass->AddPart(10, AnalyticsArg(TransactionSources::UI), false);
+    if (GC_Pass_Manager* pass = GCPassManager())
+        pass->AddPart(10, AnalyticsArg(TransactionSources::UI), false);
 }

@@ -115,13 +115,15 @@ void GC_Pass_Manager::SubscribeWindowNotices() {
 }
 
 void GC_Pass_Manager::StopReopenNotice() {
-    if (PopUpManager* popUps = reopenNoticeOwner_.get()) popUps->OnLastOffferShow.RemoveListener(reopenNoticeListener_);
+    if (PopUpManager* popUps = reopenNoticeOwner_.get())
+        popUps->OnLastOffferShow.RemoveListener(reopenNoticeListener_);
     reopenNoticeOwner_ = {};
     reopenNoticeListener_ = 0;
 }
 
 void GC_Pass_Manager::StopTabNotice() {
-    if (TabsSystem::TabController* tabs = tabNoticeOwner_.get()) tabs->OnTabSelected.RemoveListener(tabNoticeListener_);
+    if (TabsSystem::TabController* tabs = tabNoticeOwner_.get())
+        tabs->OnTabSelected.RemoveListener(tabNoticeListener_);
     tabNoticeOwner_ = {};
     tabNoticeListener_ = 0;
 }
@@ -134,21 +136,23 @@ void GC_Pass_Manager::InitOverlayUI() {
     if (!_currencyUI) {
         if (CurrencyUI* counter = currencies->CreateNewGCCurrencyUI(item)) {
             _currencyUI = engine::Ref<CurrencyUI>(counter);
-            if (ProjectilesUI* icons = ProjectilesUI::Instance.get()) icons->AddCurrencyUI(counter->CurrencyUITransform());
+            if (ProjectilesUI* icons = ProjectilesUI::Instance.get())
+                icons->AddCurrencyUI(counter->CurrencyUITransform());
         }
     }
     CurrencyUI* counter = _currencyUI.get();
     engine::RectTransform* flightTarget = counter ? counter->RectTransform() : nullptr;
     const GC_Data_Shop* shop = data->GCDataShop();
     if (!_blockExchangeUI && shop) {
-        if (BlockExchangeUI* block =
-                currencies->CreateNewShopUI(item, flightTarget, shop->ExchangePairs(), shop->ShopExchangeTitleLocalId())) {
+        if (BlockExchangeUI* block = currencies->CreateNewShopUI(item, flightTarget, shop->ExchangePairs(),
+                                                                 shop->ShopExchangeTitleLocalId())) {
             _blockExchangeUI = engine::Ref<BlockExchangeUI>(block);
             ShowParent(block);
         }
     }
     if (counter && _blockExchangeUI)
-        counter->InitPlusButton(ParentRect(_blockExchangeUI.get()), ShopEnteredSources::AddGenericCollectibles_ButtonClick);
+        counter->InitPlusButton(ParentRect(_blockExchangeUI.get()),
+                                ShopEnteredSources::AddGenericCollectibles_ButtonClick);
     if (!_blockIapUI) {
         if (BlockIAPUI* block =
                 currencies->CreateNewIapUI(data, flightTarget, 20, shop ? shop->ShopIAPTitleLocalId() : 0)) {
@@ -213,7 +217,8 @@ void GC_Pass_Manager::_GetFirstPartsFromTutorial() {
     const GC_Tutorial_FreeRewardHolder* gift =
         _gcPassTutorial ? _gcPassTutorial->_gcTutorialFreeRewardHolder.get() : nullptr;
     if (ProjectilesUI* icons = ProjectilesUI::Instance.get())
-        icons->Show(ItemType(), gift ? gift->GiftIconRect() : nullptr, 1, nullptr, true, 1, false, -30.0f, true);
+        icons->Show(ItemType(), gift ? gift->GiftIconRect() : nullptr, 1, nullptr, true, 1, false, -30.0f,
+                    true);
     SetShown(_tutFreeRewardHolder, false);
     Invoke(&GC_Pass_Manager::ShowTutorialOkButton, 0.5f);
     BonusFeedback();
@@ -311,7 +316,8 @@ void GC_Pass_Manager::SetPass(bool isDiscount) {
     size_t index = isDiscount ? 1 : 0;
     if (index >= _buttonsClicks.size() || !_buttonsClicks[index]) {
         if (index == 1)
-            engine::Debug::LogWarning("GC_Pass_Manager: no discounted premium button; the full-price one is shown");
+            engine::Debug::LogWarning(
+                "GC_Pass_Manager: no discounted premium button; the full-price one is shown");
         index = 0;
     }
     ButtonVASK* button = index < _buttonsClicks.size() ? _buttonsClicks[index].get() : nullptr;
