@@ -454,7 +454,8 @@ void GC_Pass_Manager::StopEvent() {
     DestroyObject(_targetInstance);
     DestroyObject(_interactionItemInstance);
     if (CurrencyUI* counter = _currencyUI.get()) {
-        if (ProjectilesUI* icons = ProjectilesUI::Instance.get()) icons->RemoveCurrencyUI(counter->CurrencyUITransform());
+        if (ProjectilesUI* icons = ProjectilesUI::Instance.get())
+            icons->RemoveCurrencyUI(counter->CurrencyUITransform());
         engine::Object::Destroy(&counter->gameObject());
     }
     _currencyUI = {};

@@ -1,8 +1,8 @@
 #include "game/events/GC_Types.h"
 
-#include "game/events/GC_Data.h"
 #include "game/events/GC_BlockRightBig_Listener.h"
 #include "game/events/GC_CurrencyUI.h"
+#include "game/events/GC_Data.h"
 #include "game/events/GC_Data_Holder.h"
 #include "game/events/GC_Discount_Block_Controller.h"
 #include "game/events/GC_Manager.h"

@@ -371,7 +371,8 @@ void BuildingZone::SetEvents() {
     if (badge) {
         badge->gameObject().SetActive(_eventItemAmount > 0);
         const CurrencyData* item = data->ItemCurrency();
-        if (_eventItemAmount > 0) badge->SetHolder(item ? item->ProjectileIcon() : std::string(), _eventItemAmount);
+        if (_eventItemAmount > 0)
+            badge->SetHolder(item ? item->ProjectileIcon() : std::string(), _eventItemAmount);
     }
     isGcEventActive = true;
 }

@@ -7,6 +7,7 @@
 
 #include "../ui/KitEvents.h"
 #include "game/events/GC_Block_SoftBag_UI.h"
+#include "game/events/GC_CurrencyUI.h"
 #include "game/events/GC_Data_Pass.h"
 #include "game/events/GC_Discount_Block_Controller.h"
 #include "game/events/GC_Pass_Tab.h"
@@ -16,10 +17,12 @@
 #include "game/state/RemoteControlGenericCollectables.h"
 #include "game/ui/ButtonVASK.h"
 #include "game/ui/PopUpManager.h"
+#include "game/ui/ProjectilesUI.h"
 #include "game/ui/TabButton.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -27,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 using namespace gctest;
@@ -56,12 +61,30 @@ const char* kWindowObjects = R"(,
   {"id": "popUps", "name": "PopUps", "components": [{"type": "PopUpManager", "fields": {"startDelay": 0.5}}]},
   {"id": "tabs", "name": "PassTabs", "components": [{"type": "TabsSystem.TabController"}]}]})";
 
+// The counter's parent, the landing points of flying icons and the event shop's holders.
+const char* kShopFields = R"({"gcCurrencyUIPrefab": {"$template": "CurrencyCounterEvent"},
+  "blockExchangePrefab": {"$template": "BlockExchange"}, "blockIAPPrefab": {"$template": "BlockIAP"},
+  "currencyUIParent": {"$ref": "counters"}, "gcBlockExchangeDummy": {"$ref": "exchange"},
+  "gcBlockIAPDummy": {"$ref": "iap"}, )";
+const char* kShopObjects = R"(,
+  {"id": "flights", "name": "Flights", "components": [{"type": "ProjectilesUI"}]},
+  {"id": "counters", "name": "Counters"},
+  {"id": "exchange", "name": "ExchangeHolder", "active": false},
+  {"id": "iap", "name": "IapHolder", "active": false}]})";
+
 class WindowsTest : public PassTest {
 protected:
+    bool shopObjects = false; // the level also holds the counter and shop fixtures
     // Enters the fixture cinema with the window objects wired into its manager.
     void EnterWithWindows(const std::vector<std::string>& events) {
         std::string level = PassLevel(events, 0);
         level.replace(level.rfind("]}"), 2, kWindowObjects);
+        if (shopObjects) {
+            const std::string fields = R"("fields": {)";
+            level.replace(level.find(fields + R"("currencyDatas")"), fields.size(),
+                          R"("fields": )" + std::string(kShopFields));
+            level.replace(level.rfind("]}"), 2, kShopObjects);
+        }
         world.WriteLevel("Level_1", level);
         world.EnterLevel("Level_1");
         GC_Pass_Manager& pass = Pass();
@@ -258,6 +281,37 @@ TEST_F(WindowsTest, PassWindowAndItsTabsReportTheirAnalytics) {
     EXPECT_EQ(Popups("gcEventOffer_pass").front(), "open");
     EXPECT_EQ(Popups("gcEventOffer_pass").back(), "close");
     EXPECT_EQ(Popups("gcEventOffer_leaderboard").back(), "close");
+}
+
+TEST_F(WindowsTest, TheSeasonBuildsItsCounterAndShopBlocksOnceAndTheEndRemovesTheCounter) {
+    std::ifstream shop(engine::Files::DataPath() + "/assets/GC_Shop_AlienAttack.json");
+    Load(std::string(std::istreambuf_iterator<char>(shop), {}));
+    LoadEvent("Alien", "AlienAttack", kJanuary, R"(, "_gcDataShop": {"$asset": "GC_Shop_AlienAttack"})");
+    engine::PlayerPrefs::SetInt("GC_EVENT_AlienAttack_preview", 1);
+    shopObjects = true;
+    EnterWithWindows({"Alien"});
+    ASSERT_TRUE(Pass()._eventStarted);
+    const auto counters = [] { return Obj("Counters").transform().childCount(); };
+    ASSERT_EQ(counters(), 1);
+    CurrencyUI* counter = Pass()._currencyUI.get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_NE(dynamic_cast<GC_CurrencyUI*>(counter), nullptr); // the event counter template
+    EXPECT_EQ(counter->data.get(), engine::AssetDatabase::Find<GC_Data>("Alien")->ItemCurrency());
+    ProjectilesUI& icons = *Obj("Flights").GetComponent<ProjectilesUI>();
+    EXPECT_EQ(icons.FindTarget(CurrencyType::item_alienattack), counter->RectTransform());
+    EXPECT_TRUE(Shown("ExchangeHolder"));
+    EXPECT_TRUE(Shown("IapHolder"));
+    EXPECT_EQ(Obj("ExchangeHolder").transform().childCount(), 1);
+    EXPECT_EQ(Obj("IapHolder").transform().childCount(), 1);
+
+    Pass().InitOverlayUI(); // built once per season
+    EXPECT_EQ(counters(), 1);
+    EXPECT_EQ(Obj("ExchangeHolder").transform().childCount(), 1);
+
+    Pass().StopEvent();
+    Run(0.1f);
+    EXPECT_EQ(counters(), 0);
+    EXPECT_EQ(icons.FindTarget(CurrencyType::item_alienattack), nullptr);
 }
 
 // Closing the pass window: bought levels' untaken rewards once, premium ones with the key, and
