@@ -55,6 +55,7 @@ void BuildingZone::Start() {
     SetRewards();
     SetUI();
     if (TaskScript* task = myTask.get()) task->transform().SetPosition(transform().position());
+    if (dataReadyListener_ == 0) ListenToPass();
 }
 
 // ---- paying ----
@@ -317,6 +318,10 @@ void BuildingZone::Analytic_IncomeTransaction(CurrencyType currency, int count) 
 
 void BuildingZone::OnEnable() {
     CinemaSketch::Join(*this);
+    ListenToPass();
+}
+
+void BuildingZone::ListenToPass() {
     GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
     if (!pass) return;
     UnsubscribeEvents();
