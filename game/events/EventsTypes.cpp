@@ -213,8 +213,8 @@ void RegisterEventsTypes() {
         .Field("_rectTransform", &BlockFilmFestivalIAPUI::_rectTransform)
         .Field("_mainImage", &BlockFilmFestivalIAPUI::_mainImage);
     TypeRegistry::Component<GC_Block_SoftBag_UI>("GC_Block_SoftBag_UI")
-        .Field("amountText", &GC_Block_SoftBag_UI::amountText)
-        .Field("icon", &GC_Block_SoftBag_UI::icon);
+        .Field("_gcRewardAmountText", &GC_Block_SoftBag_UI::_gcRewardAmountText)
+        .Field("_gcRewardImage", &GC_Block_SoftBag_UI::_gcRewardImage);
     TypeRegistry::Component<GC_Reward_Holder>("GC_Reward_Holder")
         .Field("rewardIcon", &GC_Reward_Holder::rewardIcon)
         .Field("rewardText", &GC_Reward_Holder::rewardText)

@@ -8,8 +8,8 @@
 #include <string>
 
 void GC_Block_SoftBag_UI::Init(const GC_Data_Pass& gcDataPass) {
-    if (engine::Text* text = amountText.get())
+    if (engine::Text* text = _gcRewardAmountText.get())
         text->SetText("+" + std::to_string(gcDataPass.GetInterpolateSoftBagAmount()));
     const CurrencyData* item = gcDataPass.item.get();
-    if (engine::Image* image = icon.get(); image && item) image->sprite = item->GetIcon(1);
+    if (engine::Image* image = _gcRewardImage.get(); image && item) image->sprite = item->ProjectileIcon();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The cash-bag panel's collectibles-event block: "+n" event items with the item's icon. So far
-// only its filling; the rest of the event screens grow beside it.
+// The cash-bag panel's collectibles-event block: "+n" event items with the item's icon.
 
 #include "platform/core/Component.h"
 
@@ -12,9 +11,10 @@ struct GC_Data_Pass;
 
 class GC_Block_SoftBag_UI : public engine::Behaviour {
 public:
-    engine::Ref<engine::Text> amountText;
-    engine::Ref<engine::Image> icon;
+    // ---- level data ----
+    engine::Ref<engine::Text> _gcRewardAmountText;
+    engine::Ref<engine::Image> _gcRewardImage;
 
-    // "+" and the bag's item amount; the icon of the event's item currency.
+    // "+" and the bag's item amount; the projectile icon of the event's item currency.
     void Init(const GC_Data_Pass& gcDataPass);
 };

@@ -17,6 +17,7 @@
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Locale.h"
+#include "game/ui/ProjectilesUI.h"
 #include "game/ui/TabButton.h"
 #include "game/venue/CelebrityWorkController.h"
 #include "platform/core/Debug.h"
@@ -65,13 +66,14 @@ void GC_Pass_Manager::Start() {
 }
 
 void GC_Pass_Manager::OnDisable() {
-    // The last-offer notice of the pop-ups is left with the pass screens.
+    StopReopenNotice();
 }
 
 void GC_Pass_Manager::OnDestroy() {
     if (TaskUIManager* tasks = taskListenerOwner_.get())
         tasks->OnTaskNumberChanged.RemoveListener(taskListener_);
     taskListener_ = 0;
+    StopTabNotice();
 }
 
 void GC_Pass_Manager::OneShotTaskCheck() {
@@ -353,6 +355,10 @@ void GC_Pass_Manager::LoadResources() {
     }
     cumulativeTokens = std::max(tokens, 0);
     InitLevelSlider();
+    InitOverlayUI();
+    InitAllWindow();
+    UpdateProgressDisplay();
+    UpdatePartsProgressDisplay();
 }
 
 // ---- lifecycle ----
@@ -459,7 +465,11 @@ void GC_Pass_Manager::StopEvent() {
     DestroyObject(_interactionAreaInstance);
     DestroyObject(_targetInstance);
     DestroyObject(_interactionItemInstance);
-    if (CurrencyUI* counter = _currencyUI.get()) engine::Object::Destroy(&counter->gameObject());
+    if (CurrencyUI* counter = _currencyUI.get()) {
+        if (ProjectilesUI* icons = ProjectilesUI::Instance.get())
+            icons->RemoveCurrencyUI(counter->CurrencyUITransform());
+        engine::Object::Destroy(&counter->gameObject());
+    }
     _currencyUI = {};
     StopRespawn();
     if (CurrencyDataManager* currencies = CurrencyDataManager::instance.get()) currencies->ClearEventShop();

@@ -232,6 +232,19 @@ public:
     void RemoveBuyButton();
     void DelayRemoveBuyButton();
     void FindBZWithEventTokens();
+    // The current event's discount time has begun (false without an event).
+    bool IsDiscountTime() const;
+    // The tutorial's OK button, shown a moment after the gift is taken.
+    void ShowTutorialOkButton();
+    // The start sequence's subscriptions: OnTabSelected to the tab controller, _ReopenEventPanel
+    // to the pop-ups' last-offer notice. Each Stop... undoes one (no-op when not listening).
+    void SubscribeWindowNotices();
+    void StopReopenNotice();
+    void StopTabNotice();
+    engine::Ref<PopUpManager> reopenNoticeOwner_;
+    engine::ListenerId reopenNoticeListener_ = 0;
+    engine::Ref<TabsSystem::TabController> tabNoticeOwner_;
+    engine::ListenerId tabNoticeListener_ = 0;
 
     // ---- runaway targets on the level (GC_Pass_Manager_Targets.cpp) ----
     engine::Ref<engine::Canvas> _canvas; // handed to each target group

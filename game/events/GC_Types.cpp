@@ -1,7 +1,10 @@
 #include "game/events/GC_Types.h"
 
+#include "game/events/GC_BlockRightBig_Listener.h"
+#include "game/events/GC_CurrencyUI.h"
 #include "game/events/GC_Data.h"
 #include "game/events/GC_Data_Holder.h"
+#include "game/events/GC_Discount_Block_Controller.h"
 #include "game/events/GC_InteractionArea.h"
 #include "game/events/GC_Manager.h"
 #include "game/events/GC_Pass_Manager.h"
@@ -184,6 +187,7 @@ void RegisterCollectiblesEventTypes() {
         .Field("_gcEventPanel", &P::_gcEventPanel)
         .Field("_gcPassPreview", &P::_gcPassPreview)
         .Field("_buttonsClicks", &P::_buttonsClicks)
+        .Field("_popUpBlocks", &P::_popUpBlocks)
         .Field("_discountSign", &P::_discountSign)
         .Field("buyButton", &P::buyButton)
         .Field("crownSprite", &P::crownSprite)
@@ -204,6 +208,7 @@ void RegisterCollectiblesEventTypes() {
         .Method("OnTabSelected", &P::OnTabSelected)
         .Method("DelayRemoveBuyButton", &P::DelayRemoveBuyButton)
         .Method("FindBZWithEventTokens", &P::FindBZWithEventTokens)
+        .Method("RemoveBuyButton", &P::RemoveBuyButton)
         // runaway targets on the level
         .Field("_canvas", &P::_canvas)
         .Field("_targetScenePointHolder", &P::_targetScenePointHolder)
@@ -217,7 +222,6 @@ void RegisterCollectiblesEventTypes() {
         .Method("CheckAndUpdateLevelDebug", &P::CheckAndUpdateLevelDebug)
         .Method("CollectUnclaimedRewards", &P::CollectUnclaimedRewards)
         .Method("CheckTask", &P::CheckTask);
-    TypeRegistry::Component<GC_Manager>("GC_Manager");
 
     // runaway targets: groups, runners, bars, the catch circle, the held item and its places
     TypeRegistry::Component<GC_TargetScenePointHolder>("GC_TargetScenePointHolder");
@@ -288,4 +292,25 @@ void RegisterCollectiblesEventTypes() {
     TypeRegistry::Component<ScrollToCurrentItem>("ScrollToCurrentItem")
         .Field("battlePass", &ScrollToCurrentItem::battlePass)
         .Field("cachedWait", &ScrollToCurrentItem::cachedWait);
+
+    // windows: the event shop's blocks, the event counter and the scene hook's developer buttons
+    TypeRegistry::Enum<DiscountBlockPosition>("DiscountBlockPosition",
+                                              {{"First", 0}, {"Second", 1}, {"Third", 2}, {"Fourth", 3}});
+    TypeRegistry::Component<GC_Discount_Block_Controller>("GC_Discount_Block_Controller")
+        .Field("_block", &GC_Discount_Block_Controller::_block)
+        .Field("_buttons", &GC_Discount_Block_Controller::_buttons)
+        .Method("ApplyWithoutDiscountUI", &GC_Discount_Block_Controller::ApplyWithoutDiscountUI)
+        .Method("ApplyDiscountUI", &GC_Discount_Block_Controller::ApplyDiscountUI)
+        .Method("ApplyDiscountVidUI", &GC_Discount_Block_Controller::ApplyDiscountVidUI);
+    TypeRegistry::Component<GC_BlockRightBig_Listener>("GC_BlockRightBig_Listener")
+        .Field("_buttonVask", &GC_BlockRightBig_Listener::_buttonVask)
+        .Field("_mainImage", &GC_BlockRightBig_Listener::_mainImage);
+    TypeRegistry::Component<GC_CurrencyUI>("GC_CurrencyUI")
+        .Base<CurrencyUI>("CurrencyUI")
+        .Field("_gcPassSlider", &GC_CurrencyUI::_gcPassSlider);
+    TypeRegistry::Component<GC_Manager>("GC_Manager")
+        .Field("_gcPassManager", &GC_Manager::_gcPassManager)
+        .Method("AddItem", &GC_Manager::AddItem)
+        .Method("AddToken", &GC_Manager::AddToken)
+        .Method("AddPart", &GC_Manager::AddPart);
 }

@@ -229,8 +229,8 @@ void RegisterPrices() {
 // exist, must run first (the first registration of a name stays).
 void RegisterNeighbours() {
     TypeRegistry::Component<GC_BuildingZoneHolder>("GC_BuildingZoneHolder")
-        .Field("image", &GC_BuildingZoneHolder::image)
-        .Field("text", &GC_BuildingZoneHolder::text);
+        .Field("_itemImage", &GC_BuildingZoneHolder::_itemImage)
+        .Field("_itemCountText", &GC_BuildingZoneHolder::_itemCountText);
 }
 
 } // namespace

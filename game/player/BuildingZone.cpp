@@ -55,6 +55,7 @@ void BuildingZone::Start() {
     SetRewards();
     SetUI();
     if (TaskScript* task = myTask.get()) task->transform().SetPosition(transform().position());
+    if (dataReadyListener_ == 0) ListenToPass();
 }
 
 // ---- paying ----
@@ -317,6 +318,10 @@ void BuildingZone::Analytic_IncomeTransaction(CurrencyType currency, int count) 
 
 void BuildingZone::OnEnable() {
     CinemaSketch::Join(*this);
+    ListenToPass();
+}
+
+void BuildingZone::ListenToPass() {
     GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
     if (!pass) return;
     UnsubscribeEvents();
@@ -371,7 +376,8 @@ void BuildingZone::SetEvents() {
     if (badge) {
         badge->gameObject().SetActive(_eventItemAmount > 0);
         const CurrencyData* item = data->ItemCurrency();
-        if (_eventItemAmount > 0) badge->SetHolder(item ? item->GetIcon(0) : std::string(), _eventItemAmount);
+        if (_eventItemAmount > 0)
+            badge->SetHolder(item ? item->ProjectileIcon() : std::string(), _eventItemAmount);
     }
     isGcEventActive = true;
 }

@@ -248,6 +248,9 @@ private:
     void SetEvents();
     void SubscribeItems();
     void UnsubscribeEvents();
+    // Listens to the pass manager's event notices; a zone listed before the manager finds it
+    // only at its start.
+    void ListenToPass();
     void SetMoneygun(bool value);
     void CloseFinishOffer();
     int StageCount() const { return static_cast<int>(UpgradeObjects.size()); }

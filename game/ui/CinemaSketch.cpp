@@ -1,5 +1,6 @@
 #include "game/ui/CinemaSketch.h"
 
+#include "game/events/GC_BuildingZoneHolder.h"
 #include "game/events/GC_TargetControllerUI.h"
 #include "game/events/GC_TargetMove.h"
 #include "game/player/BuildingZone.h"
@@ -380,6 +381,12 @@ void Sketch(Joined& entry, engine::WorldSketch& sketch,
                             : 0.0f;
         out.locked = zone.isLocked;
         out.label = ZoneLabel(zone);
+        // The event badge: the items the build grants during a season.
+        if (const GC_BuildingZoneHolder* badge = zone._gcBuildingZoneHolder.get();
+            badge && badge->gameObject().activeInHierarchy()) {
+            const engine::Text* count = badge->_itemCountText.get();
+            if (count && !count->text.empty()) out.label += (out.label.empty() ? "+" : "  +") + count->text;
+        }
         sketch.zones.push_back(std::move(out));
         AddOpened(zone, entry.opened, sketch);
         break;

@@ -22,6 +22,6 @@ bool PopUpManager::CheckOffers() {
 }
 
 void PopUpManager::CheckStartOffers() {
-    CheckOffers();
+    if (!CheckOffers()) OnLastOffferShow.Invoke();
     OnStartOffersChecked.Invoke();
 }

@@ -4,6 +4,7 @@
 // type auto), then raises OnStartOffersChecked; the offer cycle grows here.
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/level/EventSlot.h"
 
 #include <vector>
@@ -19,6 +20,8 @@ public:
     std::vector<engine::Ref<PopUp>> popUps; // in priority order; empty entries are skipped
     float startDelay = 1.0f; // seconds of game time after the first run (the save loads at 0.5 s)
     engine::EventSlot OnStartOffersChecked;
+    // Raised when there is nothing more to open (the season pass reopens its preview then).
+    engine::Event<> OnLastOffferShow;
 
     void Awake() override;
     void Start() override;
