@@ -16,6 +16,7 @@
 #include "platform/level/SceneManager.h"
 #include "platform/level/TemplateLibrary.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/Clock.h"
 #include "platform/services/Files.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -44,6 +45,13 @@ public:
         (void)cleared;
         save = folder / saveName;
         std::filesystem::create_directories(save);
+        // The shipped calendar's events follow the date: a test that sets no date of its own plays
+        // on a fixed one outside every season, so its screens do not change with the day it runs.
+        if (!engine::Clock::IsFixed()) {
+            engine::Clock::SetFixed(
+                *engine::DateTime::FromParts(2026, 5, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+            pinnedClock_ = true;
+        }
         engine::Debug::SetEcho(false);
         engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
         engine::Files::SetPersistentDataPath(save.string());
@@ -65,6 +73,7 @@ public:
         engine::PlayerPrefs::Close();
         engine::PublisherKit::SetInstance(nullptr);
         engine::Debug::SetEcho(true);
+        if (pinnedClock_) engine::Clock::UseSystem();
     }
     // Runs until the first cinema has loaded its saved state. A new game's body choice is put
     // away unanswered (the body offered stays, the camera stays on the player) unless
@@ -123,6 +132,9 @@ public:
 
     engine::Engine engine;
     std::filesystem::path save;
+
+private:
+    bool pinnedClock_ = false;
 };
 
 // The first active object of that name; null when none is active.
