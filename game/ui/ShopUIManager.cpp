@@ -105,7 +105,25 @@ void ShopUIManager::ShopStatus(bool isActive) {
 void ShopUIManager::OpenWindow(bool checkStarterPack) {
     if (checkStarterPack) CheckStarterPack();
     if (engine::GameObject* window = shopUIHolder.get()) window->SetActive(true);
+    FitContent();
     if (engine::Animator* anim = shopUIAnim.get()) anim->Play("Pop");
+}
+
+void ShopUIManager::FitContent() {
+    const engine::ScrollRect* scroll = shopScrollRect.get();
+    engine::RectTransform* content = scroll ? scroll->content.get() : nullptr;
+    if (!content) return;
+    if (designedContentHeight_ < 0.0f) designedContentHeight_ = content->sizeDelta.y;
+    float lowest = 0.0f; // below the content's top edge, negative downwards
+    for (const engine::Transform* child : content->children()) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(child);
+        if (!rect || !rect->gameObject().activeSelf() || rect->anchorMin.y != 1.0f ||
+            rect->anchorMax.y != 1.0f)
+            continue;
+        lowest = std::min(lowest, rect->offsetMin().y);
+    }
+    content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                       std::max(designedContentHeight_, -lowest));
 }
 
 void ShopUIManager::MarkUnlockedIfButtonShows() {
@@ -118,6 +136,7 @@ void ShopUIManager::MarkUnlockedIfButtonShows() {
 void ShopUIManager::_OnNotEnoughGems() {
     ClickFeedback();
     if (engine::GameObject* window = shopUIHolder.get()) window->SetActive(true);
+    FitContent();
     ShopStatus(true);
     MarkUnlockedIfButtonShows();
     if (engine::Animator* anim = shopUIAnim.get()) anim->Play("Pop");

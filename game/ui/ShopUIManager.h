@@ -120,5 +120,9 @@ private:
     void OpenWindow(bool checkStarterPack);
     // Stores the unlock (not flushed) when the shop button shows.
     void MarkUnlockedIfButtonShows();
+    // The scrolled content as tall as its lowest shown top-anchored block, never below its
+    // height in the level data: blocks shown only during an event sit past the usual end.
+    void FitContent();
+    float designedContentHeight_ = -1.0f; // the content's height in the level data, once read
     engine::Sequence ScrollSequence(engine::Ref<engine::RectTransform> target);
 };

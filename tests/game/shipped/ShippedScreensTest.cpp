@@ -12,6 +12,8 @@
 #include "platform/core/World.h"
 #include "platform/level/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/game/shipped/ShippedGame.h"
 
@@ -67,6 +69,34 @@ TEST(ShippedScreens, TheShopShowsReadableBlocksAndBuysAPack) {
     EXPECT_EQ(EconomicManager::gemsAmount(), gems + 60);
     game.Click("ShopClose");
     EXPECT_FALSE(ShopUIManager::instance->shopUIHolder->activeSelf());
+}
+
+// The event blocks sit below the packs; while they show, the shop scrolls down to them.
+TEST(ShippedScreens, TheShopGrowsToTheEventBlocksWhileTheyShow) {
+    ShippedGame game("screens-shop-event");
+    game.EnterFirstCinema();
+    game.OpenShop();
+    engine::RectTransform* content = ShopUIManager::instance->shopScrollRect->content.get();
+    ASSERT_NE(content, nullptr);
+    const float designed = content->sizeDelta.y;
+    engine::GameObject* exchange = ShippedGame::Find("ShopEventExchangeBlock");
+    engine::GameObject* iap = ShippedGame::Find("ShopEventIapBlock");
+    ASSERT_TRUE(exchange && iap);
+    const auto* iapRect = dynamic_cast<const engine::RectTransform*>(&iap->transform());
+    ASSERT_NE(iapRect, nullptr);
+    ASSERT_LT(iapRect->offsetMin().y, -designed) << "the block lies past the usual end";
+
+    ShopUIManager::instance->_CloseShopUI();
+    exchange->SetActive(true);
+    iap->SetActive(true);
+    ShopUIManager::instance->_ShowShopUI();
+    EXPECT_FLOAT_EQ(content->sizeDelta.y, -iapRect->offsetMin().y);
+
+    ShopUIManager::instance->_CloseShopUI();
+    exchange->SetActive(false);
+    iap->SetActive(false);
+    ShopUIManager::instance->_ShowShopUI();
+    EXPECT_FLOAT_EQ(content->sizeDelta.y, designed) << "back to its own height after the event";
 }
 
 TEST(ShippedScreens, ACountersPlusButtonOpensTheShopAtItsBlock) {
