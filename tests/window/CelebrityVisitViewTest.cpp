@@ -38,22 +38,6 @@ class CelebrityVisitView : public windowtest::ShippedView {
 protected:
     void SetUp() override { Open("celebrity-window"); }
 
-    // Plays frame by frame, drawing every few frames, until `done` holds or `seconds` of game
-    // time have passed; the last frame is drawn.
-    bool PlayUntil(const std::function<bool()>& done, float seconds) {
-        const int frames = static_cast<int>(seconds * 60.0f);
-        for (int i = 0; i < frames; ++i) {
-            window_.PumpEvents();
-            game_->engine.Step();
-            if (i % 10 == 0) window_.Draw();
-            if (done()) {
-                window_.Draw();
-                return true;
-            }
-        }
-        window_.Draw();
-        return false;
-    }
     // Draws every few frames only; the fixture's own Play draws each one.
     void Play(float seconds) {
         PlayUntil([] { return false; }, seconds);

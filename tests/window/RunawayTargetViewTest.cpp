@@ -43,20 +43,6 @@ protected:
         engine::Clock::UseSystem();
         engine::Clock::UseMachineUtcOffset();
     }
-    bool PlayUntil(const std::function<bool()>& done, float seconds) {
-        const int frames = static_cast<int>(seconds * 60.0f);
-        for (int i = 0; i < frames; ++i) {
-            window_.PumpEvents();
-            game_->engine.Step();
-            if (i % 10 == 0) window_.Draw();
-            if (done()) {
-                window_.Draw();
-                return true;
-            }
-        }
-        window_.Draw();
-        return false;
-    }
     static GC_TargetController* Group() {
         const GC_Pass_Manager* pass = GC_Pass_Manager::instance.get();
         engine::GameObject* group = pass ? pass->_targetInstance.get() : nullptr;

@@ -48,6 +48,22 @@ protected:
             window_.Draw();
         }
     }
+    // Plays frame by frame, drawing every few frames, until `done` holds or `seconds` of game
+    // time have passed; the last frame is drawn. True when `done` held.
+    bool PlayUntil(const std::function<bool()>& done, float seconds) {
+        const int frames = static_cast<int>(seconds * 60.0f);
+        for (int i = 0; i < frames; ++i) {
+            window_.PumpEvents();
+            game_->engine.Step();
+            if (i % 10 == 0) window_.Draw();
+            if (done()) {
+                window_.Draw();
+                return true;
+            }
+        }
+        window_.Draw();
+        return false;
+    }
     bool Drawn(const std::string& text) const {
         const auto& texts = window_.drawnTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
