@@ -28,6 +28,8 @@
 #include "platform/services/Random.h"
 #include "platform/ui/Canvas.h"
 
+#include "bench/TimedSystems.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -37,27 +39,15 @@
 
 namespace {
 
+using benchtime::Clock;
+using benchtime::Seconds;
+using benchtime::TimedNavigation;
 using engine::GameObject;
 using engine::Vector3;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRunners = 8;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 120;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-class TimedNavigation : public engine::NavigationSystem {
-public:
-    void AfterUpdate() override {
-        const auto t0 = Clock::now();
-        engine::NavigationSystem::AfterUpdate();
-        spent += Clock::now() - t0;
-    }
-    Clock::duration spent{};
-};
 
 std::string GroupTemplate() {
     std::string list, runners;

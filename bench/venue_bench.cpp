@@ -26,6 +26,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Random.h"
 
+#include "bench/TimedSystems.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,30 +36,17 @@
 
 namespace {
 
+using benchtime::Clock;
+using benchtime::Seconds;
+using benchtime::TimedNavigation;
 using engine::GameObject;
 using engine::Vector3;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kVisitors = 120;
 constexpr int kDesks = 6;
 constexpr int kSlots = kVisitors / kDesks;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 60 * 40; // lines full and a steady flow out
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-// The engine's own systems, timed where the frame calls them.
-class TimedNavigation : public engine::NavigationSystem {
-public:
-    void AfterUpdate() override {
-        const auto t0 = Clock::now();
-        engine::NavigationSystem::AfterUpdate();
-        spent += Clock::now() - t0;
-    }
-    Clock::duration spent{};
-};
 
 class TimedPhysics : public engine::PhysicsWorld {
 public:

@@ -87,7 +87,7 @@ std::string Place(const std::string& id, float x, float z, int points) {
            id + R"("}, "pathScenePoints": [)" + list + "]}}]}" + children;
 }
 
-struct LevelSpec {
+struct FloorSetup {
     int runners = 3;
     bool pointsListed = true; // the places are in the hall registry from the start
     std::string floorArea = "Walkable";
@@ -96,17 +96,17 @@ struct LevelSpec {
 
 class TargetsTest : public PassTest {
 protected:
-    void Begin(const LevelSpec& spec = {}) {
-        AddTemplates(spec.runners);
+    void Begin(const FloorSetup& setup = {}) {
+        AddTemplates(setup.runners);
         LoadEvent("Alien", "AlienAttack", kJanuary,
                   R"(, "delayBeforeSpawnInSeconds": 5, "target": {"$template": "TgtGroup"},
                      "interactionArea": {"$template": "TgtCircle"}, "interactionItem": {"$template": "TgtItem"})");
         std::string level = PassLevel({"Alien"}, 0);
         level.resize(level.size() - 2); // reopen the object list
-        const std::string listed = spec.pointsListed ? R"({"$ref": "placeA"}, {"$ref": "placeB"})" : "";
+        const std::string listed = setup.pointsListed ? R"({"$ref": "placeA"}, {"$ref": "placeB"})" : "";
         level += R"(, {"id": "floor", "name": "Floor", "components": [{"type": "NavMeshFloor", "fields": {
               "size": [80, 0, 80], "area": ")" +
-                 spec.floorArea + R"("}}]},
+                 setup.floorArea + R"("}}]},
             {"id": "canvas", "name": "EventCanvas", "components": [{"type": "Canvas"}]},
             {"id": "holder", "name": "TargetPoints", "components": [{"type": "GC_TargetScenePointHolder"}]},
             {"id": "halls", "name": "Halls", "components": [{"type": "CinemaHallsManager", "fields": {
@@ -114,7 +114,7 @@ protected:
                  listed + R"(]}}]},
             {"id": "hands", "name": "Hands", "components": [{"type": "GC_Player_Item_Place", "fields": {
               "eventName": ")" +
-                 std::string(spec.itemPlace ? "AlienAttack" : "PopcornFights") +
+                 std::string(setup.itemPlace ? "AlienAttack" : "PopcornFights") +
                  R"(", "playerItemPlace": {"$ref": "hands"}}},
               {"type": "GC_Player_Item_Holder", "fields": {"_playerItemPlaces": [{"$ref": "hands"}]}}]})" +
                  Place("placeA", 6, 0, 3) + Place("placeB", -20, 15, 3) + "]}";
