@@ -2,6 +2,7 @@
 // Engine systems timed where the frame calls them, for benches that report their share.
 
 #include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <chrono>
 
@@ -18,6 +19,16 @@ public:
     void AfterUpdate() override {
         const auto t0 = Clock::now();
         engine::NavigationSystem::AfterUpdate();
+        spent += Clock::now() - t0;
+    }
+    Clock::duration spent{};
+};
+
+class TimedPhysics : public engine::PhysicsWorld {
+public:
+    void FixedStep() override {
+        const auto t0 = Clock::now();
+        engine::PhysicsWorld::FixedStep();
         spent += Clock::now() - t0;
     }
     Clock::duration spent{};

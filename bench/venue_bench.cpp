@@ -39,6 +39,7 @@ namespace {
 using benchtime::Clock;
 using benchtime::Seconds;
 using benchtime::TimedNavigation;
+using benchtime::TimedPhysics;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -47,16 +48,6 @@ constexpr int kDesks = 6;
 constexpr int kSlots = kVisitors / kDesks;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 60 * 40; // lines full and a steady flow out
-
-class TimedPhysics : public engine::PhysicsWorld {
-public:
-    void FixedStep() override {
-        const auto t0 = Clock::now();
-        engine::PhysicsWorld::FixedStep();
-        spent += Clock::now() - t0;
-    }
-    Clock::duration spent{};
-};
 
 class Venue {
 public:

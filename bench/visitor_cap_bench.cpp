@@ -16,6 +16,7 @@
 // the same medians in thread CPU time, steadier on a busy machine.
 
 #include "bench/ShippedBoot.h"
+#include "bench/TimedSystems.h"
 #include "game/venue/ClientAIController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -44,7 +45,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchtime::Clock;
+using benchtime::TimedPhysics;
 namespace fs = std::filesystem;
 
 constexpr float kFillSeconds = 120.0f;
@@ -83,17 +85,6 @@ double VisitorFingerprint() {
     }
     return static_cast<double>((hash >> 24) ^ (hash & 0xffffffu));
 }
-
-// The physics step, timed where the frame calls it.
-class TimedPhysics : public engine::PhysicsWorld {
-public:
-    void FixedStep() override {
-        const auto t0 = Clock::now();
-        engine::PhysicsWorld::FixedStep();
-        spent += Clock::now() - t0;
-    }
-    Clock::duration spent{};
-};
 
 // A copy of the shipped data whose Level_1 holds up to `cap` visitors.
 bool CopyDataWithCap(const fs::path& to, int cap) {
