@@ -222,4 +222,6 @@ void RegisterEventsTypes() {
         .Method("ShowProjectiles", &GC_Reward_Holder::ShowProjectiles);
     RegisterDailyQuestTypes();
     RegisterBossTypes();
+    RegisterFestivalTypes();
+    RegisterHiddenObjectsTypes();
 }

@@ -1,6 +1,6 @@
 #include "game/events/FilmFestivalManager.h"
 
-#include "game/state/CurrencyData.h"
+#include "game/state/ScenesController.h"
 
 void FilmFestivalManager::Awake() {
     instance = engine::Ref<FilmFestivalManager>(this);
@@ -12,6 +12,19 @@ std::string FilmFestivalManager::PREFIX() {
     return FilmFestivalData{}.prefix;
 }
 
-CurrencyData* FilmFestivalData::EventCurrencyData() const {
-    return _eventCurrencyData.get();
+EventState FilmFestivalManager::CurrentEventState() const {
+    return filmFestivalData ? filmFestivalData->GetEventState() : EventState::Inactive;
+}
+
+bool FilmFestivalManager::IsCurrentSceneEvent() const {
+    ScenesController* scenes = ScenesController::instance.get();
+    return scenes && scenes->IsCurrentSceneEvent();
+}
+
+bool FilmFestivalManager::IsActiveAndMinTaskCount() const {
+    return false; // grows with the task gate
+}
+
+bool FilmFestivalManager::IsActiveAndMinTaskCountAndIsCurrentSceneEvent() const {
+    return IsActiveAndMinTaskCount() && IsCurrentSceneEvent();
 }

@@ -39,7 +39,7 @@ class GC_TargetScenePoint;
 class GC_TargetScenePointHolder;
 class Leaderboard;
 class PlayerController;
-class PopUpManager;
+class PopUpsManager;
 class ScrollToCurrentItem;
 class TaskUIManager;
 struct GC_Reward;
@@ -64,7 +64,7 @@ public:
     int32_t _minTaskCount = 0;                 // least current task number for joining an event
     std::vector<engine::Ref<GC_Data>> _gcData; // the events, priority order
     float _delayBeforeSpawnInSeconds = 1.5f;   // delay of the start sequence after Init
-    engine::Ref<PopUpManager> _popUpsManager;
+    engine::Ref<PopUpsManager> _popUpsManager;
     engine::Ref<TabsSystem::TabController> _tabController;
     engine::Ref<Leaderboard> _leaderboard;
     engine::Ref<engine::Button> _startEventButton; // while its object shows, the season timer runs
@@ -241,7 +241,7 @@ public:
     void SubscribeWindowNotices();
     void StopReopenNotice();
     void StopTabNotice();
-    engine::Ref<PopUpManager> reopenNoticeOwner_;
+    engine::Ref<PopUpsManager> reopenNoticeOwner_;
     engine::ListenerId reopenNoticeListener_ = 0;
     engine::Ref<TabsSystem::TabController> tabNoticeOwner_;
     engine::ListenerId tabNoticeListener_ = 0;

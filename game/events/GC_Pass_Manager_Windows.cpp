@@ -19,7 +19,7 @@
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Locale.h"
-#include "game/ui/PopUpManager.h"
+#include "game/ui/PopUpsManager.h"
 #include "game/ui/ProjectilesUI.h"
 #include "game/ui/TabButton.h"
 #include "platform/core/Debug.h"
@@ -104,18 +104,18 @@ void GC_Pass_Manager::SubscribeWindowNotices() {
         });
         tabNoticeOwner_ = _tabController;
     }
-    PopUpManager* popUps = _popUpsManager ? _popUpsManager.get() : PopUpManager::instance.get();
+    PopUpsManager* popUps = _popUpsManager ? _popUpsManager.get() : PopUpsManager::instance.get();
     if (popUps && reopenNoticeOwner_.get() != popUps) {
         StopReopenNotice();
         reopenNoticeListener_ = popUps->OnLastOffferShow.AddListener([self] {
             if (GC_Pass_Manager* pass = self.get()) pass->_ReopenEventPanel();
         });
-        reopenNoticeOwner_ = engine::Ref<PopUpManager>(popUps);
+        reopenNoticeOwner_ = engine::Ref<PopUpsManager>(popUps);
     }
 }
 
 void GC_Pass_Manager::StopReopenNotice() {
-    if (PopUpManager* popUps = reopenNoticeOwner_.get())
+    if (PopUpsManager* popUps = reopenNoticeOwner_.get())
         popUps->OnLastOffferShow.RemoveListener(reopenNoticeListener_);
     reopenNoticeOwner_ = {};
     reopenNoticeListener_ = 0;

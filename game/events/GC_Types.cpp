@@ -23,7 +23,7 @@
 #include "game/state/CurrencyData.h"
 #include "game/state/RemoteControlGenericCollectables.h"
 #include "game/ui/ButtonVASK.h"
-#include "game/ui/PopUpManager.h"
+#include "game/ui/PopUpsManager.h"
 #include "game/ui/TabButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

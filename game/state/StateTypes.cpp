@@ -1,6 +1,5 @@
 #include "game/state/StateTypes.h"
 
-#include "game/events/FilmFestivalManager.h"
 #include "game/state/BaseReward.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/EndLevelDecorationSwitcher.h"
@@ -82,9 +81,4 @@ void RegisterStateTypes() {
     TypeRegistry::Component<ScenesInit>("ScenesInit").Field("_LoadSceneTimer", &ScenesInit::_LoadSceneTimer);
     TypeRegistry::Component<SceneTimer>("SceneTimer");
     TypeRegistry::Component<InSessionChecker>("InSessionChecker");
-    TypeRegistry::Asset<FilmFestivalData>("FilmFestivalData")
-        .Field("prefix", &FilmFestivalData::prefix)
-        .Field("_eventCurrencyData", &FilmFestivalData::_eventCurrencyData);
-    TypeRegistry::Component<FilmFestivalManager>("FilmFestivalManager")
-        .Field("filmFestivalData", &FilmFestivalManager::filmFestivalData);
 }

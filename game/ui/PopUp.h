@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class PopUpsManager;
+
 namespace engine {
 class Animator;
 }
@@ -22,8 +24,11 @@ public:
     engine::Ref<engine::GameObject> hudButton;   // the heads-up button, hidden while open
     engine::Ref<engine::Animator> animator;      // "Pop" on opening
     engine::EventSlot OnOfferOpen;
+    bool checkMoreOffersOnClose = false; // closing asks the offer manager for the next offer
+    engine::Ref<PopUpsManager> popUpsManager;
 
     // ---- state ----
+    bool isPopupOpen = false;  // shown with checkMoreOffersOnClose; the automatic offers skip it
     bool isReady = false;      // the offer may show now (the interstitials show a ready weWorkHard)
     engine::TimeSpan timeLeft; // of the current active period
     PopupEntryPoint entryPoint = PopupEntryPoint::mainUI;

@@ -19,7 +19,7 @@
 #include "game/ui/InterstitialRewardWindow.h"
 #include "game/ui/InterstitialTrigger.h"
 #include "game/ui/PopUp.h"
-#include "game/ui/PopUpManager.h"
+#include "game/ui/PopUpsManager.h"
 #include "game/ui/PurchaserVASK.h"
 #include "game/ui/RewardedAdsManager.h"
 #include "game/ui/RewardedAdvManager.h"
@@ -133,10 +133,10 @@ void RegisterStore() {
         .Field("isReady", &PopUp::isReady)
         .Method("_ShowOfferFromButton", &PopUp::_ShowOfferFromButton)
         .Method("CloseOfferAuto", &PopUp::CloseOfferAuto);
-    TypeRegistry::Component<PopUpManager>("PopUpManager")
-        .Field("popUps", &PopUpManager::popUps)
-        .Field("startDelay", &PopUpManager::startDelay)
-        .Field("OnStartOffersChecked", &PopUpManager::OnStartOffersChecked);
+    TypeRegistry::Component<PopUpsManager>("PopUpsManager")
+        .Field("popUps", &PopUpsManager::popUps)
+        .Field("startDelay", &PopUpsManager::startDelay)
+        .Field("OnStartOffersChecked", &PopUpsManager::OnStartOffersChecked);
     TypeRegistry::Component<ShopUIManager>("ShopUIManager")
         .Field("shopUIHolder", &ShopUIManager::shopUIHolder)
         .Field("noAdsPack", &ShopUIManager::noAdsPack)

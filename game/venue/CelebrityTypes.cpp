@@ -1,6 +1,5 @@
 #include "game/venue/CelebrityTypes.h"
 
-#include "game/events/HiddenObjectsController.h"
 #include "game/player/CameraFocus.h"
 #include "game/player/CashGenerator.h"
 #include "game/player/ItemReceiver.h"
@@ -170,7 +169,6 @@ void RegisterArrival() {
         .Field("timerArrivesGO", &CelebrityTimer::timerArrivesGO);
     TypeRegistry::Component<CelebrityPoolManager>("CelebrityPoolManager")
         .Field("rareStarSpawnChance", &CelebrityPoolManager::rareStarSpawnChance);
-    TypeRegistry::Component<HiddenObjectsController>("HiddenObjectsController");
 }
 
 void RegisterCharacter() {

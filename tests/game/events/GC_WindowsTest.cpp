@@ -16,7 +16,7 @@
 #include "game/state/EconomicManager.h"
 #include "game/state/RemoteControlGenericCollectables.h"
 #include "game/ui/ButtonVASK.h"
-#include "game/ui/PopUpManager.h"
+#include "game/ui/PopUpsManager.h"
 #include "game/ui/ProjectilesUI.h"
 #include "game/ui/TabButton.h"
 #include "platform/core/Debug.h"
@@ -58,7 +58,7 @@ const char* kWindowObjects = R"(,
      "components": [{"type": "ButtonVASK"}]},
   {"id": "buy", "name": "BuyPremium"},
   {"id": "crown", "name": "Crown", "active": false},
-  {"id": "popUps", "name": "PopUps", "components": [{"type": "PopUpManager", "fields": {"startDelay": 0.5}}]},
+  {"id": "popUps", "name": "PopUps", "components": [{"type": "PopUpsManager", "fields": {"startDelay": 0.5}}]},
   {"id": "tabs", "name": "PassTabs", "components": [{"type": "TabsSystem.TabController"}]}]})";
 
 // The counter's parent, the landing points of flying icons and the event shop's holders.
@@ -104,7 +104,7 @@ protected:
         pass._discountSign = engine::Ref<engine::GameObject>(&Obj("DiscountSign"));
         pass.buyButton = engine::Ref<engine::GameObject>(&Obj("BuyPremium"));
         pass.crownSprite = engine::Ref<engine::GameObject>(&Obj("Crown"));
-        pass._popUpsManager = engine::Ref<PopUpManager>(Obj("PopUps").GetComponent<PopUpManager>());
+        pass._popUpsManager = engine::Ref<PopUpsManager>(Obj("PopUps").GetComponent<PopUpsManager>());
         pass._tabController =
             engine::Ref<TabsSystem::TabController>(Obj("PassTabs").GetComponent<TabsSystem::TabController>());
         Run(2.0f);
@@ -182,7 +182,7 @@ TEST_F(WindowsTest, TheLastOfferReopensThePreviewOncePerAutomaticOpening) {
         LoadEvent("Alien", "AlienAttack", kJanuary);
         if (c.previewSeen) engine::PlayerPrefs::SetInt("GC_EVENT_AlienAttack_preview", 1);
         EnterWithWindows({"Alien"});
-        PopUpManager& popUps = *Obj("PopUps").GetComponent<PopUpManager>();
+        PopUpsManager& popUps = *Obj("PopUps").GetComponent<PopUpsManager>();
         popUps.OnLastOffferShow.Invoke();
         popUps.OnLastOffferShow.Invoke();
         std::vector<std::string> opens;

@@ -11,10 +11,10 @@
 
 class PopUp;
 
-class PopUpManager : public engine::Behaviour {
+class PopUpsManager : public engine::Behaviour {
 public:
     // The last one created wins.
-    static inline engine::Ref<PopUpManager> instance;
+    static inline engine::Ref<PopUpsManager> instance;
 
     // ---- level data ----
     std::vector<engine::Ref<PopUp>> popUps; // in priority order; empty entries are skipped
@@ -28,6 +28,9 @@ public:
 
     // Opens the first available pop-up; true when one opened.
     bool CheckOffers();
+    // Opens the next allowed and available offer, or raises OnLastOffferShow; a pop-up calls it
+    // when it closes.
+    void CheckAvailableOffer();
 
 private:
     void CheckStartOffers();

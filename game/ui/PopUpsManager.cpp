@@ -1,17 +1,17 @@
-#include "game/ui/PopUpManager.h"
+#include "game/ui/PopUpsManager.h"
 
 #include "game/ui/PopUp.h"
 #include "platform/core/Instance.h"
 
-void PopUpManager::Awake() {
+void PopUpsManager::Awake() {
     engine::PublishInstance(instance, *this, engine::InstancePolicy::LastWins);
 }
 
-void PopUpManager::Start() {
-    Invoke(&PopUpManager::CheckStartOffers, startDelay);
+void PopUpsManager::Start() {
+    Invoke(&PopUpsManager::CheckStartOffers, startDelay);
 }
 
-bool PopUpManager::CheckOffers() {
+bool PopUpsManager::CheckOffers() {
     for (const engine::Ref<PopUp>& ref : popUps) {
         PopUp* popUp = ref.get();
         if (!popUp || !popUp->IsOfferAvailable()) continue;
@@ -21,7 +21,11 @@ bool PopUpManager::CheckOffers() {
     return false;
 }
 
-void PopUpManager::CheckStartOffers() {
+void PopUpsManager::CheckAvailableOffer() {
+    if (!CheckOffers()) OnLastOffferShow.Invoke();
+}
+
+void PopUpsManager::CheckStartOffers() {
     if (!CheckOffers()) OnLastOffferShow.Invoke();
     OnStartOffersChecked.Invoke();
 }

@@ -1,0 +1,5 @@
+#include "game/events/ConfirmationLabel.h"
+
+void ConfirmationLabel::InitButton(std::function<void()>) {}
+
+void ConfirmationLabel::SetActive(bool, bool) {}

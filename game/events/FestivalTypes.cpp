@@ -1,0 +1,45 @@
+#include "game/events/ConfirmationLabel.h"
+#include "game/events/EventsTypes.h"
+#include "game/events/FilmFestivalData.h"
+#include "game/events/FilmFestivalManager.h"
+#include "game/events/ScenesPrestigeEvent.h"
+#include "platform/present/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/level/TypeRegistry.h"
+
+namespace {
+
+void RegisterFestivalCalendarTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Asset<FilmFestivalShopData>("FilmFestivalShopData")
+        .Field("_iapPurchaseData", &FilmFestivalShopData::_iapPurchaseData)
+        .Field("_discountHoursDelay", &FilmFestivalShopData::_discountHoursDelay);
+    TypeRegistry::Asset<FilmFestivalData>("FilmFestivalData")
+        .Field("prefix", &FilmFestivalData::prefix)
+        .Field("_eventCurrencyData", &FilmFestivalData::_eventCurrencyData);
+}
+
+void RegisterFestivalManagerTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Component<FilmFestivalManager>("FilmFestivalManager")
+        .Field("filmFestivalData", &FilmFestivalManager::filmFestivalData);
+}
+
+void RegisterFestivalSwitchTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Component<ScenesPrestigeEvent>("ScenesPrestigeEvent")
+        .Method("_PrestigeEventButton", &ScenesPrestigeEvent::_PrestigeEventButton);
+    TypeRegistry::Component<ConfirmationLabel>("ConfirmationLabel")
+        .Field("_inText", &ConfirmationLabel::_inText)
+        .Field("_outText", &ConfirmationLabel::_outText)
+        .Field("_animatorController", &ConfirmationLabel::_animatorController)
+        .Field("_oKButton", &ConfirmationLabel::_oKButton);
+}
+
+} // namespace
+
+void RegisterFestivalTypes() {
+    RegisterFestivalCalendarTypes();
+    RegisterFestivalManagerTypes();
+    RegisterFestivalSwitchTypes();
+}
