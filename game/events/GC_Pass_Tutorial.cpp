@@ -2,6 +2,7 @@
 
 #include "game/events/GC_Data.h"
 #include "game/events/GC_Pass_Manager.h"
+#include "game/events/SliderCoverController.h"
 #include "game/state/CurrencyData.h"
 #include "game/ui/Locale.h"
 #include "platform/core/Debug.h"
@@ -47,7 +48,11 @@ engine::RectTransform* GC_Tutorial_FreeRewardHolder::GiftIconRect() const {
 void GC_Pass_Tutorial::Init(GC_Pass_Manager* manager) {
     // A second season on the same level builds its own pages, not beside the earlier ones.
     for (const engine::Ref<GC_Pass_Tutorial_Tab>& page : pages_)
-        if (GC_Pass_Tutorial_Tab* old = page.get()) engine::Object::Destroy(&old->gameObject());
+        if (GC_Pass_Tutorial_Tab* old = page.get()) {
+            // Out of the list now, not at the frame's end: the pages' bar counts what stays.
+            old->transform().SetParent(nullptr);
+            engine::Object::Destroy(&old->gameObject());
+        }
     pages_.clear();
 
     const GC_Data* data = manager ? manager->GCDataCurrent.get() : nullptr;
@@ -69,6 +74,7 @@ void GC_Pass_Tutorial::Init(GC_Pass_Manager* manager) {
             pages_.emplace_back(page);
         }
     }
+    if (SliderCoverController* cover = _pagesCover.get()) cover->Init();
 
     GC_Tutorial_FreeRewardHolder* gift = _gcTutorialFreeRewardHolder.get();
     if (!gift) return;

@@ -9,6 +9,7 @@
 class CurrencyData;
 class GC_Pass_Manager;
 class GC_Pass_Tutorial;
+class SliderCoverController;
 struct GC_Data_Pass_TutorialFlow;
 
 namespace engine {
@@ -55,6 +56,7 @@ public:
     engine::Ref<engine::GameObject> _tabTemplate; // one GC_Pass_Tutorial_Tab per page
     engine::Ref<engine::Transform> _tabParent;
     engine::Ref<GC_Tutorial_FreeRewardHolder> _gcTutorialFreeRewardHolder;
+    engine::Ref<SliderCoverController> _pagesCover; // optional: a bar stepping over the pages
 
     // Builds the pages of the current event's tutorial (replacing those of an earlier season)
     // and the gift cell: hidden once K "_tutorial" exists, else one ITEM.

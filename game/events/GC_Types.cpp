@@ -281,7 +281,8 @@ void RegisterCollectiblesEventTypes() {
     TypeRegistry::Component<GC_Pass_Tutorial>("GC_Pass_Tutorial")
         .Field("_tabTemplate", &GC_Pass_Tutorial::_tabTemplate)
         .Field("_tabParent", &GC_Pass_Tutorial::_tabParent)
-        .Field("_gcTutorialFreeRewardHolder", &GC_Pass_Tutorial::_gcTutorialFreeRewardHolder);
+        .Field("_gcTutorialFreeRewardHolder", &GC_Pass_Tutorial::_gcTutorialFreeRewardHolder)
+        .Field("_pagesCover", &GC_Pass_Tutorial::_pagesCover);
     TypeRegistry::Component<SliderCoverController>("SliderCoverController")
         .Field("coverSlider", &SliderCoverController::coverSlider)
         .Field("content", &SliderCoverController::content)

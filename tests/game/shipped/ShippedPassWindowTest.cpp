@@ -3,13 +3,18 @@
 
 #include "tests/game/shipped/ShippedGame.h"
 
+#include "game/events/GC_Block_SoftBag_UI.h"
 #include "game/events/GC_Data.h"
 #include "game/events/GC_Pass_Manager.h"
 #include "game/events/GC_Pass_Slider.h"
 #include "game/events/GC_Pass_Tab.h"
 #include "game/events/GC_Pass_Tutorial.h"
+#include "game/events/SliderCoverController.h"
+#include "game/player/SoftBag.h"
 #include "game/state/RemoteControlGenericCollectables.h"
+#include "platform/core/Find.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -54,6 +59,21 @@ TEST_P(ShippedPassWindow, AForcedSeasonFillsTheWindowAndTheTutorial) {
     EXPECT_EQ(tutorial.Pages().size(), pass.GCDataCurrent->GCDataTutorial()->TutorialFlow().size());
     EXPECT_NE(tutorial.Pages().front()->_descriptionText->text, "");
     EXPECT_EQ(tutorial._gcTutorialFreeRewardHolder->_currencyAmountText->text, "+1");
+    // The pages' bar steps over the pages this season built, not the template or older ones.
+    ASSERT_TRUE(tutorial._pagesCover && tutorial._pagesCover->coverSlider);
+    EXPECT_EQ(tutorial._pagesCover->coverSlider->maxValue(), static_cast<float>(tutorial.Pages().size()));
+
+    // Every cash bag's panel shows the season's block: "+n" event items with the item's icon.
+    for (SoftBag* bag : engine::FindObjectsOfType<SoftBag>(true)) {
+        ASSERT_TRUE(bag->_gcPassBlock) << bag->gameObject().name();
+        bag->_ShowPanelUI();
+        const GC_Block_SoftBag_UI& block = *bag->_gcPassBlock;
+        EXPECT_TRUE(block.gameObject().activeInHierarchy()) << bag->gameObject().name();
+        EXPECT_EQ(block._gcRewardAmountText->text,
+                  "+" + std::to_string(GC_Data_Pass::GetInterpolateSoftBagAmount()));
+        EXPECT_FALSE(block._gcRewardImage->sprite.empty());
+        bag->_HidePanelUI();
+    }
     for (const auto& e : log.Entries())
         EXPECT_NE(e.type, engine::LogType::Error) << e.text;
 }
