@@ -9,6 +9,7 @@
 #include "game/events/GC_Pass_Slider.h"
 #include "game/events/GC_Pass_Tab.h"
 #include "game/events/GC_Pass_Tutorial.h"
+#include "game/events/LeaderboardUI.h"
 #include "game/events/SliderCoverController.h"
 #include "game/player/SoftBag.h"
 #include "game/state/RemoteControlGenericCollectables.h"
@@ -74,6 +75,16 @@ TEST_P(ShippedPassWindow, AForcedSeasonFillsTheWindowAndTheTutorial) {
         EXPECT_FALSE(block._gcRewardImage->sprite.empty());
         bag->_HidePanelUI();
     }
+
+    // The leaderboard tab lists the top rows and the player's own row below them.
+    const std::vector<LeaderboardUI*> boards = engine::FindObjectsOfType<LeaderboardUI>(true);
+    ASSERT_EQ(boards.size(), 1u);
+    const LeaderboardUI& board = *boards.front();
+    ASSERT_EQ(static_cast<int>(board.rows.size()), board.playersToShow);
+    EXPECT_NE(board.rows.front()->nameText->text, "");
+    EXPECT_EQ(board.rows.front()->positionText->text, "1");
+    ASSERT_TRUE(board.playerRow);
+    EXPECT_TRUE(board.playerRow->player->activeSelf());
     for (const auto& e : log.Entries())
         EXPECT_NE(e.type, engine::LogType::Error) << e.text;
 }
