@@ -4,6 +4,7 @@
 #include "game/ui/CustomOrderShop.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/GameLinks.h"
+#include "game/ui/GetDailyOffer.h"
 #include "game/ui/IAPPreview.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/RateScript.h"
@@ -52,6 +53,23 @@ void RegisterShopWidgets() {
         .Field("_contentPanels", &TabsSystem::TabController::_contentPanels)
         .Method("ActivatePanelByIndex", &TabsSystem::TabController::ActivatePanelByIndex)
         .Method("ResetToFirstTab", &TabsSystem::TabController::ResetToFirstTab);
+    TypeRegistry::Component<GetDailyOffer>("GetDailyOffer")
+        .Field("offerCurrencyType", &GetDailyOffer::offerCurrencyType)
+        .Field("offersStartAmount", &GetDailyOffer::offersStartAmount)
+        .Field("offersCurAmount", &GetDailyOffer::offersCurAmount)
+        .Field("offerCurrencyValue", &GetDailyOffer::offerCurrencyValue)
+        .Field("offerBlocker", &GetDailyOffer::offerBlocker)
+        .Field("offersAmountText", &GetDailyOffer::offersAmountText)
+        .Field("countdownText", &GetDailyOffer::countdownText)
+        .Field("offerCurrencyValueText", &GetDailyOffer::offerCurrencyValueText)
+        .Field("shopBtnRedSign", &GetDailyOffer::shopBtnRedSign)
+        .Field("OnOfferGet", &GetDailyOffer::OnOfferGet)
+        .Field("useTicketCur", &GetDailyOffer::useTicketCur)
+        .Field("popupActionType", &GetDailyOffer::popupActionType)
+        .Method("_TryGetOffer", &GetDailyOffer::_TryGetOffer)
+        .Method("_GetOffer", &GetDailyOffer::_GetOffer)
+        .Method("_AdsGetOffer", &GetDailyOffer::_AdsGetOffer)
+        .Method("UpdatePrice", &GetDailyOffer::UpdatePrice);
 }
 
 void RegisterSettings() {
