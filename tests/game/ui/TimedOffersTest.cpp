@@ -3,12 +3,15 @@
 // event's schedule, and the one-time weWorkHard notice across two runs of the game.
 
 #include "game/events/GC_Data.h"
+#include "game/events/GC_Discount_Block_Controller.h"
 #include "game/events/GC_Pass_Manager.h"
 #include "game/state/TaskUIManager.h"
+#include "game/ui/ButtonVASK.h"
 #include "game/ui/InterstitialAdvManager.h"
 #include "game/ui/Locale.h"
 #include "game/ui/OfferDateText.h"
 #include "game/ui/PopUp.h"
+#include "game/ui/PurchaseButtonController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +22,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/game/state/GameFixture.h"
+#include "tests/game/ui/KitEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +278,145 @@ TEST_F(TimedOffers, EventOfferFollowsTheCollectiblesEventSchedule) {
     EXPECT_FALSE(offer.button->activeSelf());
     EXPECT_FALSE(PlayerPrefs::HasKey("OfferCycleStart_gcEventOffer"));
     GC_Pass_Manager::instance = {};
+}
+
+TEST_F(TimedOffers, OpeningClosingAndAcceptingReportTheirContext) {
+    PlayerPrefs::SetString(PopUp::FirstLaunchKey, Text(At(2027, 2, 28, 8)));
+    Offer offer(OfferType::noAdsOffer);
+    offer.popUp->checkMoreOffersOnClose = true;
+    Play(2.2f);
+    struct Step {
+        const char* name;
+        void (*act)(PopUp&);
+        bool windowAfter;
+        const char *result, *openType, *entryPoint;
+    };
+    const Step steps[] = {
+        {"automatic open", [](PopUp& p) { p._ShowOffer(PopupEntryPoint::automatic, PopupOpenType::auto_); },
+         true, "open", "auto", "automatic"},
+        {"accepted", [](PopUp& p) { p._AcceptedOffer(); }, true, "accepted", "requiredClick", "automatic"},
+        {"close button", [](PopUp& p) { p._CloseOffer(); }, false, "close", "requiredClick", "automatic"},
+        {"open from its button", [](PopUp& p) { p._ShowOfferMainUI(); }, true, "open", "requiredClick",
+         "mainUI"},
+        {"closed by its owner", [](PopUp& p) { p.CloseOfferAuto(); }, false, "close", "auto", "mainUI"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        world.kit->ClearCalls();
+        step.act(*offer.popUp);
+        EXPECT_EQ(offer.window->activeSelf(), step.windowAfter);
+        const auto events = kitevents::Events(*world.kit, "popupAction");
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(kitevents::Param(events[0], "popupName"), "noAdsOffer");
+        EXPECT_EQ(kitevents::Param(events[0], "popupResult"), step.result);
+        EXPECT_EQ(kitevents::Param(events[0], "popupOpenType"), step.openType);
+        EXPECT_EQ(kitevents::Param(events[0], "entryPoint"), step.entryPoint);
+    }
+    EXPECT_TRUE(offer.popUp->isPopupOpen) << "shown with checkMoreOffersOnClose";
+}
+
+TEST_F(TimedOffers, UnavailableOfferDoesNotOpenButTheNoticeAlwaysDoes) {
+    PlayerPrefs::SetString(PopUp::FirstLaunchKey, Text(At(2027, 3, 1, 10)));
+    Offer premium(OfferType::premiumPackOffer);
+    Offer notice(OfferType::weWorkHard);
+    Play(2.2f);
+    world.kit->ClearCalls();
+    premium.popUp->_ShowOffer(PopupEntryPoint::automatic, PopupOpenType::auto_);
+    EXPECT_FALSE(premium.window->activeSelf()) << "a day before its first period";
+    EXPECT_TRUE(kitevents::Events(*world.kit, "popupAction").empty());
+    notice.popUp->isReady = false;
+    notice.popUp->_ShowOffer(PopupEntryPoint::automatic, PopupOpenType::auto_);
+    EXPECT_TRUE(notice.window->activeSelf());
+}
+
+// The purchase area of a timed offer turns to its discount once its timer has run 24 hours; the
+// collectibles event's pack follows the event's discount time.
+TEST_F(TimedOffers, PurchaseButtonLooks) {
+    gametest::GameWorld::LoadAsset(
+        R"({"type": "GC_Data", "name": "LookEvent", "fields": {"eventName": "AlienAttack",
+        "schedules": [{"_startDate": {"_day": 1, "_month": 3, "_year": 2027, "_hour": 0, "_minute": 0},
+                       "_endDate": {"_day": 9, "_month": 3, "_year": 2027, "_hour": 0, "_minute": 0}}]}})");
+    struct Case {
+        const char* name;
+        OfferType type;
+        const char* timerStartedAt; // round-trip text, or nullptr for none
+        bool eventRuns;
+        DateTime now;
+        bool discounted;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"first preparation starts the timer", OfferType::premiumPackOffer, nullptr, false,
+         At(2027, 3, 1, 10), false,
+         "[PurchaseButtonController] Old logic: Discount delay = 24 часов (86400 секунд)."},
+        {"23 hours later", OfferType::premiumPackOffer, "2027-03-01T10:00:00.0000000+00:00", false,
+         At(2027, 3, 2, 9), false, nullptr},
+        {"24 hours later", OfferType::premiumPackOffer, "2027-03-01T10:00:00.0000000+00:00", false,
+         At(2027, 3, 2, 10), true, nullptr},
+        {"event pack before its discount time", OfferType::gcEventOffer, nullptr, true, At(2027, 3, 1, 20),
+         false,
+         "[PurchaseButtonController] New logic (gcEventOffer): IsDiscountTime не прошел, "
+         "ApplyWithoutDiscountButton."},
+        {"event pack in its discount time", OfferType::gcEventOffer, nullptr, true, At(2027, 3, 2, 1), true,
+         "[PurchaseButtonController] New logic (gcEventOffer): IsDiscountTime."},
+        {"event pack without an event", OfferType::gcEventOffer, nullptr, false, At(2027, 3, 2, 1), false,
+         "<color=red>[PurchaseButtonController] New logic (gcEventOffer): GCDataCurrent не прошел.</color>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        engine::Clock::SetFixed(c.now);
+        if (c.timerStartedAt) PlayerPrefs::SetString("OfferDiscountTimer", c.timerStartedAt);
+        engine::GameObject& passObject = engine::GameObject::Create("Pass");
+        passObject.SetActive(false);
+        GC_Pass_Manager& pass = passObject.AddComponent<GC_Pass_Manager>();
+        if (c.eventRuns) pass.GCDataCurrent = engine::AssetDatabase::Find<GC_Data>("LookEvent");
+        GC_Pass_Manager::instance = engine::Ref<GC_Pass_Manager>(&pass);
+
+        Offer offer(c.type);
+        engine::GameObject& area = engine::GameObject::Create("Purchase");
+        auto& controller = area.AddComponent<PurchaseButtonController>();
+        controller._popUp = offer.popUp;
+        controller._timerName = "OfferDiscountTimer";
+        auto makeButton = [&](const char* name, bool shown) {
+            engine::GameObject& button = engine::GameObject::Create(name);
+            button.SetActive(shown);
+            return &button;
+        };
+        engine::GameObject* full = makeButton("Full", true);
+        engine::GameObject* discount = makeButton("Discount", false);
+        engine::GameObject* label = makeButton("DiscountLabel", false);
+        GC_Discount_Block_Controller* block = nullptr;
+        if (c.type == OfferType::gcEventOffer) {
+            block = &engine::GameObject::Create("Block").AddComponent<GC_Discount_Block_Controller>();
+            for (engine::GameObject* look : {full, discount}) {
+                auto& store = look->AddComponent<ButtonVASK>();
+                block->_buttons.emplace_back(&store);
+            }
+            controller._isPackOfButtons = true;
+            controller._discountBlockControllers.emplace_back(block);
+        } else {
+            controller._fullButtonHolder = full;
+            controller._discountButtonHolder = discount;
+        }
+        controller._discountOuterLabel = label;
+        engine::LogCapture logs;
+        Play(2.3f);
+        EXPECT_EQ(full->activeSelf(), !c.discounted);
+        EXPECT_EQ(discount->activeSelf(), c.discounted);
+        EXPECT_EQ(label->activeSelf(), c.discounted);
+        if (c.line) {
+            EXPECT_TRUE(logs.Contains(c.line));
+        }
+        if (c.type != OfferType::gcEventOffer) {
+            EXPECT_TRUE(PlayerPrefs::HasKey("OfferDiscountTimer"));
+        }
+        for (engine::GameObject* o : {&offer.popUp->gameObject(), &area, full, discount, label, &passObject})
+            engine::Object::Destroy(o);
+        if (block) engine::Object::Destroy(&block->gameObject());
+        world.engine.Step(0.1f);
+        GC_Pass_Manager::instance = {};
+    }
 }
 
 // Two runs of the game over one store file: the notice is armed in the first and replaces one
