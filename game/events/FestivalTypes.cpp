@@ -2,7 +2,9 @@
 #include "game/events/EventsTypes.h"
 #include "game/events/FilmFestivalData.h"
 #include "game/events/FilmFestivalManager.h"
+#include "game/events/PrestigeEventButtonTemp.h"
 #include "game/events/ScenesPrestigeEvent.h"
+#include "game/state/SceneData.h"
 #include "platform/present/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/level/TypeRegistry.h"
@@ -28,7 +30,12 @@ void RegisterFestivalManagerTypes() {
 void RegisterFestivalSwitchTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Component<ScenesPrestigeEvent>("ScenesPrestigeEvent")
-        .Method("_PrestigeEventButton", &ScenesPrestigeEvent::_PrestigeEventButton);
+        .Field("_currentSceneData", &ScenesPrestigeEvent::_currentSceneData)
+        .Method("_PrestigeEventButton", &ScenesPrestigeEvent::_PrestigeEventButton)
+        .Method("StartEvent", &ScenesPrestigeEvent::StartEvent)
+        .Method("LoadPreviousNormalScene", &ScenesPrestigeEvent::LoadPreviousNormalScene)
+        .Method("ResetValuesForEvent", &ScenesPrestigeEvent::ResetValuesForEvent);
+    TypeRegistry::Component<PrestigeEventButtonTemp>("PrestigeEventButtonTemp");
     TypeRegistry::Component<ConfirmationLabel>("ConfirmationLabel")
         .Field("_inText", &ConfirmationLabel::_inText)
         .Field("_outText", &ConfirmationLabel::_outText)
