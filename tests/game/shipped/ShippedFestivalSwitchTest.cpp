@@ -64,10 +64,10 @@ protected:
         game.engine.RunRealSeconds(3.0f);
         ASSERT_TRUE(SaveLoadSystem::instance && SaveLoadSystem::instance->loadFinished);
     }
+    // The player leaves with the event level's own button.
     void Leave() {
-        ASSERT_TRUE(ScenesPrestigeEvent::instance);
         loads.clear();
-        ScenesPrestigeEvent::instance->_PrestigeEventButton();
+        ASSERT_TRUE(shippedtest::ClickActive("LeaveFestivalButton"));
         ASSERT_TRUE(
             game.engine.RunUntil([] { return SceneManager::GetActiveScene().name != kFestival; }, 60 * 5));
         Settle();
