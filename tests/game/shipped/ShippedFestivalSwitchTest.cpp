@@ -4,10 +4,12 @@
 
 #include "tests/game/shipped/ShippedGame.h"
 
+#include "game/events/FilmFestivalData.h"
 #include "game/events/FilmFestivalManager.h"
 #include "game/events/ScenesPrestigeEvent.h"
 #include "game/state/CurrencyType.h"
 #include "game/state/EconomicManager.h"
+#include "game/state/RemoteControlFilmFestival.h"
 #include "game/state/SaveLoadSystem.h"
 #include "game/state/SceneData.h"
 #include "game/state/TaskUIManager.h"
@@ -35,7 +37,10 @@ protected:
         loadsListener = SceneManager::sceneLoaded().AddListener(
             [this](const engine::Scene& s) { loads.push_back(s.name); });
     }
-    void TearDown() override { ScenesPrestigeEvent::isFreshStart = false; }
+    void TearDown() override {
+        ScenesPrestigeEvent::isFreshStart = false;
+        Force(false); // the remote asset is shared by the whole run
+    }
 
     static SceneData* Festival() { return engine::AssetDatabase::Find<SceneData>("SceneData_Festival_1"); }
     static std::string Suffix() { return FilmFestivalManager::PREFIX() + kFestival; }
@@ -44,15 +49,33 @@ protected:
     // The cinemas' festival manager is level data of its own; until a level holds one the test
     // gives it one, as the switch needs it for its keys.
     static void EnsureManager() {
-        if (!FilmFestivalManager::instance)
-            engine::GameObject::Create("FilmFestivalManager").AddComponent<FilmFestivalManager>();
+        if (FilmFestivalManager::instance) return;
+        auto& manager = engine::GameObject::Create("FilmFestivalManager").AddComponent<FilmFestivalManager>();
+        manager.filmFestivalData = Calendar();
     }
-    // The festival starts in the cinema (as its manager does) with the schedule index, then the
-    // player switches; runs until the event level has run its first seconds after the last load.
-    void Enter(int index) {
+    static FilmFestivalData* Calendar() {
+        return engine::AssetDatabase::Find<FilmFestivalData>("FilmFestivalData");
+    }
+    // Noon of a local day: the shipped windows run from 29 Jan to 12 Feb 2027 (index 0) and from
+    // 25 Mar to 15 Apr 2027 (index 1), both naming the event level.
+    static void SetClock(int year, int month, int day) {
+        engine::Clock::SetFixed(
+            engine::DateTime::FromParts(year, month, day, 12, 0, 0, 0, engine::DateTimeKind::Local)
+                ->ToUniversalTime());
+    }
+    static void Force(bool on) {
+        engine::AssetDatabase::Find<RemoteControlFilmFestival>("RemoteControlFilmFestival")
+            ->IsForceEnableEvent = on;
+    }
+    // The festival starts in the cinema as its manager does, binding the switch to the calendar's
+    // current event level and index, then the player switches; runs until the event level has
+    // run its first seconds after the last load.
+    void Enter() {
         EnsureManager();
         ASSERT_TRUE(ScenesPrestigeEvent::instance);
-        ScenesPrestigeEvent::instance->Init(Festival(), index);
+        ASSERT_EQ(Calendar()->GetCurrentScene(), Festival()) << "no festival window now";
+        ScenesPrestigeEvent::instance->Init(Calendar()->GetCurrentScene(),
+                                            Calendar()->GetCurrentSceneIndex());
         loads.clear();
         ScenesPrestigeEvent::instance->_PrestigeEventButton();
         ASSERT_TRUE(
@@ -104,8 +127,9 @@ TEST_F(FestivalSwitch, FirstEntryWipesTheEventLevelOnceAndReportsTheStart) {
     PlayerPrefs::SetInt(TaskUIManager::currentTaskStr + Suffix(), 3);
     PlayerPrefs::SetInt(kFestivalCashKey, 500);
     const size_t mark = AnalyticsMark();
+    SetClock(2027, 2, 3);
 
-    Enter(0);
+    Enter();
 
     EXPECT_EQ(loads, (std::vector<std::string>{kFestival, kFestival}))
         << "one load, one reload after the wipe";
@@ -132,30 +156,44 @@ TEST_F(FestivalSwitch, FirstEntryWipesTheEventLevelOnceAndReportsTheStart) {
     EXPECT_EQ(switchEvents[2]["params"]["minMissionStart"], 52);
 }
 
-// After a visit with progress and the way back, the festival starts again in the cinema with a
-// schedule index; the next entry keeps the visit's progress or starts afresh.
+// After a visit with progress and the way back, the festival starts again in the cinema on the
+// shipped calendar; the next entry keeps the visit's progress or starts afresh.
 TEST_F(FestivalSwitch, ALaterEntryKeepsProgressWithinTheWindowAndStartsAfreshInANewOne) {
     struct Case {
         const char* name;
-        int firstIndex;
-        int nextIndex;
+        void (*first)();
+        void (*next)();
         bool fresh;
     };
     const std::vector<Case> cases = {
-        {"second entry in the same window", 0, 0, false},
-        // A forced festival always has index 0: a second forced period is the same window.
-        {"two forced periods in a row", 0, 0, false},
-        {"a new window index", 0, 1, true},
-        {"back to the first window's index", 1, 0, true},
+        {"second entry in the same window", [] { SetClock(2027, 2, 3); }, [] { SetClock(2027, 2, 9); },
+         false},
+        {"a new window index", [] { SetClock(2027, 2, 3); }, [] { SetClock(2027, 3, 30); }, true},
+        // Forced periods always have index 0: the second one, after the festival was read unforced
+        // in between, keeps the event level's progress.
+        {"two forced periods in a row",
+         [] {
+             SetClock(2026, 5, 1); // outside every window
+             Force(true);
+         },
+         [] {
+             Force(false);
+             ASSERT_FALSE(Calendar()->GetCurrentSchedule());
+             ASSERT_FALSE(PlayerPrefs::HasKey(FilmFestivalData::ForceStartPrefsKey));
+             Force(true);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Enter(c.firstIndex);
+        c.first();
+        Enter();
         MakeProgress();
         Leave();
         ASSERT_EQ(SceneManager::GetActiveScene().name, "Level_1");
 
-        Enter(c.nextIndex);
+        c.next();
+        Enter();
         if (c.fresh) {
             EXPECT_EQ(loads, (std::vector<std::string>{kFestival, kFestival}));
             EXPECT_EQ(TaskNumber(), 0);
@@ -166,14 +204,16 @@ TEST_F(FestivalSwitch, ALaterEntryKeepsProgressWithinTheWindowAndStartsAfreshInA
             EXPECT_EQ(EconomicManager::GetCashAmount(), 40);
         }
         Leave();
-        // The next case starts in a new window of its own.
+        // The next case starts in a window of its own.
+        Force(false);
         PlayerPrefs::DeleteKey(ScenesPrestigeEvent::INDEX_SCENE_PREF() + "SceneData_Festival_1");
         PlayerPrefs::SetInt(OpenKey(), 0);
     }
 }
 
 TEST_F(FestivalSwitch, LeavingWritesTheBalancesAndReturnsToTheStoredCinema) {
-    Enter(0);
+    Force(true);
+    Enter();
     EconomicManager::AddCurrency(CurrencyType::FilmFestivalCash, 25);
     EconomicManager::AddCurrency(CurrencyType::gems, 3);
     const int gems = EconomicManager::gemsAmount();
