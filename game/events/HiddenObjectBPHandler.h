@@ -24,4 +24,6 @@ public:
     // Every tier's count but the first's.
     int TotalRequiredFoundCount() const;
     void SetTiers(std::vector<BattlePassTier> tiers) { _tiers = std::move(tiers); }
+    // Editing aid: every tier from index 2 on asks for 4 finds fewer.
+    void ReSetupDelta();
 };
