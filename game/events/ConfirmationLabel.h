@@ -13,8 +13,8 @@ class Button;
 
 class ConfirmationLabel : public engine::Behaviour {
 public:
-    engine::Ref<engine::GameObject> _inText;  // shown in the event level
-    engine::Ref<engine::GameObject> _outText; // shown elsewhere
+    engine::Ref<engine::GameObject> _inText;           // shown in the event level
+    engine::Ref<engine::GameObject> _outText;          // shown elsewhere
     engine::Ref<engine::Animator> _animatorController; // optional
     engine::Ref<engine::Button> _oKButton;
 

@@ -7,9 +7,9 @@
 #include "game/state/CurrencyData.h"
 #include "game/state/RemoteControlFilmFestival.h"
 #include "game/state/SceneData.h"
+#include "platform/level/TypeRegistry.h"
 #include "platform/present/Animator.h"
 #include "platform/ui/Button.h"
-#include "platform/level/TypeRegistry.h"
 
 namespace {
 
