@@ -15,6 +15,7 @@
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/TimeConverter.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/level/AssetDatabase.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -145,7 +147,13 @@ protected:
         engine::AssetDatabase::Find<RemoteControlFilmFestival>("FF_Remote")->IsForceEnableEvent = forced;
     }
     static FilmFestivalManager* Manager() { return FilmFestivalManager::instance.get(); }
-    static engine::GameObject& Object(const std::string& name) { return *engine::GameObject::Find(name); }
+    // The live object of that name, active or not.
+    static engine::GameObject& Object(const std::string& name) {
+        for (const auto& go : engine::Engine::TryCurrent()->world().objects())
+            if (!go->destroyRequested() && go->name() == name) return *go;
+        ADD_FAILURE() << "no object " << name;
+        std::abort();
+    }
     static bool Shown(const std::string& name) { return Object(name).activeSelf(); }
 
     gametest::GameWorld world;
