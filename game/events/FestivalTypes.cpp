@@ -3,6 +3,9 @@
 #include "game/events/FilmFestivalData.h"
 #include "game/events/FilmFestivalManager.h"
 #include "game/events/ScenesPrestigeEvent.h"
+#include "game/state/CurrencyData.h"
+#include "game/state/RemoteControlFilmFestival.h"
+#include "game/state/SceneData.h"
 #include "platform/present/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/level/TypeRegistry.h"
@@ -17,12 +20,21 @@ namespace {
 
 void RegisterFestivalCalendarTypes() {
     using engine::TypeRegistry;
+    TypeRegistry::Enum<EventState>("EventState", {{"Inactive", 0}, {"Preview", 1}, {"Active", 2}});
     TypeRegistry::Asset<FilmFestivalShopData>("FilmFestivalShopData")
         .Field("_iapPurchaseData", &FilmFestivalShopData::_iapPurchaseData)
         .Field("_discountHoursDelay", &FilmFestivalShopData::_discountHoursDelay);
+    TypeRegistry::Record<SceneEventDateSchedule>("SceneEventDateSchedule")
+        .Field("schedule", &SceneEventDateSchedule::schedule)
+        .Field("scene", &SceneEventDateSchedule::scene);
     TypeRegistry::Asset<FilmFestivalData>("FilmFestivalData")
-        .Field("prefix", &FilmFestivalData::prefix)
-        .Field("_eventCurrencyData", &FilmFestivalData::_eventCurrencyData);
+        .Field("_schedules", &FilmFestivalData::_schedules)
+        .Field("_remoteControl", &FilmFestivalData::_remoteControl)
+        .Field("_previewPeriod", &FilmFestivalData::_previewPeriod)
+        .Field("_filmFestivalShopData", &FilmFestivalData::_filmFestivalShopData)
+        .Field("_eventCurrencyData", &FilmFestivalData::_eventCurrencyData)
+        .Field("_prefix", &FilmFestivalData::prefix)
+        .Field("prefix", &FilmFestivalData::prefix); // the older name of the same field still reads
 }
 
 void RegisterFestivalManagerTypes() {

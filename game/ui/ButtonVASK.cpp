@@ -1,5 +1,6 @@
 #include "game/ui/ButtonVASK.h"
 
+#include "game/events/FilmFestivalManager.h"
 #include "game/events/GC_Data.h"
 #include "game/events/GC_Pass_Manager.h"
 #include "game/events/GC_Reward_Holder.h"
@@ -51,6 +52,12 @@ bool ButtonVASK::IsCollectiblesEventProduct() const {
            id <= static_cast<int32_t>(IdIAP::mq_collectibles_event_offer_vid_4_discounted);
 }
 
+bool ButtonVASK::IsFilmFestivalProduct() const {
+    const int32_t id = static_cast<int32_t>(iapId);
+    return id >= static_cast<int32_t>(IdIAP::mq_festival_starter_pack) &&
+           id <= static_cast<int32_t>(IdIAP::mq_festival_ultimate_special);
+}
+
 void ButtonVASK::AddRewardCell(CurrencyData* currency, int amount, engine::Transform* parent) {
     const engine::GameObject* prefab = gC_Reward_HolderPrefab.get();
     if (!prefab) {
@@ -95,6 +102,18 @@ void ButtonVASK::Init() {
         }
     }
     engine::Debug::Log("[ButtonVask] iapId " + itemId());
+    const FilmFestivalManager* festival = FilmFestivalManager::instance.get();
+    if (festival && festival->CurrentEventState() == EventState::Active) {
+        FilmFestivalData* data = festival->FilmFestivalDataAsset();
+        OnDataReadyFilmFestival.Invoke(data);
+        FilmFestivalShopData* shop = data ? data->ShopData() : nullptr;
+        IAPPurchaseData* record = shop ? shop->GetIAPPurchaseData(iapId) : nullptr;
+        engine::Debug::Log("[ButtonVask] " + (data ? data->name() : std::string()) + " - iapId " + itemId());
+        if (!record) return;
+        for (GC_Reward& reward : record->_rewards)
+            AddRewardCell(reward.currencyData.get(), reward.InterpolateCount(),
+                          gC_Reward_Holders_Parent.get());
+    }
     PurchaserVASK::UpdatePriceForItem(*this);
 }
 
@@ -105,6 +124,13 @@ void ButtonVASK::OnClick() {
         // Paid for nothing otherwise: the grant needs the running event's key and shop.
         engine::Debug::LogError("[ButtonVask] " + itemId() +
                                 ": no collectibles event runs; no purchase started");
+        return;
+    }
+    const FilmFestivalManager* festival = FilmFestivalManager::instance.get();
+    if (IsFilmFestivalProduct() && !(festival && festival->IsEventStarted())) {
+        // Paid for nothing otherwise: the grant pays only while the festival is started.
+        engine::Debug::LogError("[ButtonVask] " + itemId() +
+                                ": the film festival is not running; no purchase started");
         return;
     }
     if (SoundManager* sound = SoundManager::instance.get()) sound->RandomizeSfx2(sound->buttonClick);

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CurrencyData;
+class FilmFestivalData;
 class GC_Data;
 class GC_Reward_Holder;
 
@@ -45,6 +46,7 @@ public:
     engine::Ref<engine::Transform> gC_Reward_Addtional_Holders_Parent;
     engine::Ref<engine::GameObject> gC_Reward_HolderPrefab; // the reward cell template
     engine::Event<GC_Data*> OnDataReady;
+    engine::Event<FilmFestivalData*> OnDataReadyFilmFestival;
     engine::EventSlot OnPurchaseSuccess;
 
     // ---- state ----
@@ -59,14 +61,18 @@ public:
 
     void Start() override;
 
-    // Rebuilds the reward cells for the running event and refreshes the price. An event pack
-    // the running event's shop does not sell keeps its old price and shows no cells.
+    // Rebuilds the reward cells for the running event (and, while the festival is Active, for
+    // the festival's record) and refreshes the price. An event pack the running event's shop
+    // does not sell keeps its old price and shows no cells.
     void Init();
     // A collectibles-event product (season pass or event pack): sold only while its event runs.
     bool IsCollectiblesEventProduct() const;
+    // A festival pack (46 to 50): sold only while the level's festival is started.
+    bool IsFilmFestivalProduct() const;
     // The buy tap: click feedback, the loading panel, the kit's purchase of itemId, the pending
     // "iapTransaction" report. A collectibles-event product starts no purchase while no
-    // collectibles event runs (an error line names it).
+    // collectibles event runs, a festival pack none while the festival is not started (an error
+    // line names the product).
     void OnClick();
     // The per-call result: on success the cells' icons fly (IsShowProjectiles) and
     // OnPurchaseSuccess runs; always the purchaser's latest-result flag is set, the loading panel

@@ -421,8 +421,19 @@ void IAP_Activator::GiveRewards(std::vector<GC_Reward>& rewards, IdIAP id) {
 }
 
 void IAP_Activator::GiveFilmFestivalReward(IdIAP id) {
-    engine::Debug::LogWarning("IAP_Activator: the film festival has not started; " +
-                              TypeIAPExtensions::ToStringValue(id) + " grants nothing");
+    const FilmFestivalManager* festival = engine::CachedOr(filmFestivalManager);
+    const bool started = festival && festival->IsEventStarted();
+    FilmFestivalData* data = festival ? festival->FilmFestivalDataAsset() : nullptr;
+    FilmFestivalShopData* shop = data ? data->ShopData() : nullptr;
+    IAPPurchaseData* record = started && shop ? shop->GetIAPPurchaseData(id) : nullptr;
+    if (!record) {
+        engine::Debug::LogError("IAP_Activator: " + TypeIAPExtensions::ToStringValue(id) +
+                                (started ? " is not sold by the film festival's shop"
+                                         : " arrived while the film festival is not running") +
+                                "; nothing granted");
+        return;
+    }
+    GiveRewards(record->_rewards, id);
 }
 
 // ---- income bonus ----

@@ -141,6 +141,9 @@ public:
     // Credits each reward's InterpolateCount with an income report under the running
     // collectibles event's name ("LO_FilmFestival" without one) and the product as source.
     void GiveRewards(std::vector<GC_Reward>& rewards, IdIAP id);
+    // Festival packs: granted from the festival shop's record while the level's festival is
+    // started; otherwise (a late delivery, a restore) nothing is granted and an error line names
+    // the product.
     void GiveFilmFestivalReward(IdIAP id);
     // The configured currency of the first IAPDatas entry of `id`: a universalCash bonus credits
     // its amount times the reference price as level cash, any other its GetAmount. No entry:
