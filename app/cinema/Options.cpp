@@ -58,6 +58,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
                 error = "--clock needs a local date-time like 2026-05-01T18:30, not '" + v + "'";
                 return false;
             }
+        } else if (a == "--level") {
+            if (!value(v)) return false;
+            out.level = v;
         } else if (a == "--save-dir") {
             if (!value(v)) return false;
             out.saveDir = v;
@@ -86,7 +89,7 @@ void StartClockAt(const engine::DateTime& local) {
 
 const char* Usage() {
     return "usage: cinema [--headless] [--bot] [--seconds N] [--seed N] [--screenshot FILE.png] [--data DIR] "
-           "[--save-dir DIR] [--clock DATE-TIME]\n"
+           "[--save-dir DIR] [--clock DATE-TIME] [--level NAME]\n"
            "  --headless      run without a window, as fast as possible, with a fixed frame time\n"
            "  --bot           a scripted player plays (headless), printing a summary line per game minute\n"
            "  --seconds N     stop after N seconds of game time (real seconds in a window) and print a "
@@ -97,7 +100,9 @@ const char* Usage() {
            "  --data DIR      the game data folder (default: $CINEMA_DATA, else the source tree's data/)\n"
            "  --save-dir DIR  where the save and logs go (default: the user's data folder)\n"
            "  --clock T       start the wall clock at local date-time T (2026-05-01T18:30[:00]); it runs\n"
-           "                  on from there (daily quests, evening boosts, offers)\n";
+           "                  on from there (daily quests, evening boosts, offers)\n"
+           "  --level NAME    start in the level NAME of data/levels/build.json (a cinema such as Level_2\n"
+           "                  or an event level such as Festival_1) instead of the stored cinema\n";
 }
 
 } // namespace app

@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> saveDir;
     std::optional<std::string> screenshot; // the window's last frame as a PNG
+    std::optional<std::string> level;      // the level the boot loads instead of the stored cinema
     // The local date-time the wall clock starts at (it runs on from there); the machine's clock
     // when absent. Reaches the next day's quests or an evening hour within one run.
     std::optional<engine::DateTime> clock;

@@ -6,6 +6,7 @@
 #include "app/cinema/StopSignals.h"
 #include "app/cinema/WindowRun.h"
 #include "game/GameTypes.h"
+#include "game/state/ScenesInit.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/level/AssetDatabase.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     engine::AssetDatabase::LoadFolder(data + "/assets");
     engine::TemplateLibrary::SetFolder(data + "/templates");
     if (!engine::SceneManager::LoadBuildList(data + "/levels")) return 1;
+    ScenesInit::startLevel = options.level;
     engine::SceneManager::LoadScene(0);
 
     const int played = options.bot

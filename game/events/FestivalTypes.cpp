@@ -2,6 +2,7 @@
 #include "game/events/EventsTypes.h"
 #include "game/events/FilmFestivalData.h"
 #include "game/events/FilmFestivalManager.h"
+#include "game/events/PrestigeEventButtonTemp.h"
 #include "game/events/ScenesPrestigeEvent.h"
 #include "game/state/CurrencyData.h"
 #include "game/state/RemoteControlFilmFestival.h"
@@ -82,7 +83,12 @@ void RegisterFestivalManagerTypes() {
 void RegisterFestivalSwitchTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Component<ScenesPrestigeEvent>("ScenesPrestigeEvent")
-        .Method("_PrestigeEventButton", &ScenesPrestigeEvent::_PrestigeEventButton);
+        .Field("_currentSceneData", &ScenesPrestigeEvent::_currentSceneData)
+        .Method("_PrestigeEventButton", &ScenesPrestigeEvent::_PrestigeEventButton)
+        .Method("StartEvent", &ScenesPrestigeEvent::StartEvent)
+        .Method("LoadPreviousNormalScene", &ScenesPrestigeEvent::LoadPreviousNormalScene)
+        .Method("ResetValuesForEvent", &ScenesPrestigeEvent::ResetValuesForEvent);
+    TypeRegistry::Component<PrestigeEventButtonTemp>("PrestigeEventButtonTemp");
     TypeRegistry::Component<ConfirmationLabel>("ConfirmationLabel")
         .Field("_inText", &ConfirmationLabel::_inText)
         .Field("_outText", &ConfirmationLabel::_outText)

@@ -148,10 +148,10 @@ void SaveLoadSystem::SaveAll() {
 }
 
 void SaveLoadSystem::ClearLevelData() {
-    StartCoroutine(LevelReset());
+    StartCoroutine(ClearLevelDataIE());
 }
 
-engine::Sequence SaveLoadSystem::LevelReset() {
+engine::Sequence SaveLoadSystem::ClearLevelDataIE() {
     while (!loadFinished)
         co_await engine::NextFrame();
     dataDeleted = true;

@@ -43,6 +43,10 @@ public:
     void TrySave();
     void LoadAll();
     void ClearLevelData();
+    // The level reset as a sequence, for a caller that runs it on this object: waits until the
+    // level has loaded, resets its cash, progress and every registered part's keys, then loads
+    // the level again without saving.
+    engine::Sequence ClearLevelDataIE();
     void ClearAllData();
 
     bool prestigeSave() const;
@@ -67,6 +71,5 @@ private:
     void SaveAll();
     engine::Sequence StartSequence();
     engine::Sequence AutoSave();
-    engine::Sequence LevelReset();
     std::string DebugData() const;
 };

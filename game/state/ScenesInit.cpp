@@ -38,8 +38,19 @@ void ScenesInit::LoadLevel(bool success) {
     loadRequested_ = true;
     AnalyticController::LoadingStarted();
 
+    if (startLevel) {
+        // A developer start: the named level, an event level included.
+        const std::string name = *startLevel;
+        startLevel.reset();
+        if (engine::SceneManager::GetBuildIndexByName(name) > 0) {
+            engine::SceneManager::LoadScene(name);
+            return;
+        }
+        Debug::LogError("The start level '" + name + "' is not in the build list; loading the stored cinema");
+    }
     int cinema = engine::PlayerPrefs::GetInt(SAVE_PREF_ACTIVECINEMA, 1);
-    int cinemas = engine::SceneManager::sceneCountInBuildSettings();
+    // Event levels sit after the cinemas and are never a stored cinema.
+    int cinemas = engine::SceneManager::sceneCountInBuildSettings() - engine::SceneManager::eventLevelCount();
     if (cinema < 1 || cinema >= cinemas) {
         Debug::LogError("The stored cinema " + std::to_string(cinema) +
                         " is not in the build list; loading the first cinema");

@@ -5,11 +5,16 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
+#include <optional>
+#include <string>
+
 class ScenesInit : public engine::Behaviour {
 public:
     static constexpr const char* SAVE_PREF_ACTIVECINEMA = "ActiveCinema";
     // Success flag of the last remote notice (the developer read-out shows it).
     static inline bool isReceived = false;
+    // A level to start in instead of the stored cinema (by name; used once); set by `cinema --level`.
+    static inline std::optional<std::string> startLevel;
 
     float _LoadSceneTimer = 5.0f;
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,7 @@ namespace {
 
 struct BuildState {
     std::vector<std::string> names;
+    int eventLevels = 0; // the last ones of `names`
     std::string folder;
     Scene active;
     std::optional<int> pending;
@@ -42,23 +44,46 @@ bool SceneManager::LoadBuildList(const std::string& levelsFolder) {
         Debug::LogError(path + ": expected {\"levels\": [names]}");
         return false;
     }
-    std::vector<std::string> names;
-    for (const auto& n : doc["levels"]) {
-        if (!n.is_string() || n.get<std::string>().empty() ||
-            n.get<std::string>().find('/') != std::string::npos ||
-            n.get<std::string>().find("..") != std::string::npos) {
-            Debug::LogError(path + ": every level is a plain file name");
-            return false;
-        }
-        names.push_back(n.get<std::string>());
+    if (doc.contains("eventLevels") && !doc["eventLevels"].is_array()) {
+        Debug::LogError(path + ": \"eventLevels\" is a list of names");
+        return false;
     }
+    std::vector<std::string> names;
+    // Event levels follow the boot level and the cinemas, so the cinemas keep their build indices.
+    for (const char* list : {"levels", "eventLevels"}) {
+        if (!doc.contains(list)) continue;
+        for (const auto& n : doc[list]) {
+            if (!n.is_string() || n.get<std::string>().empty() ||
+                n.get<std::string>().find('/') != std::string::npos ||
+                n.get<std::string>().find("..") != std::string::npos) {
+                Debug::LogError(path + ": every level is a plain file name");
+                return false;
+            }
+            if (std::find(names.begin(), names.end(), n.get<std::string>()) != names.end()) {
+                Debug::LogError(path + ": the level '" + n.get<std::string>() + "' is listed twice");
+                return false;
+            }
+            names.push_back(n.get<std::string>());
+        }
+    }
+    const int events = doc.contains("eventLevels") ? static_cast<int>(doc["eventLevels"].size()) : 0;
     SetBuildList(std::move(names), levelsFolder);
+    State().eventLevels = events;
     return true;
 }
 
 void SceneManager::SetBuildList(std::vector<std::string> names, std::string levelsFolder) {
     State().names = std::move(names);
     State().folder = std::move(levelsFolder);
+    State().eventLevels = 0;
+}
+
+void SceneManager::SetEventLevelCount(int count) {
+    State().eventLevels = std::clamp(count, 0, sceneCountInBuildSettings());
+}
+
+int SceneManager::eventLevelCount() {
+    return State().eventLevels;
 }
 
 void SceneManager::LoadScene(int buildIndex) {

@@ -23,11 +23,16 @@ struct Scene {
 
 class SceneManager : public EngineSystem {
 public:
-    // Reads "<levelsFolder>/build.json" ({"levels": ["Boot", "Level_1", ...]}); level files are
+    // Reads "<levelsFolder>/build.json" ({"levels": ["Boot", "Level_1", ...], "eventLevels":
+    // [...]}, the event levels optional and appended after the others); level files are
     // "<levelsFolder>/<name>.json". Returns false (and logs) when the list is missing or bad.
     static bool LoadBuildList(const std::string& levelsFolder);
-    // Sets the build list directly (tests); `levelsFolder` holds the level files.
+    // Sets the build list directly (tests), with no event levels; `levelsFolder` holds the files.
     static void SetBuildList(std::vector<std::string> names, std::string levelsFolder);
+    // The last `count` levels of the build list are event levels (clamped to the list).
+    static void SetEventLevelCount(int count);
+    // How many of the build list's last levels are event levels, loaded by name.
+    static int eventLevelCount();
 
     // Requests a level change at the end of this frame. Unknown levels are logged and ignored.
     static void LoadScene(int buildIndex);

@@ -105,6 +105,53 @@ TEST_F(Levels, BuildListAnswersNamesAndPaths) {
     EXPECT_EQ(SceneManager::GetScenePathByBuildIndex(1), (dir / "Level_1.json").string());
 }
 
+// build.json: the event levels come after the others and are counted apart; a bad list leaves
+// the build list as it was.
+TEST_F(Levels, BuildFileListsEventLevelsApart) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool ok;
+        std::vector<std::string> levels;
+        int events;
+    };
+    const std::vector<Case> cases = {
+        {"plain", R"({"levels": ["Boot", "Level_1"]})", true, {"Boot", "Level_1"}, 0},
+        {"with event levels",
+         R"({"levels": ["Boot", "Level_1"], "eventLevels": ["Festival_1"]})",
+         true,
+         {"Boot", "Level_1", "Festival_1"},
+         1},
+        {"event levels not a list", R"({"levels": ["Boot"], "eventLevels": "Festival_1"})", false, {}, 0},
+        {"an event level twice",
+         R"({"levels": ["Boot", "Festival_1"], "eventLevels": ["Festival_1"]})",
+         false,
+         {},
+         0},
+        {"an event level outside the folder",
+         R"({"levels": ["Boot"], "eventLevels": ["../x"]})",
+         false,
+         {},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::SetBuildList({"Before"}, dir.string());
+        std::ofstream(dir / "build.json") << c.text;
+        LogCapture log;
+        EXPECT_EQ(SceneManager::LoadBuildList(dir.string()), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(log.CountOfType(LogType::Error), 1);
+            EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 1);
+            continue;
+        }
+        ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), static_cast<int>(c.levels.size()));
+        for (size_t i = 0; i < c.levels.size(); ++i)
+            EXPECT_EQ(SceneManager::GetBuildIndexByName(c.levels[i]), static_cast<int>(i));
+        EXPECT_EQ(SceneManager::eventLevelCount(), c.events);
+    }
+}
+
 class Holder : public Behaviour {
 public:
     Ref<GameObject> inside;
