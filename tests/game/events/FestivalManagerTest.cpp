@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/level/AssetDatabase.h"
+#include "platform/level/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Clock.h"
 #include "platform/ui/Button.h"
@@ -264,6 +265,52 @@ TEST_F(FestivalManagerTest, AWindowEndingWhileTheLevelRunsStopsTheFestivalWithin
 
     Run(3.0f); // stopped for good in this level
     EXPECT_EQ(log.Count("[FFManager] reward count = 0"), 1);
+}
+
+TEST_F(FestivalManagerTest, ThePreviewOffersItsPanelAndItsEndChangesNothingUntilTheNextStart) {
+    engine::Clock::SetFixed(At(2027, 6, 2, 9, 59, 58)); // two seconds before the preview ends
+    Enter({});
+    ASSERT_TRUE(Manager()->IsEventStarted());
+    ASSERT_TRUE(Shown("PreviewButton"));
+    EXPECT_FALSE(Shown("LivePanel")); // the live panel is the live state's
+    ASSERT_TRUE(Object("PreviewButton").GetComponent<engine::Button>()->Press());
+    EXPECT_TRUE(Shown("PreviewPanel"));
+    ASSERT_TRUE(Object("PreviewOk").GetComponent<engine::Button>()->Press());
+    EXPECT_FALSE(Shown("PreviewPanel"));
+
+    engine::Clock::Advance(5); // the festival is live now, but this level keeps its preview
+    Run(2.0f);
+    EXPECT_TRUE(Manager()->IsEventStarted());
+    EXPECT_TRUE(Shown("PreviewButton"));
+    EXPECT_FALSE(Shown("LiveButton"));
+    EXPECT_FALSE(Shown("FinalPanel"));
+}
+
+TEST_F(FestivalManagerTest, ClosingTheFinalPanelLeavesTheEventLevelOnlyOnceTheFestivalIsOver) {
+    struct Case {
+        const char* name;
+        bool over;
+        const char* level; // the level running afterwards
+    };
+    for (const Case& c :
+         {Case{"festival still running", false, "Festival"}, Case{"festival over", true, "Level_1"}}) {
+        SCOPED_TRACE(c.name);
+        engine::Clock::SetFixed(At(2027, 6, 8, 9, 59, 58));
+        Enter({}, "Festival");
+        ASSERT_TRUE(Manager()->IsEventStarted());
+        if (c.over) {
+            engine::Clock::Advance(3);
+            Run(1.05f);
+            ASSERT_FALSE(Manager()->IsEventStarted());
+        } else {
+            Manager()->_OpenFinalPanel();
+        }
+        ASSERT_TRUE(Shown("FinalPanel"));
+        Manager()->_CloseFinalPanel();
+        EXPECT_FALSE(Shown("FinalPanel"));
+        world.engine.RunRealSeconds(1.0f);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name, c.level);
+    }
 }
 
 TEST_F(FestivalManagerTest, TheEventLevelBuildsItsCounterAndShopAndMarksItsEndTrigger) {
