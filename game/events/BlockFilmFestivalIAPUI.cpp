@@ -1,6 +1,7 @@
 #include "game/events/BlockFilmFestivalIAPUI.h"
 
-#include "game/events/FilmFestivalManager.h"
+#include "game/events/FilmFestivalData.h"
+#include "game/events/GC_Discount_Block_Controller.h"
 #include "game/state/CurrencyData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -8,6 +9,15 @@
 void BlockFilmFestivalIAPUI::Init(FilmFestivalData* data) {
     CurrencyData* currency = data ? data->EventCurrencyData() : nullptr;
     if (currency && _mainImage) _mainImage->sprite = currency->GetIcon(2);
+    for (const engine::Ref<GC_Discount_Block_Controller>& ref : _gcDiscountBlockControllers) {
+        GC_Discount_Block_Controller* block = ref.get();
+        if (!block) continue;
+        block->Init();
+        if (data && data->IsDiscountTime())
+            block->ApplyDiscountUI();
+        else
+            block->ApplyWithoutDiscountUI();
+    }
 }
 
 engine::RectTransform* BlockFilmFestivalIAPUI::RectTransformParent() const {

@@ -1,6 +1,5 @@
 #include "game/events/EventsTypes.h"
 
-#include "game/events/BlockFilmFestivalIAPUI.h"
 #include "game/events/BossCompetitionManager.h"
 #include "game/events/CheckBossRaceLevel.h"
 #include "game/events/DailyEventTracker.h"
@@ -209,9 +208,6 @@ void RegisterEventsTypes() {
         .Method("ActivateVisuals", &GC_TargetScenePoint::ActivateVisuals)
         .Method("DisableVisual", &GC_TargetScenePoint::DisableVisual)
         .Method("ArrangePathScenePointsInSquare", &GC_TargetScenePoint::ArrangePathScenePointsInSquare);
-    TypeRegistry::Component<BlockFilmFestivalIAPUI>("BlockFilmFestivalIAPUI")
-        .Field("_rectTransform", &BlockFilmFestivalIAPUI::_rectTransform)
-        .Field("_mainImage", &BlockFilmFestivalIAPUI::_mainImage);
     TypeRegistry::Component<GC_Block_SoftBag_UI>("GC_Block_SoftBag_UI")
         .Field("_gcRewardAmountText", &GC_Block_SoftBag_UI::_gcRewardAmountText)
         .Field("_gcRewardImage", &GC_Block_SoftBag_UI::_gcRewardImage);

@@ -1,7 +1,9 @@
+#include "game/events/BlockFilmFestivalIAPUI.h"
 #include "game/events/ConfirmationLabel.h"
 #include "game/events/EventsTypes.h"
 #include "game/events/FilmFestivalData.h"
 #include "game/events/FilmFestivalManager.h"
+#include "game/events/GC_Discount_Block_Controller.h"
 #include "game/events/PrestigeEventButtonTemp.h"
 #include "game/events/ScenesPrestigeEvent.h"
 #include "game/state/CurrencyData.h"
@@ -10,6 +12,9 @@
 #include "platform/level/TypeRegistry.h"
 #include "platform/present/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -34,8 +39,44 @@ void RegisterFestivalCalendarTypes() {
 
 void RegisterFestivalManagerTypes() {
     using engine::TypeRegistry;
-    TypeRegistry::Component<FilmFestivalManager>("FilmFestivalManager")
-        .Field("filmFestivalData", &FilmFestivalManager::filmFestivalData);
+    using M = FilmFestivalManager;
+    TypeRegistry::Component<M>("FilmFestivalManager")
+        .Field("filmFestivalData", &M::filmFestivalData)
+        .Field("_delayBeforeSpawnInSeconds", &M::_delayBeforeSpawnInSeconds)
+        .Field("_minTaskCount", &M::_minTaskCount)
+        .Field("_timerTexts", &M::_timerTexts)
+        .Field("_previewPanel", &M::_previewPanel)
+        .Field("_tutorialPanel", &M::_tutorialPanel)
+        .Field("_livePanel", &M::_livePanel)
+        .Field("_finalPanel", &M::_finalPanel)
+        .Field("_confirmationLabel", &M::_confirmationLabel)
+        .Field("_liveButton", &M::_liveButton)
+        .Field("_liveButtonObject", &M::_liveButtonObject)
+        .Field("_liveOkButton", &M::_liveOkButton)
+        .Field("_previewButton", &M::_previewButton)
+        .Field("_previewButtonObject", &M::_previewButtonObject)
+        .Field("_previewOkButton", &M::_previewOkButton)
+        .Field("_tutorialToLevelBlock", &M::_tutorialToLevelBlock)
+        .Field("_tutorialCloseBlock", &M::_tutorialCloseBlock)
+        .Field("_finalRewardText", &M::_finalRewardText)
+        .Field("_popUpBlocks", &M::_popUpBlocks)
+        .Field("_discountSign", &M::_discountSign)
+        .Method("_OpenLivePanel", &M::_OpenLivePanel)
+        .Method("_CloseLivePanel", &M::_CloseLivePanel)
+        .Method("_OpenTutorialPanel", &M::_OpenTutorialPanel)
+        .Method("_CloseTutorialPanel", &M::_CloseTutorialPanel)
+        .Method("_OpenPreviewPanel", &M::_OpenPreviewPanel)
+        .Method("_ClosePreviewPanel", &M::_ClosePreviewPanel)
+        .Method("_OpenFinalPanel", &M::_OpenFinalPanel)
+        .Method("_CloseFinalPanel", &M::_CloseFinalPanel)
+        .Method("_OpenConfirmationPanel", &M::_OpenConfirmationPanel)
+        .Method("_CloseConfirmationPanel", &M::_CloseConfirmationPanel)
+        .Method("TransitionToEventLevel", &M::TransitionToEventLevel)
+        .Method("OnEventFinished", &M::OnEventFinished);
+    TypeRegistry::Component<BlockFilmFestivalIAPUI>("BlockFilmFestivalIAPUI")
+        .Field("_rectTransform", &BlockFilmFestivalIAPUI::_rectTransform)
+        .Field("_mainImage", &BlockFilmFestivalIAPUI::_mainImage)
+        .Field("_gcDiscountBlockControllers", &BlockFilmFestivalIAPUI::_gcDiscountBlockControllers);
 }
 
 void RegisterFestivalSwitchTypes() {

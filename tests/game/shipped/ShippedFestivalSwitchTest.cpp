@@ -233,7 +233,11 @@ TEST_F(FestivalSwitch, LeavingWritesTheBalancesAndReturnsToTheStoredCinema) {
 }
 
 TEST_F(FestivalSwitch, WithoutAFestivalManagerTheSwitchDoesNothing) {
-    ASSERT_FALSE(FilmFestivalManager::instance) << "a level manager landed: this case needs a level without";
+    // The shipped cinema holds a festival manager: this case takes it away.
+    if (FilmFestivalManager* manager = FilmFestivalManager::instance.get())
+        engine::Object::Destroy(&manager->gameObject());
+    game.engine.Step();
+    ASSERT_FALSE(FilmFestivalManager::instance);
     ScenesPrestigeEvent::instance->Init(Festival(), 0);
     engine::LogCapture log;
 
