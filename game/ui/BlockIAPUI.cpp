@@ -1,6 +1,7 @@
 #include "game/ui/BlockIAPUI.h"
 
 #include "game/events/GC_Data.h"
+#include "game/events/GC_Discount_Block_Controller.h"
 #include "game/state/CurrencyData.h"
 #include "game/ui/Locale.h"
 #include "platform/ui/Image.h"
@@ -11,4 +12,12 @@ void BlockIAPUI::Init(GC_Data* data, engine::RectTransform* /*projectilesTarget*
     if (engine::Text* title = _tileText.get()) title->SetText(Locale::TranslatedText(blockNameId));
     CurrencyData* item = data ? data->ItemCurrency() : nullptr;
     if (item && _mainImage) _mainImage->sprite = item->GetIcon(2);
+    GC_Discount_Block_Controller* block = _gcDiscountBlockController.get();
+    if (!block) return;
+    block->Init();
+    if (data && data->IsDiscountTime()) {
+        block->ApplyDiscountUI();
+    } else {
+        block->ApplyWithoutDiscountUI();
+    }
 }

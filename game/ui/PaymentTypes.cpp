@@ -1,5 +1,6 @@
 #include "game/ui/PaymentTypes.h"
 
+#include "game/events/GC_Discount_Block_Controller.h"
 #include "game/state/CurrencyDependImage.h"
 #include "game/state/MapUIManager.h"
 #include "game/ui/BlockExchangeUI.h"
@@ -149,7 +150,8 @@ void RegisterEventShopBlocks() {
         .Field("blockLabel", &BlockExchangeUI::blockLabel);
     TypeRegistry::Component<BlockIAPUI>("BlockIAPUI")
         .Field("_tileText", &BlockIAPUI::_tileText)
-        .Field("_mainImage", &BlockIAPUI::_mainImage);
+        .Field("_mainImage", &BlockIAPUI::_mainImage)
+        .Field("_gcDiscountBlockController", &BlockIAPUI::_gcDiscountBlockController);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/events/FilmFestivalData.h"
 #include "game/events/GC_Data_Holder.h"
+#include "game/events/GC_Discount_Block_Controller.h"
 #include "game/player/CharacterReferences.h"
 #include "game/player/MonoWheel.h"
 #include "game/player/PlayerStats.h"
@@ -22,6 +23,7 @@
 #include "game/ui/InterstitialTrigger.h"
 #include "game/ui/PopUp.h"
 #include "game/ui/PopUpsManager.h"
+#include "game/ui/PurchaseButtonController.h"
 #include "game/ui/PurchaserVASK.h"
 #include "game/ui/RewardedAdsManager.h"
 #include "game/ui/RewardedAdvManager.h"
@@ -37,6 +39,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tools/debug/DebugManager.h"
 
@@ -126,15 +129,57 @@ void RegisterStore() {
         .Field("iapData", &IAP_UI::iapData)
         .Field("entries", &IAP_UI::entries);
 
+    TypeRegistry::Enum<PopupState>("PopupState", {{"FirstCooldown", 0}, {"Active", 1}, {"Cooldown", 2}});
     TypeRegistry::Component<PopUp>("PopUp")
         .Field("offerType", &PopUp::offerType)
-        .Field("popUpHolder", &PopUp::popUpHolder)
-        .Field("hudButton", &PopUp::hudButton)
-        .Field("animator", &PopUp::animator)
-        .Field("OnOfferOpen", &PopUp::OnOfferOpen)
+        .Field("initialDelayHours", &PopUp::initialDelayHours)
+        .Field("activeDurationHours", &PopUp::activeDurationHours)
+        .Field("cooldownHours", &PopUp::cooldownHours)
+        .Field("debugMode", &PopUp::debugMode)
+        .Field("debugInitialDelayHours", &PopUp::debugInitialDelayHours)
+        .Field("debugActiveDurationHours", &PopUp::debugActiveDurationHours)
+        .Field("debugCooldownHours", &PopUp::debugCooldownHours)
+        .Field("minTaskNumber", &PopUp::minTaskNumber)
         .Field("isReady", &PopUp::isReady)
-        .Method("_ShowOfferFromButton", &PopUp::_ShowOfferFromButton)
-        .Method("CloseOfferAuto", &PopUp::CloseOfferAuto);
+        .Field("isPurchased", &PopUp::isPurchased)
+        .Field("isPopupOpen", &PopUp::isPopupOpen)
+        .Field("isSelfClosing", &PopUp::isSelfClosing)
+        .Field("checkMoreOffersOnClose", &PopUp::checkMoreOffersOnClose)
+        .Field("countdownText", &PopUp::countdownText)
+        .Field("countdownBtnText", &PopUp::countdownBtnText)
+        .Field("countdownSlider", &PopUp::countdownSlider)
+        .Field("offerUIHolder", &PopUp::offerUIHolder)
+        .Field("offerUIBtnHolder", &PopUp::offerUIBtnHolder)
+        .Field("offerUIAnim", &PopUp::offerUIAnim)
+        .Field("popUpsManager", &PopUp::popUpsManager)
+        .Field("OnOfferOpen", &PopUp::OnOfferOpen)
+        .Field("OnOfferClose", &PopUp::OnOfferClose)
+        .Field("_popupEntryPointCur", &PopUp::_popupEntryPointCur)
+        .Field("_popupOpenTypeCur", &PopUp::_popupOpenTypeCur)
+        .Field("_popupState", &PopUp::_popupState)
+        .Method("_ShowOfferMainUI", &PopUp::_ShowOfferMainUI)
+        .Method("_AcceptedOffer", &PopUp::_AcceptedOffer)
+        .Method("_CloseOffer", &PopUp::_CloseOffer)
+        .Method("CloseOfferAuto", &PopUp::CloseOfferAuto)
+        .Method("CloseOffer", &PopUp::CloseOffer)
+        .Method("CheckIfReady", &PopUp::CheckIfReady)
+        .Method("StartCountdown", &PopUp::StartCountdown);
+    TypeRegistry::Component<PurchaseButtonController>("PurchaseButtonController")
+        .Field("_popUp", &PurchaseButtonController::_popUp)
+        .Field("_fullButtonHolder", &PurchaseButtonController::_fullButtonHolder)
+        .Field("_discountButtonHolder", &PurchaseButtonController::_discountButtonHolder)
+        .Field("_timerHolder", &PurchaseButtonController::_timerHolder)
+        .Field("_discountOuterLabel", &PurchaseButtonController::_discountOuterLabel)
+        .Field("_timerOuter", &PurchaseButtonController::_timerOuter)
+        .Field("_timerName", &PurchaseButtonController::_timerName)
+        .Field("_timerDurationHours", &PurchaseButtonController::_timerDurationHours)
+        .Field("_isPackOfButtons", &PurchaseButtonController::_isPackOfButtons)
+        .Field("_discountBlockControllers", &PurchaseButtonController::_discountBlockControllers)
+        .Method("ApplyDiscountUI", &PurchaseButtonController::ApplyDiscountUI)
+        .Method("ApplyDiscountUIButton", &PurchaseButtonController::ApplyDiscountUIButton)
+        .Method("ApplyDiscountVidUIButton", &PurchaseButtonController::ApplyDiscountVidUIButton)
+        .Method("ApplyWithoutDiscountButton", &PurchaseButtonController::ApplyWithoutDiscountButton)
+        .Method("InitDiscountBlocks", &PurchaseButtonController::InitDiscountBlocks);
     TypeRegistry::Component<PopUpsManager>("PopUpsManager")
         .Field("popUps", &PopUpsManager::popUps)
         .Field("maxOffersToShow", &PopUpsManager::maxOffersToShow)

@@ -20,6 +20,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputInjector.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "tests/game/state/GameFixture.h"
 #include "tests/game/ui/ScreensFixture.h"
@@ -50,6 +51,8 @@ std::vector<std::string> ShownPlacements(const engine::ScriptedKit& kit) {
 struct AdvertLevel {
     AdvertLevel() {
         engine::Device::Reset();
+        // Armed in an earlier run: each case sets the notice's readiness itself.
+        engine::PlayerPrefs::SetInt(PopUp::WeWorkHardKey, 1);
         pause = &engine::GameObject::Create("Pause").AddComponent<GamePauseManager>();
         engine::GameObject& noticeObject = engine::GameObject::Create("WeWorkHard");
         notice = &noticeObject.AddComponent<PopUp>();
@@ -57,7 +60,7 @@ struct AdvertLevel {
         engine::GameObject& window = engine::GameObject::Create("Window");
         window.transform().SetParent(&noticeObject.transform());
         window.SetActive(false);
-        notice->popUpHolder = &window;
+        notice->offerUIHolder = &window;
         engine::GameObject& cutsceneObject = engine::GameObject::Create("Cutscenes");
         cutscene = &cutsceneObject.AddComponent<PlayableDirectorController>();
         auto& monitor = cutsceneObject.AddComponent<CutscenesMonitor>();

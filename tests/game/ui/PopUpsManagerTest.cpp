@@ -15,6 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DateTime.h"
+#include "tests/game/events/GC_Fixture.h"
 #include "tests/game/state/GameFixture.h"
 #include "tests/game/ui/KitEvents.h"
 #include "tests/game/ui/ScreensFixture.h"
@@ -166,21 +167,24 @@ TEST(OfferPermissionService, WithoutEventsOnlyTheMissionCounts) {
     EXPECT_TRUE(service.IsAllowedInEventScene(T::weWorkHard));
 }
 
-// A cinema with the manager and four offers of the two types allowed at mission 40; each offer's
-// opening is noted by the test log.
-std::string OffersLevel() {
+// A cinema with the manager and four offers of the two types allowed at mission 40, each closing
+// into the next; each offer's opening is noted by the test log.
+std::string OffersLevel(const std::string& managerFields = "") {
     std::string objects = R"(,
       {"id": "log", "name": "Log", "components": [{"type": "TestEventLog"}]},
-      {"id": "offers", "name": "Offers", "components": [{"type": "PopUpsManager", "fields": {
+      {"id": "offers", "name": "Offers", "components": [{"type": "PopUpsManager", "fields": {)" +
+                          managerFields + R"(
          "popUps": [{"$ref": "premiumA"}, {"$ref": "noAdsA"}, {"$ref": "premiumB"}, {"$ref": "noAdsB"}]}}]})";
     for (const auto& [id, type] :
          {std::pair{"premiumA", "premiumPackOffer"}, std::pair{"noAdsA", "noAdsOffer"},
           std::pair{"premiumB", "premiumPackOffer"}, std::pair{"noAdsB", "noAdsOffer"}}) {
-        objects += std::string(R"(,
-      {"id": ")") + id +
-                   R"(", "name": ")" + id +
-                   R"(", "components": [{"type": "PopUp", "fields": {"offerType": ")" + type +
-                   R"(", "OnOfferOpen": )" + screenstest::NoteCall(id) + "}}]}";
+        objects +=
+            std::string(R"(,
+      {"id": ")") +
+            id + R"(", "name": ")" + id + R"(", "components": [{"type": "PopUp", "fields": {"offerType": ")" +
+            type +
+            R"(", "checkMoreOffersOnClose": true, "popUpsManager": {"$ref": "offers"}, "OnOfferOpen": )" +
+            screenstest::NoteCall(id) + "}}]}";
     }
     return gametest::GameWorld::CinemaLevel(objects);
 }
@@ -208,13 +212,8 @@ protected:
             out.push_back(ref.get());
         return out;
     }
-    // Every offer closes the way an offer with checkMoreOffersOnClose does: marked open, then
-    // asking the manager for the next one.
-    static void CloseOpened(PopUp& popUp) {
-        popUp.isPopupOpen = true;
-        popUp.CloseOfferAuto();
-        Manager().CheckAvailableOffer();
-    }
+    // The window's close button; with checkMoreOffersOnClose it asks the manager for the next offer.
+    static void CloseOpened(PopUp& popUp) { popUp._CloseOffer(); }
     // Runs game time in steps of a tenth of a second.
     void Run(float seconds) { world.engine.RunRealSeconds(seconds); }
     std::vector<std::string> Opened() const { return screenstest::TestEventLog::notes; }
@@ -350,6 +349,35 @@ TEST_F(PopUpsManagerTest, ResetCurrentSceneReloadsTheLevelWithoutSaving) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Level_2");
     EXPECT_EQ(kitevents::Events(*world.kit, "loading_started").size(), 1u);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(partKey)) << "nothing saved on the way";
+}
+
+TEST_F(PopUpsManagerTest, ACollectiblesEventInItsFirstLaunchHoldsTheOffersBackForTheLevel) {
+    struct Case {
+        const char* name;
+        bool tutorialSeenBefore; // the event's tutorial key exists when the level starts
+        bool tutorialSeenDuring; // written after the start, before the turn
+        bool opens;
+    };
+    economytest::LoadShippedCurrencies();
+    gctest::LoadEvent("Alien", "AlienAttack",
+                      "[" + gctest::Window(gctest::DateJson(2026, 3, 1), gctest::DateJson(2026, 4, 1)) + "]");
+    gctest::Load(
+        R"({"type": "GC_Data_Holder", "name": "Holder", "fields": {"_gcDatas": [{"$asset": "Alien"}]}})");
+    world.WriteLevel("Level_1", OffersLevel(R"("_gcDataHolder": {"$asset": "Holder"},)"));
+    engine::PlayerPrefs::SetInt("current_task_number", 60);
+    for (const Case& c : {Case{"live", true, false, true}, Case{"first launch", false, false, false},
+                          Case{"tutorial seen after the start", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteKey("GC_EVENT_AlienAttack_tutorial");
+        if (c.tutorialSeenBefore) engine::PlayerPrefs::SetInt("GC_EVENT_AlienAttack_tutorial", 1);
+        screenstest::TestEventLog::notes.clear();
+        world.EnterLevel("Level_1");
+        if (c.tutorialSeenDuring) engine::PlayerPrefs::SetInt("GC_EVENT_AlienAttack_tutorial", 1);
+        engine::LogCapture log;
+        Manager().CheckAvailableOffer(); // the turn itself comes once per run
+        EXPECT_EQ(Opened(), c.opens ? std::vector<std::string>{"premiumA"} : std::vector<std::string>{});
+        EXPECT_TRUE(log.Contains(c.opens ? kGcLive : kGcStart));
+    }
 }
 
 } // namespace
