@@ -1,5 +1,7 @@
 #include "game/ui/ScreensTypes.h"
 
+#include "game/events/FilmFestivalData.h"
+#include "game/events/GC_Data_Holder.h"
 #include "game/events/GC_Discount_Block_Controller.h"
 #include "game/player/CharacterReferences.h"
 #include "game/player/MonoWheel.h"
@@ -180,8 +182,15 @@ void RegisterStore() {
         .Method("InitDiscountBlocks", &PurchaseButtonController::InitDiscountBlocks);
     TypeRegistry::Component<PopUpsManager>("PopUpsManager")
         .Field("popUps", &PopUpsManager::popUps)
-        .Field("startDelay", &PopUpsManager::startDelay)
-        .Field("OnStartOffersChecked", &PopUpsManager::OnStartOffersChecked);
+        .Field("maxOffersToShow", &PopUpsManager::maxOffersToShow)
+        .Field("delayBeforeShow", &PopUpsManager::delayBeforeShow)
+        .Field("_firstLaunchKey", &PopUpsManager::_firstLaunchKey)
+        .Field("_gcDataHolder", &PopUpsManager::_gcDataHolder)
+        .Field("_filmFestivalData", &PopUpsManager::_filmFestivalData)
+        .Field("OnLastOffferShow", &PopUpsManager::OnLastOffferShow)
+        .Method("PredCheck", &PopUpsManager::PredCheck)
+        .Method("CheckAvailableOffer", &PopUpsManager::CheckAvailableOffer)
+        .Method("ResetCurrentScene", &PopUpsManager::ResetCurrentScene);
     TypeRegistry::Component<ShopUIManager>("ShopUIManager")
         .Field("shopUIHolder", &ShopUIManager::shopUIHolder)
         .Field("noAdsPack", &ShopUIManager::noAdsPack)

@@ -58,7 +58,7 @@ const char* kWindowObjects = R"(,
      "components": [{"type": "ButtonVASK"}]},
   {"id": "buy", "name": "BuyPremium"},
   {"id": "crown", "name": "Crown", "active": false},
-  {"id": "popUps", "name": "PopUps", "components": [{"type": "PopUpsManager", "fields": {"startDelay": 0.5}}]},
+  {"id": "popUps", "name": "PopUps", "components": [{"type": "PopUpsManager", "fields": {"delayBeforeShow": 0.5}}]},
   {"id": "tabs", "name": "PassTabs", "components": [{"type": "TabsSystem.TabController"}]}]})";
 
 // The counter's parent, the landing points of flying icons and the event shop's holders.

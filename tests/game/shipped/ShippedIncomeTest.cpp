@@ -1,5 +1,5 @@
 // The shipped cinemas' offline income, level-up window and cash looks, played through their
-// buttons: a stored timer 45 minutes old offers the pop-up at the start, a level-up opens the
+// buttons: a stored timer 45 minutes old offers the pop-up soon after the start, a level-up opens the
 // window and then the upgrade, and the second cinema shows its blue cash.
 
 #include "tests/game/shipped/ShippedGame.h"
@@ -13,6 +13,7 @@
 #include "game/state/OfflineIncomeScript.h"
 #include "game/state/Timer.h"
 #include "game/ui/PopUp.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DateTime.h"
 #include "platform/ui/CanvasGroup.h"
@@ -41,13 +42,17 @@ TEST_F(ShippedIncome, StoredTimerFortyFiveMinutesOldOffersThePopUpAndTheFreeClai
     ShippedGame game;
     Timer::StartTimer(OfflineIncomeScript::SAVE_PREF_TIMER);
     engine::Clock::Advance(45 * 60.0);
+    // From mission 10 the automatic offers may open the offline income.
+    engine::PlayerPrefs::SetInt("current_task_number", 12);
     game.EnterFirstCinema();
     game.engine.RunRealSeconds(2.0f); // past the loading screen
     for (const auto& e : log.Entries())
         EXPECT_NE(e.type, engine::LogType::Error) << e.text;
     ASSERT_TRUE(OfflineIncomeScript::instance);
     OfflineIncomeScript& offline = *OfflineIncomeScript::instance;
-    ASSERT_TRUE(offline.popUp->IsOpen()) << "offered at the start";
+    // The automatic offers take their turn ten seconds after the start.
+    ASSERT_TRUE(game.engine.RunUntil([&offline] { return offline.popUp->IsOpen(); }, 60 * 15))
+        << "offered at the start";
     EXPECT_GT(offline.normalIncome, 0);
     EXPECT_FALSE(offline.isLoad) << "later resumes may offer it too";
     // A first start plays the intro cut-scene over the screens; wait for its end.
