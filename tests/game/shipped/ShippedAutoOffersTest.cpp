@@ -34,7 +34,7 @@ bool WindowShown(const PopUp* popUp) {
 }
 
 TEST(ShippedAutoOffers, ADayAfterTheFirstLaunchThePremiumOfferOpensByItself) {
-    ShippedGame game("offers");
+    ShippedGame game("auto-offers");
     engine::PlayerPrefs::SetString("first_launch_time",
                                    OfferDateText::Format(engine::Clock::Now().AddHours(-25)));
     engine::PlayerPrefs::SetInt("current_task_number", 12);
