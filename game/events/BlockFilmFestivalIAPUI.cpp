@@ -13,10 +13,7 @@ void BlockFilmFestivalIAPUI::Init(FilmFestivalData* data) {
         GC_Discount_Block_Controller* block = ref.get();
         if (!block) continue;
         block->Init();
-        if (data && data->IsDiscountTime())
-            block->ApplyDiscountUI();
-        else
-            block->ApplyWithoutDiscountUI();
+        block->ApplyLook(data && data->IsDiscountTime()); // asked anew for each block
     }
 }
 

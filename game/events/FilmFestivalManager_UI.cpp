@@ -88,14 +88,8 @@ void FilmFestivalManager::EnableLiveButton() {
         if (GC_Discount_Block_Controller* block = ref.get()) block->Init();
     const bool discount = data && data->IsDiscountTime();
     SetShown(_discountSign, discount);
-    for (const engine::Ref<GC_Discount_Block_Controller>& ref : _popUpBlocks) {
-        GC_Discount_Block_Controller* block = ref.get();
-        if (!block) continue;
-        if (discount)
-            block->ApplyDiscountUI();
-        else
-            block->ApplyWithoutDiscountUI();
-    }
+    for (const engine::Ref<GC_Discount_Block_Controller>& ref : _popUpBlocks)
+        if (GC_Discount_Block_Controller* block = ref.get()) block->ApplyLook(discount);
     SetShown(_liveButtonObject, true);
     SetShown(_previewButtonObject, false);
 

@@ -61,3 +61,10 @@ void GC_Discount_Block_Controller::ApplyDiscountUI() {
 void GC_Discount_Block_Controller::ApplyDiscountVidUI() {
     ShowOnly(2);
 }
+
+void GC_Discount_Block_Controller::ApplyLook(bool discounted) {
+    if (discounted)
+        ApplyDiscountUI();
+    else
+        ApplyWithoutDiscountUI();
+}

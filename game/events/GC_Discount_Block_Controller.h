@@ -27,6 +27,8 @@ public:
     void ApplyDiscountUI();
     // Only button 2 shown.
     void ApplyDiscountVidUI();
+    // The discounted layout when `discounted`, else the full-price one.
+    void ApplyLook(bool discounted);
 
 private:
     // Hides every button and shows `index`; an index the block lacks is a warning and the

@@ -84,14 +84,8 @@ void GC_Pass_Manager::InitButtons() {
         if (GC_Discount_Block_Controller* block = ref.get()) block->Init();
     const bool discount = IsDiscountTime();
     SetShown(_discountSign, discount);
-    for (const engine::Ref<GC_Discount_Block_Controller>& ref : _popUpBlocks) {
-        GC_Discount_Block_Controller* block = ref.get();
-        if (!block) continue;
-        if (discount)
-            block->ApplyDiscountUI();
-        else
-            block->ApplyWithoutDiscountUI();
-    }
+    for (const engine::Ref<GC_Discount_Block_Controller>& ref : _popUpBlocks)
+        if (GC_Discount_Block_Controller* block = ref.get()) block->ApplyLook(discount);
     SubscribeWindowNotices();
 }
 

@@ -15,9 +15,5 @@ void BlockIAPUI::Init(GC_Data* data, engine::RectTransform* /*projectilesTarget*
     GC_Discount_Block_Controller* block = _gcDiscountBlockController.get();
     if (!block) return;
     block->Init();
-    if (data && data->IsDiscountTime()) {
-        block->ApplyDiscountUI();
-    } else {
-        block->ApplyWithoutDiscountUI();
-    }
+    block->ApplyLook(data && data->IsDiscountTime());
 }
