@@ -13,7 +13,8 @@
 //
 // Reported: the median and 99th-percentile engine frame of each cap, the physics step's share of
 // it, the visitors in the venue, and `ratio`, the median at 240 over the median at 120; `cpu_*` are
-// the same medians in thread CPU time, steadier on a busy machine.
+// the same medians in thread CPU time, steadier on a busy machine. VISITOR_CAP_BENCH_ONLY=120 (or
+// 240) plays only that cap, once, for a profiler.
 
 #include "bench/ShippedBoot.h"
 #include "bench/TimedSystems.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Files.h"
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -128,6 +131,7 @@ struct CapRun {
     double p99Ms = 0.0;
     double physicsShare = 0.0;
     double visitors = 0.0;
+    double agents = 0.0;
     double fingerprint = 0.0;
 };
 
@@ -135,7 +139,7 @@ bool Play(int cap, const fs::path& scratch, CapRun& out) {
     const fs::path data = scratch / ("data-" + std::to_string(cap));
     if (!CopyDataWithCap(data, cap)) return false;
     std::vector<double> frameMs, cpuMs;
-    double visitors = 0.0, samples = 0.0, totalMs = 0.0;
+    double visitors = 0.0, agents = 0.0, samples = 0.0, totalMs = 0.0;
     Clock::duration physics{};
     {
         engine::Engine engine;
@@ -166,6 +170,7 @@ bool Play(int cap, const fs::path& scratch, CapRun& out) {
             totalMs += ms;
             if (frameMs.size() % 60 == 0) {
                 visitors += static_cast<double>(engine::FindObjectsOfType<ClientAIController>().size());
+                agents += static_cast<double>(engine::NavigationSystem::Agents().size());
                 samples += 1.0;
             }
         }
@@ -181,6 +186,7 @@ bool Play(int cap, const fs::path& scratch, CapRun& out) {
     out.physicsShare =
         totalMs > 0.0 ? std::chrono::duration<double, std::milli>(physics).count() / totalMs : 0.0;
     out.visitors = samples > 0.0 ? visitors / samples : 0.0;
+    out.agents = samples > 0.0 ? agents / samples : 0.0;
     return true;
 }
 
@@ -200,6 +206,24 @@ CapRun MedianRun(std::vector<CapRun> runs, double& spread) {
 void BM_Level1VisitorCap(benchmark::State& state) {
     engine::Debug::SetEcho(false);
     const fs::path scratch = fs::temp_directory_path() / ("cinema-cap-bench-" + std::to_string(::getpid()));
+    if (const char* only = std::getenv("VISITOR_CAP_BENCH_ONLY")) {
+        for (auto _ : state) {
+            CapRun run;
+            const auto t0 = Clock::now();
+            if (!Play(std::atoi(only), scratch, run)) {
+                state.SkipWithError("the data copy did not reach Level_1");
+                break;
+            }
+            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+            state.counters["median_ms"] = run.medianMs;
+            state.counters["cpu_ms"] = run.cpuMedianMs;
+            state.counters["agents"] = run.agents;
+            state.counters["state"] = run.fingerprint;
+        }
+        fs::remove_all(scratch);
+        engine::Debug::SetEcho(true);
+        return;
+    }
     for (auto _ : state) {
         std::vector<CapRun> runs120(kRepeats), runs240(kRepeats);
         const auto t0 = Clock::now();

@@ -8,6 +8,7 @@
 #include "platform/time/Time.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,9 +37,9 @@ Engine::~Engine() {
     world_->DestroyAll();
     // Systems go after the objects that use them, newest first.
     for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) {
-        for (auto s = systems_.begin(); s != systems_.end(); ++s) {
-            if (s->second.get() == *it) {
-                systems_.erase(s);
+        for (std::unique_ptr<EngineSystem>& s : systems_) {
+            if (s.get() == *it) {
+                s.reset();
                 break;
             }
         }
@@ -60,9 +61,18 @@ Engine* Engine::TryCurrent() {
     return g_current;
 }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+size_t Engine::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void Engine::AddSystem(size_t slot, std::unique_ptr<EngineSystem> system) {
+    if (slot >= systems_.size()) systems_.resize(slot + 1);
+    // A replaced system leaves the frame's order too: it is freed here.
+    if (EngineSystem* old = systems_[slot].get())
+        systemOrder_.erase(std::remove(systemOrder_.begin(), systemOrder_.end(), old), systemOrder_.end());
     systemOrder_.push_back(system.get());
-    systems_[type] = std::move(system);
+    systems_[slot] = std::move(system);
 }
 
 template <class Fn> void Engine::ForSystems(Fn&& fn) {

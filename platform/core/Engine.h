@@ -4,11 +4,10 @@
 
 #include "platform/core/World.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -65,32 +64,41 @@ public:
 
     // The system of type S, created on first use.
     template <class S> S& System() {
-        auto it = systems_.find(std::type_index(typeid(S)));
-        if (it != systems_.end()) return static_cast<S&>(*it->second);
+        if (S* found = FindSystem<S>()) return *found;
         auto created = std::make_unique<S>();
         S& ref = *created;
-        AddSystem(std::type_index(typeid(S)), std::move(created));
+        AddSystem(SystemSlot<S>(), std::move(created));
         return ref;
     }
+    // Null when no system of type S was created or installed. A read of one slot: code asks for
+    // its systems many times a frame.
     template <class S> S* FindSystem() {
-        auto it = systems_.find(std::type_index(typeid(S)));
-        return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+        const size_t slot = SystemSlot<S>();
+        return slot < systems_.size() ? static_cast<S*>(systems_[slot].get()) : nullptr;
     }
+    // Installs `system` as the system of type S (a subclass may stand in, as benchmarks do); one
+    // installed before replaces it.
     template <class S> void InstallSystem(std::unique_ptr<S> system) {
-        AddSystem(std::type_index(typeid(S)), std::move(system));
+        AddSystem(SystemSlot<S>(), std::move(system));
     }
 
     // Called by the level manager after a level's objects were destroyed.
     void NotifyLevelUnloaded();
 
 private:
-    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    // A small number per system type, the same for every engine of the process.
+    static size_t NextSystemSlot();
+    template <class S> static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
+    void AddSystem(size_t slot, std::unique_ptr<EngineSystem> system);
     template <class Fn> void ForSystems(Fn&& fn);
 
     EngineDef def_;
     std::unique_ptr<World> world_;
-    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
-    std::vector<EngineSystem*> systemOrder_; // creation order
+    std::vector<std::unique_ptr<EngineSystem>> systems_; // by SystemSlot, null where none
+    std::vector<EngineSystem*> systemOrder_;             // creation order
     float fixedAccumulator_ = 0.0f;
     bool quitDone_ = false;
     bool quitRequested_ = false;

@@ -92,6 +92,17 @@ public:
     // Marks this transform's hierarchy changed.
     void TouchHierarchy();
 
+    // What the world pose is computed from: the root's hierarchy stamp (new on every link change
+    // in the tree) and the sum of the local versions up the chain (each local change adds one, so
+    // on an unchanged chain the sum only grows). Equal keys mean the same world matrix, bit for
+    // bit, so a cache of anything built from it can key on this.
+    struct WorldKey {
+        uint64_t stamp = 0; // 0: nothing kept
+        uint64_t versions = 0;
+        bool operator==(const WorldKey&) const = default;
+    };
+    WorldKey worldKey() const { return CurrentWorldKey(); }
+
     Transform();
     ~Transform() override;
 
@@ -100,14 +111,6 @@ private:
     friend class GameObject;
     void DetachFromParent();
 
-    // What the world matrix was computed from: the root's hierarchy stamp (new on every link
-    // change in the tree) and the sum of the local versions up the chain (each local change adds
-    // one, so on an unchanged chain the sum only grows). Equal keys mean the same inputs.
-    struct WorldKey {
-        uint64_t stamp = 0; // 0: nothing kept
-        uint64_t versions = 0;
-        bool operator==(const WorldKey&) const = default;
-    };
     WorldKey CurrentWorldKey() const;
 
     Vector3 localPosition_ = Vector3::zero;

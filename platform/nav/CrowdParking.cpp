@@ -43,6 +43,14 @@ int CrowdParking::CellOf(const float* p) const {
     return z * nx_ + x;
 }
 
+void CrowdParking::StillAtRest() {
+    size_t kept = 0;
+    for (size_t j : candidates_) {
+        if (!entries_[j].moves) candidates_[kept++] = j;
+    }
+    candidates_.resize(kept);
+}
+
 template <class Visit> void CrowdParking::ForEachNear(const float* p, float reach, Visit&& visit) const {
     const int x0 = std::max(0, static_cast<int>(std::floor((p[0] - reach - minX_) / cell_)));
     const int x1 = std::min(nx_ - 1, static_cast<int>(std::floor((p[0] + reach - minX_) / cell_)));
@@ -117,38 +125,87 @@ void CrowdParking::Decide(dtCrowd& crowd, const std::vector<int>& indices, float
             if (j != i && dtVdist2DSqr(e.ag->npos, entries_[j].ag->npos) <= room * room) e.moves = true;
         });
     }
+    // From here on each rule is asked from whichever side is smaller: the movers looking for those
+    // at rest near them, or those still at rest looking for movers near them. Both give the same
+    // answer; a full house has few of one or the other.
+    candidates_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].moves) candidates_.push_back(i);
+    }
+    if (candidates_.empty()) return;
+
     // A neighbour that moves at the start turns the avoidance of one at rest away from standing
     // still: those within their own neighbour range of a moving agent move too.
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const dtCrowdAgent& ag = *entries_[i].ag;
-        if (dtVlenSqr(ag.vel) == 0.0f) continue;
-        ForEachNear(ag.npos, rangeMax, [&](size_t j) {
-            const float range = entries_[j].ag->params.collisionQueryRange;
-            if (!entries_[j].moves && dtVdist2DSqr(ag.npos, entries_[j].ag->npos) <= range * range)
-                entries_[j].moves = true;
-        });
-    }
     frontier_.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].moves) frontier_.push_back(i);
+        if (dtVlenSqr(entries_[i].ag->vel) != 0.0f) frontier_.push_back(i);
     }
-    // Pushes: a body that moves can reach those it comes to overlap, one body further per pass.
-    for (int pass = 0; pass < kCollisionPasses && !frontier_.empty(); ++pass) {
-        next_.clear();
+    if (frontier_.size() <= candidates_.size()) {
         for (size_t i : frontier_) {
             const dtCrowdAgent& ag = *entries_[i].ag;
-            const float speed = std::max(dtVlen(ag.vel), ag.params.maxSpeed);
-            const float travel = (speed + ag.params.maxAcceleration * dt) * dt;
-            const float push =
-                kPushPerPass * static_cast<float>(kCollisionPasses) * (ag.params.radius + rMax);
-            ForEachNear(ag.npos, ag.params.radius + rMax + travel + push, [&](size_t j) {
-                if (!entries_[j].moves) {
+            ForEachNear(ag.npos, rangeMax, [&](size_t j) {
+                const float range = entries_[j].ag->params.collisionQueryRange;
+                if (!entries_[j].moves && dtVdist2DSqr(ag.npos, entries_[j].ag->npos) <= range * range)
                     entries_[j].moves = true;
-                    next_.push_back(j);
-                }
             });
         }
+    } else {
+        for (size_t j : candidates_) {
+            const dtCrowdAgent& ag = *entries_[j].ag;
+            bool near = false;
+            ForEachNear(ag.npos, ag.params.collisionQueryRange,
+                        [&](size_t i) { near = near || dtVlenSqr(entries_[i].ag->vel) != 0.0f; });
+            entries_[j].moves = near;
+        }
+    }
+
+    // Pushes: a body that moves can reach those it comes to overlap, one body further per pass.
+    frontier_.clear();
+    float reachMax = 0.0f;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        const float speed = std::max(dtVlen(e.ag->vel), e.ag->params.maxSpeed);
+        const float travel = (speed + e.ag->params.maxAcceleration * dt) * dt;
+        const float push = kPushPerPass * static_cast<float>(kCollisionPasses) * (e.ag->params.radius + rMax);
+        e.reach = e.ag->params.radius + rMax + travel + push;
+        e.pass = -1;
+        if (e.moves) {
+            e.pass = 0;
+            frontier_.push_back(i);
+            reachMax = std::max(reachMax, e.reach);
+        }
+    }
+    for (int pass = 0; pass < kCollisionPasses && !frontier_.empty(); ++pass) {
+        StillAtRest();
+        if (candidates_.empty()) break;
+        next_.clear();
+        float nextReachMax = 0.0f;
+        const auto reached = [&](size_t j) {
+            entries_[j].moves = true;
+            entries_[j].pass = pass + 1;
+            next_.push_back(j);
+            nextReachMax = std::max(nextReachMax, entries_[j].reach);
+        };
+        if (frontier_.size() <= candidates_.size()) {
+            for (size_t i : frontier_) {
+                ForEachNear(entries_[i].ag->npos, entries_[i].reach, [&](size_t j) {
+                    if (!entries_[j].moves) reached(j);
+                });
+            }
+        } else {
+            // Marks made in this pass join the next pass's frontier only, as in the other order.
+            for (size_t j : candidates_) {
+                const float* p = entries_[j].ag->npos;
+                bool near = false;
+                ForEachNear(p, reachMax, [&](size_t i) {
+                    near = near || (entries_[i].pass == pass && dtVdist2DSqr(entries_[i].ag->npos, p) <=
+                                                                    entries_[i].reach * entries_[i].reach);
+                });
+                if (near) reached(j);
+            }
+        }
         frontier_.swap(next_);
+        reachMax = nextReachMax;
     }
     for (size_t i = 0; i < entries_.size(); ++i)
         parked[i] = entries_[i].rest && !entries_[i].moves ? 1 : 0;

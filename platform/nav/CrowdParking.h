@@ -29,10 +29,14 @@ private:
     struct Entry {
         const dtCrowdAgent* ag;
         int cell;
-        bool rest;  // no move target, zero velocities
-        bool moves; // may move in the coming update
+        bool rest;   // no move target, zero velocities
+        bool moves;  // may move in the coming update
+        float reach; // how far this body's move and pushes can reach in the coming update
+        int pass;    // the push pass whose frontier holds it; -1 while it is not moving
     };
     int CellOf(const float* p) const;
+    // Drops from `candidates_` those that now move.
+    void StillAtRest();
     // Calls visit(i) for every entry within `reach` (flat distance) of `p`.
     template <class Visit> void ForEachNear(const float* p, float reach, Visit&& visit) const;
 
@@ -40,7 +44,7 @@ private:
     std::vector<int> cellStart_;
     std::vector<int> cellItems_;
     std::vector<int> cellFill_;
-    std::vector<size_t> frontier_, next_;
+    std::vector<size_t> frontier_, next_, candidates_;
     float minX_ = 0.0f, minZ_ = 0.0f, cell_ = 1.0f;
     int nx_ = 0, nz_ = 0;
 };
