@@ -79,6 +79,7 @@ const std::string* Locale::Find(std::string_view key) {
 
 void Locale::SetCurrentLanguage(std::string_view name) {
     if (Trim(name).empty()) return;
+    ++version;
     currentLanguage = std::string(name);
     std::optional<std::string> text = engine::Resources::LoadText(STR_LOCALIZATION_PREFIX + currentLanguage);
     if (!text) {
@@ -153,6 +154,7 @@ void Locale::ParseTable(std::string_view text, std::unordered_map<std::string, s
 }
 
 void Locale::Reset() {
+    ++version;
     currentLanguage.clear();
     currentLanguageFileHasBeenFound = false;
     currentLanguageHasBeenSet = false;

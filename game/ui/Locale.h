@@ -14,6 +14,7 @@
 
 #include "platform/device/SystemLanguage.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,9 @@ public:
     // Whether any text resource has been loaded in this run.
     static bool CurrentLanguageFileHasBeenFound() { return currentLanguageFileHasBeenFound; }
     static size_t Count() { return CurrentLanguageStrings.size(); }
+    // Changes whenever the table of texts may have changed (a language loaded, a reset), so that
+    // texts looked up once can be kept until then.
+    static uint64_t Version() { return version; }
 
     // `text` with every '\' 'n' pair turned into a line break.
     static std::string TurnLineBreaks(std::string_view text);
@@ -70,6 +74,7 @@ public:
 
 private:
     static inline std::string currentLanguage;
+    static inline uint64_t version = 1;
     static inline bool currentLanguageFileHasBeenFound = false;
     static inline bool currentLanguageHasBeenSet = false;
     static inline std::unordered_map<std::string, std::string> CurrentLanguageStrings;

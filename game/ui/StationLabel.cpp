@@ -6,14 +6,22 @@
 
 #include <unordered_set>
 
-std::string StationLabel::Text() const {
-    if (displayName.empty()) return {};
-    if (const std::string* text = Locale::Find(displayName)) return Locale::TurnLineBreaks(*text);
-    static std::unordered_set<std::string> warned;
-    if (warned.insert(Locale::CurrentLanguage() + "/" + displayName).second)
-        engine::Debug::LogWarning("StationLabel: no text for '" + displayName + "' in '" +
-                                  Locale::CurrentLanguage() + "'");
-    return displayName;
+const std::string& StationLabel::Text() const {
+    if (textVersion_ == Locale::Version() && textKey_ == displayName) return text_;
+    textVersion_ = Locale::Version();
+    textKey_ = displayName;
+    if (displayName.empty()) {
+        text_.clear();
+    } else if (const std::string* text = Locale::Find(displayName)) {
+        text_ = Locale::TurnLineBreaks(*text);
+    } else {
+        static std::unordered_set<std::string> warned;
+        if (warned.insert(Locale::CurrentLanguage() + "/" + displayName).second)
+            engine::Debug::LogWarning("StationLabel: no text for '" + displayName + "' in '" +
+                                      Locale::CurrentLanguage() + "'");
+        text_ = displayName;
+    }
+    return text_;
 }
 
 void StationLabel::OnEnable() {

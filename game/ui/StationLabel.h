@@ -8,6 +8,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
+#include <cstdint>
 #include <string>
 
 class StationLabel : public engine::Behaviour {
@@ -19,10 +20,15 @@ public:
     engine::Color color{0.35f, 0.45f, 0.6f, 1.0f};
 
     // The translated label: the key's text in the current language, else the key itself (logged
-    // once per key).
-    std::string Text() const;
+    // once per key). Looked up again only when the key or the language's texts change: the window
+    // asks every frame.
+    const std::string& Text() const;
 
     // The level view's sketch draws it while enabled.
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    mutable std::string text_, textKey_;
+    mutable uint64_t textVersion_ = 0; // 0: nothing kept
 };

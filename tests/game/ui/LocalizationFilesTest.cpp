@@ -2,7 +2,10 @@
 // the code and the shipped data look up translated in every language, placeholders kept.
 
 #include "game/ui/Locale.h"
+#include "game/ui/StationLabel.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/services/Files.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +168,26 @@ TEST_F(ShippedLanguages, EachLoadsUnderItsLanguageName) {
         EXPECT_EQ(Locale::TranslatedText(3), tables->at(language).at("3")) << language;
     }
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().text;
+    Locale::Reset();
+}
+
+// Labels keep their text between frames; a new language or a new key must still show at once.
+TEST_F(ShippedLanguages, StationLabelsFollowTheLanguageAndTheirKey) {
+    engine::Engine engine;
+    engine::LogCapture log;
+    Locale::SetCurrentLanguage("English");
+    StationLabel& label = engine::GameObject::Create("desk").AddComponent<StationLabel>();
+    label.displayName = "station_ticket_desk";
+    EXPECT_EQ(label.Text(), "Ticket desk");
+    Locale::SetCurrentLanguage("German");
+    EXPECT_EQ(label.Text(), "Ticketschalter");
+    label.displayName = "station_bin";
+    EXPECT_EQ(label.Text(), "M\xc3\xbclleimer");
+    label.displayName = "no_such_station";
+    EXPECT_EQ(label.Text(), "no_such_station");
+    EXPECT_EQ(log.CountOfType(engine::LogType::Warning), 1);
+    label.displayName.clear();
+    EXPECT_EQ(label.Text(), "");
     Locale::Reset();
 }
 
