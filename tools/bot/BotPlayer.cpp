@@ -193,8 +193,13 @@ bool BotPlayer::Start(Job job, const engine::GameObject& station, float now, int
 namespace {
 
 // The button of the first-run body choice that closes it; null while the choice is not shown.
-engine::Button* FirstRunChoiceClose() {
-    const StartSkinSelector* choice = engine::FindObjectOfType<StartSkinSelector>();
+// `cache` keeps the choice found last; it is searched for again when it is gone or inactive.
+engine::Button* FirstRunChoiceClose(engine::Ref<StartSkinSelector>& cache) {
+    const StartSkinSelector* choice = cache.get();
+    if (!choice || !choice->isActiveAndEnabled() || choice->gameObject().destroyRequested()) {
+        cache = engine::Ref<StartSkinSelector>(engine::FindObjectOfType<StartSkinSelector>());
+        choice = cache.get();
+    }
     if (!choice || !choice->selectSkinPanel || !choice->selectSkinPanel->activeInHierarchy()) return nullptr;
     for (engine::Button* button : choice->selectSkinPanel->GetComponentsInChildren<engine::Button>()) {
         for (const auto& call : button->onClick.persistentCalls())
@@ -207,7 +212,7 @@ engine::Button* FirstRunChoiceClose() {
 
 bool BotPlayer::AnswerMenus(float now) {
     // A new game first asks for the body: the bot keeps the one offered.
-    if (engine::Button* close = FirstRunChoiceClose()) {
+    if (engine::Button* close = FirstRunChoiceClose(skinChoice_)) {
         if (now < nextTap_) return true;
         nextTap_ = now + 1.0f;
         if (auto* rect = dynamic_cast<engine::RectTransform*>(&close->transform())) {

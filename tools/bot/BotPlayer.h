@@ -15,9 +15,13 @@
 
 #include "platform/core/Event.h"
 
+#include "platform/core/Object.h"
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+class StartSkinSelector;
 
 namespace bot {
 
@@ -92,6 +96,9 @@ private:
     Goal goal_;
     float nextScan_ = 0.0f;
     float nextTap_ = 0.0f;
+    // The first-run body choice, once found: a search of every object each frame cost the bot
+    // more than its own play.
+    engine::Ref<StartSkinSelector> skinChoice_;
     bool steppingOut_ = false;
     engine::Vector3 stepOutSpot_;
     engine::Vector3 lastPosition_; // where the current job started
