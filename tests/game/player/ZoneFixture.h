@@ -101,15 +101,21 @@ public:
             R"({"type": "VariationData", "name": "Var2", "fields": {"icon": "v2", "cashBonus": 9, "starBonus": 3, "crystalsPrice": 12}})");
         ProgressManager::starsAmount = 0;
         ProgressManager::playerLevel = 1;
-        BuildingZone::OnShowFinishOffer.RemoveAllListeners();
-        BuildingZone::OnShowGemsOpening.RemoveAllListeners();
-        BuildingZone::OnHideGemsOpening.RemoveAllListeners();
+        ForgetZoneListeners();
         level = Level(zones);
         world.WriteLevel("Level_1", level);
     }
     ~ZoneWorld() {
-        BuildingZone::OnShowFinishOffer.RemoveAllListeners();
+        ForgetZoneListeners();
         economytest::ResetWalletStatics();
+    }
+
+    // The zone notices are static: a test's listener capturing its locals must not outlive it,
+    // or the next test in the process that raises the notice calls into a dead stack frame.
+    static void ForgetZoneListeners() {
+        BuildingZone::OnShowFinishOffer.RemoveAllListeners();
+        BuildingZone::OnShowGemsOpening.RemoveAllListeners();
+        BuildingZone::OnHideGemsOpening.RemoveAllListeners();
     }
 
     // Task t1 builds the zone "Hall" when the level has one; its start unlocks the zone.

@@ -32,7 +32,8 @@ namespace shippedtest {
 
 class ShippedGame {
 public:
-    explicit ShippedGame(const std::string& saveName = "run") {
+    // An unnamed game plays on a save of its own; games of one name share theirs.
+    explicit ShippedGame(const std::string& saveName = "") {
         const std::filesystem::path folder =
             std::filesystem::temp_directory_path() / ("cinema-shipped-" + std::to_string(::getpid()));
         // Process ids come round again: an earlier run's saves must not open in this one. Games of
@@ -43,7 +44,9 @@ public:
             return true;
         }();
         (void)cleared;
-        save = folder / saveName;
+        // A shared default save would carry one test's progress into the next test of the process.
+        static int unnamed = 0;
+        save = folder / (saveName.empty() ? "run-" + std::to_string(++unnamed) : saveName);
         std::filesystem::create_directories(save);
         // The shipped calendar's events follow the date: a test that sets no date of its own plays
         // on a fixed one outside every season, so its screens do not change with the day it runs.

@@ -69,6 +69,7 @@ TEST_P(EveryCinema, LoadsWithoutErrorsAndItsChainMatchesItsSceneRecord) {
     ASSERT_TRUE(chain.taskHolder && chain.taskDescription);
     EXPECT_TRUE(chain.taskHolder->activeInHierarchy());
     ASSERT_FALSE(chain.allTasks.empty());
+    ASSERT_LT(chain.currentTaskNumber(), static_cast<int>(chain.allTasks.size()));
     const TaskScript& task = *chain.allTasks[static_cast<size_t>(chain.currentTaskNumber())];
     EXPECT_EQ(chain.taskDescription->text, Locale::TranslatedText(task.taskStringKey));
     EXPECT_NE(chain.taskDescription->text, Locale::kNoKey);

@@ -32,16 +32,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// The chain's types must win over any earlier, smaller registration of the same names.
-class TaskTypesEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        engine::RegisterPlatformTypes();
-        RegisterTaskTypes();
-    }
-};
-const auto* const kTaskTypes = ::testing::AddGlobalTestEnvironment(new TaskTypesEnvironment);
-
 // Three cinemas of three tasks each ([min, max) = [1,4), [4,7), [7,10)).
 void LoadChainAssets(const std::string& priorities) {
     gametest::GameWorld::LoadAsset(

@@ -392,6 +392,30 @@ TEST_F(FinishOffer, GemsOpeningOfAnEarlierTasksZoneOpensNoCinema) {
     EXPECT_EQ(OpenBZWithGems::instance->buildingZone.get(), nullptr);
 }
 
+// The zone notices are static and outlive every level: the windows of a level left behind must
+// stop listening, so a second cinema's pad opens only its own window, and an ended game leaves no
+// listener behind.
+TEST(FinishOfferLevels, TheWindowsListenOnlyWhileTheirLevelIsLoaded) {
+    {
+        screenstest::ScreensWorld world;
+        world.WriteLevel("Level_1", OfferLevel());
+        world.WriteLevel("Level_2", OfferLevel());
+        world.EnterCleanly("Level_1");
+        world.EnterCleanly("Level_2");
+        EXPECT_EQ(BuildingZone::OnShowFinishOffer.listenerCount(), 1);
+        EXPECT_EQ(BuildingZone::OnShowGemsOpening.listenerCount(), 1);
+        EXPECT_EQ(BuildingZone::OnHideGemsOpening.listenerCount(), 1);
+        BuildingZone& side = Zone("Zone_Side");
+        side._SetPlayerInside(true);
+        EXPECT_EQ(OpenBZWithGems::instance->buildingZone.get(), &side);
+        side._SetPlayerInside(false);
+        EXPECT_EQ(OpenBZWithGems::instance->buildingZone.get(), nullptr);
+    }
+    EXPECT_EQ(BuildingZone::OnShowFinishOffer.listenerCount(), 0);
+    EXPECT_EQ(BuildingZone::OnShowGemsOpening.listenerCount(), 0);
+    EXPECT_EQ(BuildingZone::OnHideGemsOpening.listenerCount(), 0);
+}
+
 // The shipped window (data/templates/FinishOffer.json) on a heads-up canvas, with the advert
 // reward wired to it as a level does.
 std::string TemplateLevel() {
