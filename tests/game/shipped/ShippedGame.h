@@ -18,6 +18,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Files.h"
+#include "platform/services/Random.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -55,6 +56,9 @@ public:
                 *engine::DateTime::FromParts(2026, 5, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
             pinnedClock_ = true;
         }
+        // Visitors' looks, spawns and offers draw from the engine's generator: seeded as a headless
+        // run is, so a failing case fails the same way on every run.
+        engine::Random::Seed(1);
         engine::Debug::SetEcho(false);
         engine::Files::SetDataPath(engine::Files::FindDataPath(std::nullopt));
         engine::Files::SetPersistentDataPath(save.string());
