@@ -105,8 +105,13 @@ protected:
             ASSERT_GE(index, 0);
             indices_.push_back(index);
         }
+        MeetWallsStanding();
+    }
+
+    // One update so that every agent knows its walls, then all standing again (that update's
+    // pushes may have set some moving).
+    void MeetWallsStanding() {
         crowd_->update(kDt, nullptr);
-        // Clean velocities: the first update's push may have set some.
         for (int index : indices_) {
             dtCrowdAgent* ag = crowd_->getEditableAgent(index);
             dtVset(ag->vel, 0, 0, 0);
@@ -139,13 +144,7 @@ protected:
             indices_.push_back(crowd_->addAgent(pos, &params));
             ASSERT_GE(indices_.back(), 0);
         }
-        crowd_->update(kDt, nullptr);
-        for (int index : indices_) {
-            dtCrowdAgent* ag = crowd_->getEditableAgent(index);
-            dtVset(ag->vel, 0, 0, 0);
-            dtVset(ag->nvel, 0, 0, 0);
-            dtVset(ag->dvel, 0, 0, 0);
-        }
+        MeetWallsStanding();
     }
 
     void Walk(size_t entry) {
