@@ -97,6 +97,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class TypeRegistry;
+    friend class ComponentIndex;
 
     // The default per-frame hooks clear their bit on first call, so the engine stops calling
     // components that do not override them.
@@ -120,6 +121,7 @@ private:
     bool started_ = false;
     bool queuedStart_ = false;
     bool destroyRequested_ = false;
+    uint32_t indexSlot_ = 0; // its place in the world's list of its class
 };
 
 // A component with an enabled flag (disabled: no Update, no OnEnable until enabled again).

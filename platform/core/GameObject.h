@@ -41,6 +41,8 @@ public:
 
     bool persistent() const { return persistent_; }
     bool destroyRequested() const { return destroyRequested_; }
+    // Its place in the world's list of objects (counting up as objects enter; 0 before).
+    uint64_t worldOrder() const { return worldOrder_; }
 
     // Adds a component; on an active object it wakes and enables at once.
     template <class T> T& AddComponent() {
@@ -109,6 +111,7 @@ private:
     bool destroyRequested_ = false;
     bool inWorld_ = false; // false for templates and objects still being loaded
     World* world_ = nullptr;
+    uint64_t worldOrder_ = 0;
 };
 
 template <class T> T* GameObject::GetComponent() const {

@@ -61,9 +61,11 @@ void World::Adopt(std::vector<std::unique_ptr<GameObject>> objects) {
     for (auto& object : objects) {
         object->inWorld_ = true;
         object->world_ = this;
+        object->worldOrder_ = nextObjectOrder_++;
         for (auto& component : object->components_) {
             component->gameObject_ = object.get();
             Describe(*component);
+            index_.Add(*component);
         }
     }
     for (auto& object : objects) {
@@ -148,6 +150,7 @@ void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 
 void World::OnComponentAdded(Component& component) {
     Describe(component);
+    index_.Add(component);
     if (!component.gameObject_->activeInHierarchy()) return;
     Wake(component);
     Enable(component);
@@ -450,9 +453,13 @@ void World::DestroyBatch(const std::vector<GameObject*>& roots,
 
     // Drop every pointer to the doomed components before they are freed.
     std::unordered_set<const Component*> dead(doomedComponents.begin(), doomedComponents.end());
+    for (Component* c : doomedComponents)
+        index_.Remove(*c);
     for (GameObject* go : doomed) {
-        for (auto& c : go->components_)
+        for (auto& c : go->components_) {
             dead.insert(c.get());
+            index_.Remove(*c);
+        }
     }
     for (auto& [order, list] : tracked_) {
         list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return dead.count(c) > 0; }),

@@ -3,6 +3,7 @@
 // the lifecycle hooks in order, the timed sequences, delayed calls and end-of-frame destruction.
 // Reached through Engine::Current().world(); game code rarely needs it directly.
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Sequence.h"
 
@@ -34,6 +35,8 @@ public:
     // All live objects in creation order (level-file order for loaded levels).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     int objectCount() const { return static_cast<int>(objects_.size()); }
+    // Every live component by concrete class (what FindObjectsOfType walks).
+    ComponentIndex& componentIndex() { return index_; }
 
     // Queues destruction at the end of the frame (or after `delay` seconds of game time).
     void Destroy(Object* object, float delay);
@@ -98,6 +101,8 @@ private:
     void EraseFinishedSequences();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    ComponentIndex index_;
+    uint64_t nextObjectOrder_ = 1;
     // Components taking part in the frame, by execution order, then creation order.
     std::map<int, std::vector<Component*>> tracked_;
     bool trackedDirty_ = false;
