@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
@@ -11,8 +12,11 @@ namespace {
 template <class Fn> void WalkGroups(const GameObject& object, Fn&& fn) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        // Read in place: this runs for every selectable every frame.
+        for (const auto& c : t->gameObject().components()) {
+            if (c->destroyRequested()) continue;
+            const CanvasGroup* g = ComponentCast<CanvasGroup>(c.get());
+            if (!g || !g->enabled()) continue;
             if (!fn(*g)) return;
             stop = stop || g->ignoreParentGroups;
         }
