@@ -1,5 +1,6 @@
 #include "platform/window/SoundPlayer.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -152,16 +153,15 @@ void SoundPlayer::Update() {
         if (entry.second.channel >= 0) Mix_HaltChannel(entry.second.channel);
         return true;
     });
-    for (const auto& owned : engine->world().objects()) {
-        const GameObject& go = *owned;
-        if (go.destroyRequested()) continue;
-        for (const auto& c : go.components()) {
-            if (typeid(*c) != typeid(AudioSource)) continue;
-            auto& source = static_cast<AudioSource&>(*c);
-            auto [it, fresh] = tracks_.try_emplace(&source);
-            if (fresh) it->second.source = Ref<AudioSource>(source);
-            Follow(source, it->second);
-        }
+    // Sources of this class only (the world lists components by class), inactive ones too: a
+    // source going inactive stops its clip.
+    static const uint32_t kSourceClass = ConcreteTypeIndex(typeid(AudioSource));
+    for (Component* c : engine->world().componentIndex().Of(kSourceClass)) {
+        if (c->gameObject().destroyRequested()) continue;
+        auto& source = static_cast<AudioSource&>(*c);
+        auto [it, fresh] = tracks_.try_emplace(&source);
+        if (fresh) it->second.source = Ref<AudioSource>(source);
+        Follow(source, it->second);
     }
     frame_ = Time::frameCount;
 }
