@@ -38,14 +38,12 @@ void ComponentIndex::Clear() {
     lists_.clear();
 }
 
-Component* ComponentIndex::Sample(uint32_t typeIndex) const {
+Component* ComponentIndex::Sample(uint32_t typeIndex) {
     if (typeIndex >= lists_.size()) return nullptr;
-    const List& list = lists_[typeIndex];
-    if (list.holes == list.items.size()) return nullptr;
-    for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
-        if (*it) return *it;
-    }
-    return nullptr;
+    List& list = lists_[typeIndex];
+    // Holes are closed here too, so classes that no lookup matches do not pile them up.
+    if (list.holes > 0) Tidy(list);
+    return list.items.empty() ? nullptr : list.items.back();
 }
 
 const std::vector<Component*>& ComponentIndex::Of(uint32_t typeIndex) {

@@ -24,7 +24,7 @@ public:
     // One more than the largest concrete class index seen (ComponentCast.h); lists are 1-based.
     uint32_t classCount() const { return static_cast<uint32_t>(lists_.size()); }
     // Some live component of the class, or null: enough to ask what the class is.
-    Component* Sample(uint32_t typeIndex) const;
+    Component* Sample(uint32_t typeIndex);
     // The class's live components in lookup order. The reference stays valid until the next Add,
     // Remove or Of.
     const std::vector<Component*>& Of(uint32_t typeIndex);
