@@ -17,6 +17,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -224,10 +226,13 @@ bool LayoutNodes::OnlyFreeMoves(const LayoutFingerprint& kept, const std::vector
     // The same active rectangles give the same layout of words, so rectAt_ reads both.
     moved_.clear();
     if (kept.size() != current.size() || keptActive != active_ || active_.empty()) return false;
+    const uint32_t* a = kept.data();
+    const uint32_t* b = current.data();
     const size_t words = current.size();
     size_t k = 0;
     for (size_t w = 0; w < words; ++w) {
-        if (kept.word(w) == current.word(w)) continue;
+        w = static_cast<size_t>(std::mismatch(a + w, a + words, b + w).first - a);
+        if (w == words) break;
         while (k + 1 < rectAt_.size() && rectAt_[k + 1] <= w)
             ++k;
         if (w < rectAt_[k] || w >= rectAt_[k] + kRectWords ||
@@ -266,7 +271,7 @@ void LayoutNodes::SyncMoved(LayoutFingerprint& current) {
 // ---- one canvas ----
 
 bool CanvasCache::Fits(const Canvas& canvas) const {
-    if (!built_ || canvas_.get() != &canvas) return false;
+    if (!built_ || key_ != &canvas) return false;
     const Transform& root = const_cast<Canvas&>(canvas).transform().root();
     return &root == root_ && root.hierarchyStamp() == stamp_;
 }

@@ -80,10 +80,12 @@ private:
 
 class CanvasCache {
 public:
-    explicit CanvasCache(Canvas& canvas) : canvas_(canvas) {}
+    explicit CanvasCache(Canvas& canvas) : canvas_(canvas), key_(&canvas) {}
 
     // Whether this is `canvas`'s cache and its hierarchy is still the one it was built from.
+    // Both compare addresses only: the cache must be alive (callers prune dead ones first).
     bool Fits(const Canvas& canvas) const;
+    bool Holds(const Canvas& canvas) const { return key_ == &canvas; }
     bool Of(const Canvas& canvas) const { return canvas_.get() == &canvas; }
     bool Alive() const { return static_cast<bool>(canvas_); }
     // Rebuilds the kept lists from the canvas's hierarchy. The canvas must be alive.
@@ -120,6 +122,7 @@ private:
     void Walk(uint32_t index, bool isRoot, WalkState state, std::vector<Layer>& layers, size_t& used) const;
 
     Ref<Canvas> canvas_;
+    const Canvas* key_; // canvas_ as it was made, to find the cache without resolving the handle
     const Transform* root_ = nullptr;
     uint64_t stamp_ = 0;
     bool built_ = false;

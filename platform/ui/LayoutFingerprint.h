@@ -20,7 +20,7 @@ public:
     void Swap(LayoutFingerprint& other) { words_.swap(other.words_); }
     bool operator==(const LayoutFingerprint& other) const { return words_ == other.words_; }
     size_t size() const { return words_.size(); }
-    uint32_t word(size_t at) const { return words_[at]; }
+    const uint32_t* data() const { return words_.data(); }
     // Overwrites the words from `at` with all of `part`'s; they must lie within this one.
     void Patch(size_t at, const LayoutFingerprint& part) {
         std::memcpy(words_.data() + at, part.words_.data(), part.words_.size() * sizeof(uint32_t));
