@@ -6,8 +6,9 @@
 // fingerprint changed, or when its last pass itself moved something (so a pass that needs a second
 // round still gets it). When all that changed is where some freely placed rectangles sit (a
 // marker following something on screen), only those and what hangs below them are synced, and
-// the kept fingerprint is patched rather than taken again. The draw order is walked from the kept list, which
-// is rebuilt only when the hierarchy changes. Internal to platform/ui (CanvasUpdateSystem, LayoutRebuilder).
+// the kept fingerprint is patched for them rather than taken again. The draw order is walked
+// from the kept list, which is rebuilt only when the hierarchy changes. Internal to platform/ui
+// (CanvasUpdateSystem, LayoutRebuilder).
 
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
