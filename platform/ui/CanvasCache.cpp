@@ -17,8 +17,17 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
+
+// The words AddRect writes, and which of them say where the rectangle sits rather than how big
+// it is: anchoredPosition (4, 5) and localPosition (10..12). Keep the three in step.
+constexpr uint32_t kRectWords = 20;
+bool IsPositionWord(uint32_t offset) {
+    return (offset >= 4 && offset < 6) || (offset >= 10 && offset < 13);
+}
 
 void AddRect(const RectTransform& rt, LayoutFingerprint& out) {
     out.AddVector2(rt.anchorMin);
@@ -44,10 +53,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void LayoutNodes::Build(RectTransform& root) {
     nodes_.clear();
     parts_.clear();
-    Add(root);
+    Add(root, 0);
 }
 
-void LayoutNodes::Add(RectTransform& rect) {
+void LayoutNodes::Add(RectTransform& rect, uint32_t parent) {
     const uint32_t index = static_cast<uint32_t>(nodes_.size());
     const uint32_t first = static_cast<uint32_t>(parts_.size());
     for (const auto& c : rect.gameObject().components()) {
@@ -62,10 +71,10 @@ void LayoutNodes::Add(RectTransform& rect) {
             parts_.push_back({Kind::Text, component});
         }
     }
-    nodes_.push_back({&rect, 0, first, static_cast<uint32_t>(parts_.size())});
+    nodes_.push_back({&rect, parent, 0, first, static_cast<uint32_t>(parts_.size())});
     // Plain Transforms end the walk: nothing below them takes part in the layout.
     for (Transform* child : rect.children()) {
-        if (auto* c = ComponentCast<RectTransform>(child)) Add(*c);
+        if (auto* c = ComponentCast<RectTransform>(child)) Add(*c, index);
     }
     nodes_[index].end = static_cast<uint32_t>(nodes_.size());
 }
@@ -148,10 +157,19 @@ bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out) {
     for (const RectTransform* above = root.parentRect(); above; above = above->parentRect())
         AddRect(*above, out);
 
-    CollectActive();
-    for (uint32_t index : active_) {
+    // The active nodes gathered on the way (as CollectActive does), in one walk.
+    active_.clear();
+    rectAt_.clear();
+    for (uint32_t index = 0; index < nodes_.size();) {
         const Node& node = nodes_[index];
-        out.AddInt(index);
+        if (index > 0 && !node.rect->gameObject().activeSelf()) {
+            index = node.end;
+            continue;
+        }
+        active_.push_back(index);
+        ++index;
+        out.AddInt(active_.back());
+        rectAt_.push_back(static_cast<uint32_t>(out.size()));
         AddRect(*node.rect, out);
         for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
             Component* component = parts_[p].component;
@@ -202,10 +220,65 @@ bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out) {
     return true;
 }
 
+bool LayoutNodes::PlacesChildren(uint32_t node) const {
+    for (uint32_t p = nodes_[node].firstPart; p < nodes_[node].endPart; ++p) {
+        if (parts_[p].kind == Kind::Group && ComponentCast<LayoutGroup>(parts_[p].component)->enabled())
+            return true;
+    }
+    return false;
+}
+
+bool LayoutNodes::OnlyFreeMoves(const LayoutFingerprint& kept, const std::vector<uint32_t>& keptActive,
+                                const LayoutFingerprint& current) {
+    // The same active rectangles give the same layout of words, so rectAt_ reads both.
+    moved_.clear();
+    if (kept.size() != current.size() || keptActive != active_ || active_.empty()) return false;
+    const uint32_t* a = kept.data();
+    const uint32_t* b = current.data();
+    const size_t words = current.size();
+    size_t k = 0;
+    for (size_t w = 0; w < words; ++w) {
+        w = static_cast<size_t>(std::mismatch(a + w, a + words, b + w).first - a);
+        if (w == words) break;
+        while (k + 1 < rectAt_.size() && rectAt_[k + 1] <= w)
+            ++k;
+        if (w < rectAt_[k] || w >= rectAt_[k] + kRectWords ||
+            !IsPositionWord(static_cast<uint32_t>(w - rectAt_[k]))) {
+            moved_.clear();
+            return false;
+        }
+        // The root is placed by its canvas; a child of a group would be put back by the group.
+        const uint32_t node = active_[k];
+        if (node == 0 || PlacesChildren(nodes_[node].parent)) {
+            moved_.clear();
+            return false;
+        }
+        if (moved_.empty() || moved_.back() != k) moved_.push_back(static_cast<uint32_t>(k));
+    }
+    return true;
+}
+
+void LayoutNodes::SyncMoved(LayoutFingerprint& current) {
+    // SyncSelf reads the own fields, the parent's size and (to tell a re-parenting) the world
+    // position, so the subtree of a moved rectangle is what a pass would sync differently.
+    uint32_t syncedEnd = 0;
+    for (uint32_t first : moved_) {
+        if (active_[first] < syncedEnd) continue; // below a rectangle synced already
+        syncedEnd = nodes_[active_[first]].end;
+        for (size_t j = first; j < active_.size() && active_[j] < syncedEnd; ++j) {
+            RectTransform& rect = *nodes_[active_[j]].rect;
+            rect.SyncSelf();
+            rectScratch_.Clear();
+            AddRect(rect, rectScratch_);
+            current.Patch(rectAt_[j], rectScratch_);
+        }
+    }
+}
+
 // ---- one canvas ----
 
 bool CanvasCache::Fits(const Canvas& canvas) const {
-    if (!built_ || canvas_.get() != &canvas) return false;
+    if (!built_ || key_ != &canvas) return false;
     const Transform& root = const_cast<Canvas&>(canvas).transform().root();
     return &root == root_ && root.hierarchyStamp() == stamp_;
 }
@@ -226,15 +299,25 @@ void CanvasCache::Build() {
 bool CanvasCache::Update() {
     Canvas& canvas = *canvas_;
     const bool known = layout_.Fingerprint(&canvas, scratch_);
-    if (known && settled_ && scratch_ == last_) return false;
+    if (known && settled_) {
+        if (scratch_ == last_) return false;
+        if (layout_.OnlyFreeMoves(last_, lastActive_, scratch_)) {
+            layout_.SyncMoved(scratch_);
+            last_.Swap(scratch_);
+            return true;
+        }
+    }
+    startActive_ = layout_.active();
     // The screen size first: the layouts below depend on it.
     canvas.rectTransform()->SyncPosition();
     layout_.Run();
-    const bool before = known;
     last_.Swap(scratch_); // what the pass started from
     const bool after = layout_.Fingerprint(&canvas, scratch_);
-    settled_ = before && after && scratch_ == last_;
+    // A pass that moved only freely placed rectangles leaves every size and group result as it
+    // found them and every moved rectangle synced: another pass would change nothing.
+    settled_ = known && after && (scratch_ == last_ || layout_.OnlyFreeMoves(last_, startActive_, scratch_));
     last_.Swap(scratch_);
+    lastActive_ = layout_.active();
     return true;
 }
 

@@ -4,8 +4,11 @@
 // objects in draw order with the components that shape drawing, and a fingerprint of every input
 // of the layout as the last pass left them. A canvas is laid out again only when a value in the
 // fingerprint changed, or when its last pass itself moved something (so a pass that needs a second
-// round still gets it); the draw order is walked from the kept list, which is rebuilt only when
-// the hierarchy changes. Internal to platform/ui (CanvasUpdateSystem, LayoutRebuilder).
+// round still gets it). When all that changed is where some freely placed rectangles sit (a
+// marker following something on screen), only those and what hangs below them are synced, and
+// the kept fingerprint is patched for them rather than taken again. The draw order is walked
+// from the kept list, which is rebuilt only when the hierarchy changes. Internal to platform/ui
+// (CanvasUpdateSystem, LayoutRebuilder).
 
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
@@ -33,6 +36,20 @@ public:
     // Everything Run reads, given the canvas that drives `root` (null for none). False when some
     // input cannot be told (a layout group of a class that does not list its fields).
     bool Fingerprint(const Canvas* canvas, LayoutFingerprint& out);
+    // The active rectangles the last Fingerprint covered (node indices, parents first).
+    const std::vector<uint32_t>& active() const { return active_; }
+
+    // Whether `kept` (over the active rectangles `keptActive`) and the last fingerprint `current`
+    // differ only in where freely placed rectangles sit: the position fields (anchoredPosition,
+    // localPosition) of rectangles below the root that no enabled layout group places. No group
+    // or fitter reads those fields, so such changes leave every size as it was; only the syncs
+    // of those rectangles and of the ones below them depend on them.
+    bool OnlyFreeMoves(const LayoutFingerprint& kept, const std::vector<uint32_t>& keptActive,
+                       const LayoutFingerprint& current);
+    // The cheap pass after OnlyFreeMoves(kept, keptActive, current) said true, with `kept` left by
+    // a settled pass: syncs the moved rectangles and the active ones below them, which is all a
+    // full pass would change, and patches `current` to what they now hold.
+    void SyncMoved(LayoutFingerprint& current);
 
 private:
     enum class Kind : uint8_t { Group, Fitter, Element, Text };
@@ -42,25 +59,34 @@ private:
     };
     struct Node {
         RectTransform* rect;
+        uint32_t parent;    // node index; the root's is its own
         uint32_t end;       // one past the last node of its subtree
         uint32_t firstPart; // its parts: [firstPart, endPart)
         uint32_t endPart;
     };
-    void Add(RectTransform& rect);
+    void Add(RectTransform& rect, uint32_t parent);
     // The nodes of active objects, parents first.
     void CollectActive();
+    // Whether an enabled layout group on the node places its children.
+    bool PlacesChildren(uint32_t node) const;
 
     std::vector<Node> nodes_;
     std::vector<Part> parts_;
     std::vector<uint32_t> active_;
+    // Where each active node's rectangle fields start in the last fingerprint (as active_).
+    std::vector<uint32_t> rectAt_;
+    std::vector<uint32_t> moved_; // what OnlyFreeMoves found: positions in active_, in order
+    LayoutFingerprint rectScratch_;
 };
 
 class CanvasCache {
 public:
-    explicit CanvasCache(Canvas& canvas) : canvas_(canvas) {}
+    explicit CanvasCache(Canvas& canvas) : canvas_(canvas), key_(&canvas) {}
 
     // Whether this is `canvas`'s cache and its hierarchy is still the one it was built from.
+    // Both compare addresses only: the cache must be alive (callers prune dead ones first).
     bool Fits(const Canvas& canvas) const;
+    bool Holds(const Canvas& canvas) const { return key_ == &canvas; }
     bool Of(const Canvas& canvas) const { return canvas_.get() == &canvas; }
     bool Alive() const { return static_cast<bool>(canvas_); }
     // Rebuilds the kept lists from the canvas's hierarchy. The canvas must be alive.
@@ -97,13 +123,15 @@ private:
     void Walk(uint32_t index, bool isRoot, WalkState state, std::vector<Layer>& layers, size_t& used) const;
 
     Ref<Canvas> canvas_;
+    const Canvas* key_; // canvas_ as it was made, to find the cache without resolving the handle
     const Transform* root_ = nullptr;
     uint64_t stamp_ = 0;
     bool built_ = false;
 
     LayoutNodes layout_;
     LayoutFingerprint last_, scratch_;
-    bool settled_ = false; // the last pass changed nothing it reads
+    std::vector<uint32_t> lastActive_, startActive_; // the active rectangles last_ covers
+    bool settled_ = false;                           // a full pass from last_ would change nothing
 
     std::vector<Node> draw_;
     std::vector<Part> drawParts_;

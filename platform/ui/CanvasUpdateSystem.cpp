@@ -75,9 +75,13 @@ std::vector<Canvas*> CanvasUpdateSystem::rootCanvases() {
 }
 
 CanvasCache& CanvasUpdateSystem::CacheFor(Canvas& canvas) {
+    // Called after Prune: every cache is alive, so comparing addresses is safe.
     CanvasCache* cache = nullptr;
     for (const auto& c : caches_) {
-        if (c->Of(canvas)) cache = c.get();
+        if (c->Holds(canvas)) {
+            cache = c.get();
+            break;
+        }
     }
     if (!cache) cache = caches_.emplace_back(std::make_unique<CanvasCache>(canvas)).get();
     if (!cache->Fits(canvas)) cache->Build();

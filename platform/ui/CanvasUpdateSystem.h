@@ -3,8 +3,10 @@
 // after LateUpdate each frame (canvas size, layout groups, Transform positions, selectable looks)
 // and walks the canvases in draw order for the draw list and the event system's hit tests.
 // Each root canvas keeps what it needs between frames (CanvasCache.h): a canvas none of whose
-// layout inputs changed is not laid out again, so the hit tests and the draw list that ask for an
-// up-to-date layout cost no second pass; the draw order is rebuilt when the hierarchy changes.
+// layout inputs changed is not laid out again, and one where only freely placed rectangles moved
+// only has those synced; the draw order is rebuilt when the hierarchy changes. The frame's own
+// pointer refresh reads the last pass; code that asks for an up-to-date layout (pointer events,
+// the draw list) gets the changed canvases laid out, which costs little when nothing changed.
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"

@@ -73,6 +73,26 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
     return it != es->pointers_.end() && it->second.overUi;
 }
 
+namespace {
+
+bool Hits(const UiGraphicEntry& entry, const Vector2& screenPoint) {
+    Graphic* g = entry.graphic;
+    if (!entry.raycastable || !entry.blocksRaycasts || !g->raycastTarget) return false;
+    if (entry.clipped && !entry.clip.Contains(screenPoint)) return false;
+    return g->Raycast(screenPoint);
+}
+
+RaycastResult ResultFor(const UiGraphicEntry& entry, const Vector2& screenPoint) {
+    RaycastResult r;
+    r.gameObject = Ref<GameObject>(entry.graphic->gameObject());
+    r.graphic = Ref<Graphic>(entry.graphic);
+    r.sortingOrder = entry.sortingOrder;
+    r.screenPosition = screenPoint;
+    return r;
+}
+
+} // namespace
+
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
     std::vector<RaycastResult> out;
     CanvasUpdateSystem* canvases = CanvasUpdateSystem::Find();
@@ -80,23 +100,20 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
     canvases->UpdateCanvases();
     const std::vector<UiGraphicEntry>& entries = canvases->GraphicsInDrawOrder();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        Graphic* g = it->graphic;
-        if (!it->raycastable || !it->blocksRaycasts || !g->raycastTarget) continue;
-        if (it->clipped && !it->clip.Contains(screenPoint)) continue;
-        if (!g->Raycast(screenPoint)) continue;
-        RaycastResult r;
-        r.gameObject = Ref<GameObject>(g->gameObject());
-        r.graphic = Ref<Graphic>(g);
-        r.sortingOrder = it->sortingOrder;
-        r.screenPosition = screenPoint;
-        out.push_back(r);
+        if (Hits(*it, screenPoint)) out.push_back(ResultFor(*it, screenPoint));
     }
     return out;
 }
 
-RaycastResult EventSystem::RaycastTop(const Vector2& screenPoint) {
-    std::vector<RaycastResult> hits = RaycastAll(screenPoint);
-    return hits.empty() ? RaycastResult{} : hits.front();
+RaycastResult EventSystem::RaycastTop(const Vector2& screenPoint, bool layOut) {
+    CanvasUpdateSystem* canvases = CanvasUpdateSystem::Find();
+    if (!canvases) return RaycastResult{};
+    if (layOut) canvases->UpdateCanvases();
+    const std::vector<UiGraphicEntry>& entries = canvases->GraphicsInDrawOrder();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (Hits(*it, screenPoint)) return ResultFor(*it, screenPoint);
+    }
+    return RaycastResult{};
 }
 
 void EventSystem::UpdateHover(Pointer& pointer, GameObject* over) {
@@ -128,7 +145,7 @@ void EventSystem::MoveTo(Pointer& pointer, const Vector2& position) {
     d.delta = pointer.known ? position - d.position : Vector2::zero;
     d.position = position;
     pointer.known = true;
-    d.pointerCurrentRaycast = RaycastTop(position);
+    d.pointerCurrentRaycast = RaycastTop(position, true);
     pointer.overUi = d.pointerCurrentRaycast.isValid();
     Input::SetPointerOverUI(IsPointerOverGameObject());
     UpdateHover(pointer, d.pointerCurrentRaycast.gameObject.get());
@@ -244,10 +261,10 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 }
 
 void EventSystem::BeginFrame() {
-    // Screens move and change under a still pointer: hit-test again.
+    // Screens move and change under a still pointer: hit-test again, against the last pass.
     for (auto& [id, p] : pointers_) {
         if (!p.known) continue;
-        p.data.pointerCurrentRaycast = RaycastTop(p.data.position);
+        p.data.pointerCurrentRaycast = RaycastTop(p.data.position, false);
         p.overUi = p.data.pointerCurrentRaycast.isValid();
         UpdateHover(p, p.data.pointerCurrentRaycast.gameObject.get());
     }

@@ -12,6 +12,9 @@
 // the click. IsPointerOverGameObject tells game code (the joystick, camera swipes) whether the
 // pointer is on a screen element; it is refreshed at every pointer event and at the start of each
 // frame, and handed to Input::SetPointerOverUI at the same moments.
+// Pointer events and RaycastAll come from code that may just have changed a screen, so they lay
+// out the changed canvases first; the refresh at the start of a frame hit-tests the layout the
+// last frame's pass left, as nothing but the frame's end ran since.
 
 #include "platform/core/Engine.h"
 #include "platform/ui/PointerEvents.h"
@@ -67,7 +70,9 @@ private:
         Ref<GameObject> lastPress;
         bool overUi = false;
     };
-    RaycastResult RaycastTop(const Vector2& screenPoint);
+    // The topmost raycast target under the point (none: an invalid result). With `layOut` the
+    // changed canvases are laid out first.
+    RaycastResult RaycastTop(const Vector2& screenPoint, bool layOut);
     // Moves the pointer: hover changes, drag start and drag events.
     void MoveTo(Pointer& pointer, const Vector2& position);
     void UpdateHover(Pointer& pointer, GameObject* over);

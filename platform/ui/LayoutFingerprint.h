@@ -6,6 +6,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -18,6 +19,12 @@ public:
     void Clear() { words_.clear(); }
     void Swap(LayoutFingerprint& other) { words_.swap(other.words_); }
     bool operator==(const LayoutFingerprint& other) const { return words_ == other.words_; }
+    size_t size() const { return words_.size(); }
+    const uint32_t* data() const { return words_.data(); }
+    // Overwrites the words from `at` with all of `part`'s; they must lie within this one.
+    void Patch(size_t at, const LayoutFingerprint& part) {
+        std::memcpy(words_.data() + at, part.words_.data(), part.words_.size() * sizeof(uint32_t));
+    }
 
     void AddInt(int64_t v) {
         words_.push_back(static_cast<uint32_t>(static_cast<uint64_t>(v)));

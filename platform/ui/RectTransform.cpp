@@ -97,11 +97,9 @@ void RectTransform::SyncSelf() {
 }
 
 void RectTransform::SyncPosition() {
-    std::vector<RectTransform*> chain;
-    for (RectTransform* t = this; t; t = t->parentRect())
-        chain.push_back(t);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        (*it)->SyncSelf();
+    // Top down, without a list: every hit test and corner query comes through here.
+    if (RectTransform* p = parentRect()) p->SyncPosition();
+    SyncSelf();
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {

@@ -8,8 +8,9 @@
 // Transform (SetLocalPosition, SetPosition, SetParent keeping the world pose) is folded back into
 // `anchoredPosition` at the next sync; after a parent change the object keeps its place on screen
 // when the change kept its world position, else its anchoring. A sync happens on every corner or
-// screen-rectangle query, at every UI layout pass (each frame where anything of its canvas changed) and when
-// the object wakes; at wake the fields win, so a level's "position" entry does not place a RectTransform.
+// screen-rectangle query, at the frame's UI pass when its canvas is laid out or when it or a
+// rectangle above it moved, and when the object wakes; at wake the fields win, so a level's
+// "position" entry does not place a RectTransform.
 //
 // On a screen-space canvas world units are screen pixels (origin bottom-left, y up).
 
