@@ -16,19 +16,10 @@
 #include <functional>
 
 using namespace engine;
+using uitest::CountingRow;
 using uitest::RectJson;
 
 namespace {
-
-// A row that counts its size passes: a full pass over its canvas.
-class CountingRow : public HorizontalLayoutGroup {
-public:
-    int passes = 0;
-    void CalculateLayoutInput(int axis) override {
-        passes += axis == 0 ? 1 : 0;
-        HorizontalLayoutGroup::CalculateLayoutInput(axis);
-    }
-};
 
 // The screen is 1280 x 720, the canvas's centre (640, 360).
 //   marker 40 x 40 centred at (240, 560), freely placed; its tip 10 x 10 30 px above it
@@ -61,20 +52,9 @@ protected:
             engine.Step();
     }
     Vector2 Centre(const char* id) { return Rt(id).ScreenRect().center(); }
-    std::vector<Rect> Places() {
-        std::vector<Rect> out;
-        for (const char* id : {"marker", "tip", "row", "a", "b", "label"})
-            out.push_back(Rt(id).ScreenRect());
-        return out;
-    }
+    std::vector<Rect> Places() { return ScreenRects({"marker", "tip", "row", "a", "b", "label"}); }
     // A full pass over the canvas moves nothing.
-    void ExpectSettled() {
-        const std::vector<Rect> before = Places();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(Rt("canvas"));
-        const std::vector<Rect> after = Places();
-        for (size_t i = 0; i < before.size(); ++i)
-            EXPECT_TRUE(uitest::RectNear(before[i], after[i], 0.0f)) << i;
-    }
+    void ExpectSettled() { ExpectFullPassMovesNothing({"marker", "tip", "row", "a", "b", "label"}); }
 
     CountingRow* row = nullptr;
 };

@@ -17,19 +17,10 @@
 #include <functional>
 
 using namespace engine;
+using uitest::CountingRow;
 using uitest::RectJson;
 
 namespace {
-
-// A row that counts its size passes.
-class CountingRow : public HorizontalLayoutGroup {
-public:
-    int passes = 0;
-    void CalculateLayoutInput(int axis) override {
-        passes += axis == 0 ? 1 : 0;
-        HorizontalLayoutGroup::CalculateLayoutInput(axis);
-    }
-};
 
 // A group whose fields the pass cannot read: its canvas is laid out every frame.
 class OpaqueRow : public CountingRow {
@@ -56,20 +47,9 @@ protected:
         return row;
     }
     // Screen rectangles of the row's children.
-    std::vector<Rect> Places() {
-        std::vector<Rect> out;
-        for (const char* id : {"row", "box", "label", "sized"})
-            out.push_back(Rt(id).ScreenRect());
-        return out;
-    }
+    std::vector<Rect> Places() { return ScreenRects({"row", "box", "label", "sized"}); }
     // A full pass over the canvas moves nothing.
-    void ExpectSettled() {
-        const std::vector<Rect> before = Places();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(Rt("canvas"));
-        const std::vector<Rect> after = Places();
-        for (size_t i = 0; i < before.size(); ++i)
-            EXPECT_TRUE(uitest::RectNear(before[i], after[i], 0.0f)) << i;
-    }
+    void ExpectSettled() { ExpectFullPassMovesNothing({"row", "box", "label", "sized"}); }
 };
 
 TEST_F(UiLayoutPass, AnUnchangedCanvasIsNotLaidOutAgainAndEachInputBringsItBack) {

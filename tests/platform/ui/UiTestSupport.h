@@ -8,6 +8,8 @@
 #include "platform/level/PlatformTypes.h"
 #include "platform/level/TypeRegistry.h"
 #include "platform/present/Screen.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
 
@@ -31,6 +33,16 @@ public:
     void Panel() { ++panel; }
     void TakeFloat(float v) { floats.push_back(v); }
     void TakeBool(bool v) { bools.push_back(v); }
+};
+
+// A row that counts its size passes: each one is a full layout pass over its canvas.
+class CountingRow : public engine::HorizontalLayoutGroup {
+public:
+    int passes = 0;
+    void CalculateLayoutInput(int axis) override {
+        passes += axis == 0 ? 1 : 0;
+        HorizontalLayoutGroup::CalculateLayoutInput(axis);
+    }
 };
 
 inline void RegisterAll() {
@@ -89,6 +101,15 @@ public:
         return *c;
     }
     engine::RectTransform& Rt(const std::string& id) { return Get<engine::RectTransform>(id); }
+    // Screen rectangles of the named objects, in the order given.
+    std::vector<engine::Rect> ScreenRects(const std::vector<std::string>& names) {
+        std::vector<engine::Rect> out;
+        for (const std::string& name : names)
+            out.push_back(Rt(name).ScreenRect());
+        return out;
+    }
+    // A full layout pass over the canvas "canvas" moves none of the named objects.
+    void ExpectFullPassMovesNothing(const std::vector<std::string>& names);
 
     engine::Engine engine;
     std::unordered_map<std::string, engine::GameObject*> ids;
@@ -104,6 +125,14 @@ inline ::testing::AssertionResult RectNear(const engine::Rect& actual, const eng
            << "rect (" << actual.x << ", " << actual.y << ", " << actual.width << " x " << actual.height
            << "), expected (" << expected.x << ", " << expected.y << ", " << expected.width << " x "
            << expected.height << ")";
+}
+
+inline void UiTest::ExpectFullPassMovesNothing(const std::vector<std::string>& names) {
+    const std::vector<engine::Rect> before = ScreenRects(names);
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Rt("canvas"));
+    const std::vector<engine::Rect> after = ScreenRects(names);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(RectNear(before[i], after[i], 0.0f)) << names[i];
 }
 
 } // namespace uitest
