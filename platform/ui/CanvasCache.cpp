@@ -157,18 +157,11 @@ bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out) {
     for (const RectTransform* above = root.parentRect(); above; above = above->parentRect())
         AddRect(*above, out);
 
-    // The active nodes gathered on the way (as CollectActive does), in one walk.
-    active_.clear();
+    CollectActive();
     rectAt_.clear();
-    for (uint32_t index = 0; index < nodes_.size();) {
+    for (uint32_t index : active_) {
         const Node& node = nodes_[index];
-        if (index > 0 && !node.rect->gameObject().activeSelf()) {
-            index = node.end;
-            continue;
-        }
-        active_.push_back(index);
-        ++index;
-        out.AddInt(active_.back());
+        out.AddInt(index);
         rectAt_.push_back(static_cast<uint32_t>(out.size()));
         AddRect(*node.rect, out);
         for (uint32_t p = node.firstPart; p < node.endPart; ++p) {

@@ -87,7 +87,6 @@ public:
     // Both compare addresses only: the cache must be alive (callers prune dead ones first).
     bool Fits(const Canvas& canvas) const;
     bool Holds(const Canvas& canvas) const { return key_ == &canvas; }
-    bool Of(const Canvas& canvas) const { return canvas_.get() == &canvas; }
     bool Alive() const { return static_cast<bool>(canvas_); }
     // Rebuilds the kept lists from the canvas's hierarchy. The canvas must be alive.
     void Build();

@@ -37,7 +37,7 @@ void CanvasUpdateSystem::Register(Canvas& canvas) {
 void CanvasUpdateSystem::Unregister(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
     std::erase_if(caches_,
-                  [&](const std::unique_ptr<CanvasCache>& c) { return !c->Alive() || c->Of(canvas); });
+                  [&](const std::unique_ptr<CanvasCache>& c) { return !c->Alive() || c->Holds(canvas); });
 }
 
 void CanvasUpdateSystem::Register(Selectable& selectable) {
