@@ -30,14 +30,31 @@ bool IsPositionWord(uint32_t offset) {
 }
 
 void AddRect(const RectTransform& rt, LayoutFingerprint& out) {
-    out.AddVector2(rt.anchorMin);
-    out.AddVector2(rt.anchorMax);
-    out.AddVector2(rt.anchoredPosition);
-    out.AddVector2(rt.sizeDelta);
-    out.AddVector2(rt.pivot);
-    out.AddVector3(rt.localPosition());
-    out.AddQuaternion(rt.localRotation());
-    out.AddVector3(rt.localScale());
+    const Vector3 position = rt.localPosition(), scale = rt.localScale();
+    const Quaternion rotation = rt.localRotation();
+    const float words[kRectWords] = {
+        rt.anchorMin.x,
+        rt.anchorMin.y,
+        rt.anchorMax.x,
+        rt.anchorMax.y,
+        rt.anchoredPosition.x,
+        rt.anchoredPosition.y,
+        rt.sizeDelta.x,
+        rt.sizeDelta.y,
+        rt.pivot.x,
+        rt.pivot.y,
+        position.x,
+        position.y,
+        position.z,
+        rotation.x,
+        rotation.y,
+        rotation.z,
+        rotation.w,
+        scale.x,
+        scale.y,
+        scale.z,
+    };
+    out.AddFloats(words, kRectWords);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -125,8 +142,23 @@ void LayoutNodes::Run() {
         nodes_[active_[i]].rect->SyncSelf();
 }
 
-bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out) {
-    out.Clear();
+bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out, const LayoutFingerprint* kept,
+                              bool* same) {
+    if (kept) {
+        out.BeginAgainst(*kept);
+    } else {
+        out.Clear();
+    }
+    const bool known = Take(canvas, out);
+    const bool matched = out.EndAgainst();
+    if (same) *same = matched;
+    if (matched && !known) out = *kept; // the caller reads it after an unknown one
+    return known;
+}
+
+bool LayoutNodes::Take(const Canvas* canvas, LayoutFingerprint& out) {
+    active_.clear();
+    rectAt_.clear();
     if (nodes_.empty()) return true;
     RectTransform& root = *nodes_[0].rect;
     out.AddBool(root.gameObject().activeInHierarchy());
@@ -157,10 +189,14 @@ bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out) {
     for (const RectTransform* above = root.parentRect(); above; above = above->parentRect())
         AddRect(*above, out);
 
-    CollectActive();
-    rectAt_.clear();
-    for (uint32_t index : active_) {
+    // The active rectangles as CollectActive finds them, in the same walk.
+    for (uint32_t index = 0; index < nodes_.size();) {
         const Node& node = nodes_[index];
+        if (index > 0 && !node.rect->gameObject().activeSelf()) {
+            index = node.end;
+            continue;
+        }
+        active_.push_back(index);
         out.AddInt(index);
         rectAt_.push_back(static_cast<uint32_t>(out.size()));
         AddRect(*node.rect, out);
@@ -209,6 +245,7 @@ bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out) {
             }
             }
         }
+        ++index;
     }
     return true;
 }
@@ -291,9 +328,11 @@ void CanvasCache::Build() {
 
 bool CanvasCache::Update() {
     Canvas& canvas = *canvas_;
-    const bool known = layout_.Fingerprint(&canvas, scratch_);
+    // Settled, a pass runs only for a change: most frames only compare with the kept words.
+    bool same = false;
+    const bool known = layout_.Fingerprint(&canvas, scratch_, settled_ ? &last_ : nullptr, &same);
     if (known && settled_) {
-        if (scratch_ == last_) return false;
+        if (same) return false;
         if (layout_.OnlyFreeMoves(last_, lastActive_, scratch_)) {
             layout_.SyncMoved(scratch_);
             last_.Swap(scratch_);
@@ -354,9 +393,17 @@ void CanvasCache::AddDrawNode(Transform& transform) {
         }
     }
     draw_.push_back({&go, ComponentCast<RectTransform>(&transform), 0, first,
-                     static_cast<uint32_t>(drawParts_.size()), raycaster});
-    for (Transform* child : transform.children())
+                     static_cast<uint32_t>(drawParts_.size()), raycaster, kNoNode, kNoNode, false, false});
+    draw_[index].canvas = first < drawParts_.size() && drawParts_[first].kind == Kind::Canvas;
+    uint32_t last = kNoNode;
+    for (Transform* child : transform.children()) {
+        const uint32_t at = static_cast<uint32_t>(draw_.size());
         AddDrawNode(*child);
+        draw_[at].prevSibling = last;
+        draw_[index].canvasBelow = draw_[index].canvasBelow || draw_[at].canvas || draw_[at].canvasBelow;
+        last = at;
+    }
+    draw_[index].lastChild = last;
     draw_[index].end = static_cast<uint32_t>(draw_.size());
 }
 
@@ -371,16 +418,6 @@ bool CanvasCache::HasRaycaster(const Node& node) const {
     return false;
 }
 
-struct CanvasCache::WalkState {
-    Canvas* canvas = nullptr;
-    size_t layer = 0;
-    float alpha = 1.0f;
-    bool blocks = true;
-    bool raycastable = false;
-    bool clipped = false;
-    Rect clip;
-};
-
 void CanvasCache::AppendDrawOrder(std::vector<Layer>& layers, size_t& used) const {
     if (draw_.empty()) return;
     Canvas& canvas = *canvas_;
@@ -394,31 +431,23 @@ void CanvasCache::AppendDrawOrder(std::vector<Layer>& layers, size_t& used) cons
     Walk(0, true, state, layers, used);
 }
 
-void CanvasCache::Walk(uint32_t index, bool isRoot, WalkState state, std::vector<Layer>& layers,
-                       size_t& used) const {
-    const Node& node = draw_[index];
-    const Part* begin = drawParts_.data() + node.firstPart;
-    const Part* end = drawParts_.data() + node.endPart;
-    bool masks = false, hidesOwnGraphic = false;
-    for (const Part* p = begin; p != end; ++p) {
-        switch (p->kind) {
+bool CanvasCache::Enter(const Node& node, bool isRoot, WalkState& state, bool& masks) const {
+    masks = false;
+    for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
+        const Part& part = drawParts_[p];
+        switch (part.kind) {
         case Kind::Canvas: {
             if (isRoot) break;
-            auto* nested = ComponentCast<Canvas>(p->component);
-            if (!nested->enabled()) return; // a switched-off canvas shows nothing of its own
-            if (nested->overrideSorting) {
-                if (used == layers.size()) layers.emplace_back();
-                layers[used].sortingOrder = nested->sortingOrder;
-                layers[used].entries.clear();
-                state.layer = used++;
-            }
+            auto* nested = ComponentCast<Canvas>(part.component);
+            if (!nested->enabled()) return false; // a switched-off canvas shows nothing of its own
             state.raycastable = state.raycastable || HasRaycaster(node);
             break;
         }
         case Kind::Raycaster:
+        case Kind::Graphic:
             break;
         case Kind::Group: {
-            auto* g = ComponentCast<CanvasGroup>(p->component);
+            auto* g = ComponentCast<CanvasGroup>(part.component);
             if (!g->enabled()) break;
             if (g->ignoreParentGroups) {
                 state.alpha = Mathf::Clamp01(g->alpha);
@@ -429,39 +458,64 @@ void CanvasCache::Walk(uint32_t index, bool isRoot, WalkState state, std::vector
             }
             break;
         }
-        case Kind::Mask: {
-            auto* m = ComponentCast<Mask>(p->component);
-            if (!m->enabled()) break;
-            masks = true;
-            hidesOwnGraphic = hidesOwnGraphic || !m->showMaskGraphic;
+        case Kind::Mask:
+            masks = masks || ComponentCast<Mask>(part.component)->enabled();
             break;
-        }
         case Kind::RectMask:
-            masks = masks || ComponentCast<RectMask2D>(p->component)->enabled();
-            break;
-        case Kind::Graphic: {
-            auto* g = ComponentCast<Graphic>(p->component);
-            if (!g->enabled() || !node.rect) break;
-            UiGraphicEntry e;
-            e.graphic = g;
-            e.canvas = state.canvas;
-            e.sortingOrder = layers[state.layer].sortingOrder;
-            e.alpha = state.alpha;
-            e.blocksRaycasts = state.blocks;
-            e.raycastable = state.raycastable;
-            e.visible = !hidesOwnGraphic;
-            e.clipped = state.clipped;
-            e.clip = state.clip;
-            layers[state.layer].entries.push_back(e);
+            masks = masks || ComponentCast<RectMask2D>(part.component)->enabled();
             break;
         }
+    }
+    return true;
+}
+
+void CanvasCache::ClipBelow(const Node& node, WalkState& state) const {
+    if (!node.rect) return;
+    Rect own = node.rect->ScreenRect();
+    state.clip = state.clipped ? Intersect(state.clip, own) : own;
+    state.clipped = true;
+}
+
+void CanvasCache::Walk(uint32_t index, bool isRoot, WalkState state, std::vector<Layer>& layers,
+                       size_t& used) const {
+    const Node& node = draw_[index];
+    // Canvas parts come first: a nested canvas sorting on its own opens its layer before the
+    // node's graphics.
+    for (uint32_t p = node.firstPart; p < node.endPart && drawParts_[p].kind == Kind::Canvas; ++p) {
+        if (isRoot) break;
+        auto* nested = ComponentCast<Canvas>(drawParts_[p].component);
+        if (!nested->enabled()) return; // a switched-off canvas shows nothing of its own
+        if (!nested->overrideSorting) continue;
+        if (used == layers.size()) layers.emplace_back();
+        layers[used].sortingOrder = nested->sortingOrder;
+        layers[used].entries.clear();
+        state.layer = used++;
+    }
+    bool masks = false;
+    if (!Enter(node, isRoot, state, masks)) return;
+    bool hidesOwnGraphic = false;
+    for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
+        const Part& part = drawParts_[p];
+        if (part.kind == Kind::Mask) {
+            auto* m = ComponentCast<Mask>(part.component);
+            hidesOwnGraphic = hidesOwnGraphic || (m->enabled() && !m->showMaskGraphic);
         }
+        if (part.kind != Kind::Graphic) continue;
+        auto* g = ComponentCast<Graphic>(part.component);
+        if (!g->enabled() || !node.rect) continue;
+        UiGraphicEntry e;
+        e.graphic = g;
+        e.canvas = state.canvas;
+        e.sortingOrder = layers[state.layer].sortingOrder;
+        e.alpha = state.alpha;
+        e.blocksRaycasts = state.blocks;
+        e.raycastable = state.raycastable;
+        e.visible = !hidesOwnGraphic;
+        e.clipped = state.clipped;
+        e.clip = state.clip;
+        layers[state.layer].entries.push_back(e);
     }
-    if (masks && node.rect) {
-        Rect own = node.rect->ScreenRect();
-        state.clip = state.clipped ? Intersect(state.clip, own) : own;
-        state.clipped = true;
-    }
+    if (masks) ClipBelow(node, state);
     for (uint32_t child = index + 1; child < node.end; child = draw_[child].end) {
         if (draw_[child].object->activeSelf()) Walk(child, false, state, layers, used);
     }

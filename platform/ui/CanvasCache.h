@@ -11,6 +11,8 @@
 // (CanvasUpdateSystem, LayoutRebuilder).
 
 #include "platform/core/Object.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasUpdateSystem.h"
 #include "platform/ui/LayoutFingerprint.h"
@@ -33,9 +35,12 @@ public:
     // Sizes bottom-up then places top-down, widths first, then heights, over the active
     // rectangles; then syncs their Transforms.
     void Run();
-    // Everything Run reads, given the canvas that drives `root` (null for none). False when some
-    // input cannot be told (a layout group of a class that does not list its fields).
-    bool Fingerprint(const Canvas* canvas, LayoutFingerprint& out);
+    // Everything Run reads, given the canvas that drives `root` (null for none), into `out`.
+    // False when some input cannot be told (a layout group of a class that does not list its
+    // fields). With `kept` (another fingerprint) `*same` tells whether `out` equals it; when it
+    // does and the fingerprint is known, `out` is left empty and `kept` stands for it.
+    bool Fingerprint(const Canvas* canvas, LayoutFingerprint& out, const LayoutFingerprint* kept = nullptr,
+                     bool* same = nullptr);
     // The active rectangles the last Fingerprint covered (node indices, parents first).
     const std::vector<uint32_t>& active() const { return active_; }
 
@@ -65,6 +70,7 @@ private:
         uint32_t endPart;
     };
     void Add(RectTransform& rect, uint32_t parent);
+    bool Take(const Canvas* canvas, LayoutFingerprint& out);
     // The nodes of active objects, parents first.
     void CollectActive();
     // Whether an enabled layout group on the node places its children.
@@ -102,6 +108,31 @@ public:
     };
     void AppendDrawOrder(std::vector<Layer>& layers, size_t& used) const;
 
+    // What the canvases, groups and masks above a node make of the graphics below it.
+    struct WalkState {
+        Canvas* canvas = nullptr;
+        size_t layer = 0;
+        float alpha = 1.0f;
+        bool blocks = true;
+        bool raycastable = false;
+        bool clipped = false;
+        Rect clip;
+    };
+    // One layer of the draw order: the node it starts at (the root, or a nested canvas that sorts
+    // on its own) and the state it starts with.
+    struct HitLayer {
+        int sortingOrder = 0;
+        const CanvasCache* cache = nullptr;
+        uint32_t node = 0;
+        WalkState state;
+    };
+    // Appends the canvas's layers in the order AppendDrawOrder makes them.
+    void AppendHitLayers(std::vector<HitLayer>& layers) const;
+    // The topmost graphic of `layer` (one of this cache's) that RaycastHits `screenPoint`, as its
+    // draw-order entry, into `hit`; false for none. Walks the layer from the top and stops at the
+    // first hit.
+    bool HitTop(const HitLayer& layer, const Vector2& screenPoint, UiGraphicEntry& hit) const;
+
 private:
     enum class Kind : uint8_t { Canvas, Raycaster, Group, Mask, RectMask, Graphic };
     struct Part {
@@ -114,12 +145,26 @@ private:
         uint32_t end;
         uint32_t firstPart;
         uint32_t endPart;
-        bool raycaster; // has a GraphicRaycaster part
+        bool raycaster;       // has a GraphicRaycaster part
+        uint32_t lastChild;   // kNoNode for none
+        uint32_t prevSibling; // kNoNode for the first child
+        bool canvas;          // has a Canvas part (below the root: a nested canvas)
+        bool canvasBelow;     // a node below it has one
     };
-    struct WalkState;
+    static constexpr uint32_t kNoNode = UINT32_MAX;
     void AddDrawNode(Transform& transform);
     bool HasRaycaster(const Node& node) const;
     void Walk(uint32_t index, bool isRoot, WalkState state, std::vector<Layer>& layers, size_t& used) const;
+    // Applies the node's canvas, group and mask parts to `state` as Walk does; false when a
+    // switched-off nested canvas hides the node. `masks`: whether it clips what is below it.
+    bool Enter(const Node& node, bool isRoot, WalkState& state, bool& masks) const;
+    // Narrows `state`'s clip to the node's screen rectangle, for what is below a masking node.
+    void ClipBelow(const Node& node, WalkState& state) const;
+    // Whether the nested canvas node starts a layer of its own, and with which sortingOrder.
+    bool OpensLayer(const Node& node, int& sortingOrder) const;
+    void FindLayers(uint32_t index, WalkState state, std::vector<HitLayer>& layers) const;
+    bool HitWalk(uint32_t index, bool isRoot, bool layerRoot, const WalkState& state, const Vector2& point,
+                 int sortingOrder, UiGraphicEntry& hit) const;
 
     Ref<Canvas> canvas_;
     const Canvas* key_; // canvas_ as it was made, to find the cache without resolving the handle

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasCache.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -11,9 +12,17 @@
 
 namespace engine {
 
+bool RaycastHits(const UiGraphicEntry& entry, const Vector2& screenPoint) {
+    Graphic* g = entry.graphic;
+    if (!entry.raycastable || !entry.blocksRaycasts || !g->raycastTarget) return false;
+    if (entry.clipped && !entry.clip.Contains(screenPoint)) return false;
+    return g->Raycast(screenPoint);
+}
+
 struct CanvasUpdateSystem::Layers {
     std::vector<CanvasCache::Layer> list;
     size_t used = 0;
+    std::vector<CanvasCache::HitLayer> hits;
 };
 
 CanvasUpdateSystem::CanvasUpdateSystem() : layers_(std::make_unique<Layers>()) {}
@@ -114,6 +123,24 @@ const std::vector<UiGraphicEntry>& CanvasUpdateSystem::GraphicsInDrawOrder() {
     for (size_t i = 0; i < layers_->used; ++i)
         drawOrder_.insert(drawOrder_.end(), layers[i].entries.begin(), layers[i].entries.end());
     return drawOrder_;
+}
+
+bool CanvasUpdateSystem::TopHit(const Vector2& screenPoint, UiGraphicEntry& hit) {
+    // The layers as GraphicsInDrawOrder orders them, each walked from its top.
+    std::vector<CanvasCache::HitLayer>& layers = layers_->hits;
+    layers.clear();
+    CollectRoots();
+    for (Canvas* c : roots_) {
+        if (c->isScreenSpace()) CacheFor(*c).AppendHitLayers(layers);
+    }
+    for (size_t i = 1; i < layers.size(); ++i) {
+        for (size_t j = i; j > 0 && layers[j].sortingOrder < layers[j - 1].sortingOrder; --j)
+            std::swap(layers[j], layers[j - 1]);
+    }
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (layer->cache->HitTop(*layer, screenPoint, hit)) return true;
+    }
+    return false;
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
 
 #include <memory>
 #include <vector>
@@ -35,6 +36,10 @@ struct UiGraphicEntry {
     Rect clip;                // screen rectangle the masks above leave visible
 };
 
+// Whether a pointer at `screenPoint` hits the entry: a raycast target of a canvas with a
+// GraphicRaycaster, under groups that block raycasts, within its masks and its rectangle.
+bool RaycastHits(const UiGraphicEntry& entry, const Vector2& screenPoint);
+
 class CanvasUpdateSystem : public EngineSystem {
 public:
     // The running engine's system (created on first use); Find gives null when there is none.
@@ -57,6 +62,10 @@ public:
     // sortingOrder, then depth first through the hierarchy (later siblings on top). The list is
     // the system's own and holds until the next call.
     const std::vector<UiGraphicEntry>& GraphicsInDrawOrder();
+    // The last entry of GraphicsInDrawOrder() that RaycastHits `screenPoint`, into `hit`; false
+    // for none. Reads the canvases as they stand, like GraphicsInDrawOrder, but walks them from
+    // the top and stops at the first hit.
+    bool TopHit(const Vector2& screenPoint, UiGraphicEntry& hit);
 
     CanvasUpdateSystem();
     ~CanvasUpdateSystem() override;

@@ -75,13 +75,6 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
 
 namespace {
 
-bool Hits(const UiGraphicEntry& entry, const Vector2& screenPoint) {
-    Graphic* g = entry.graphic;
-    if (!entry.raycastable || !entry.blocksRaycasts || !g->raycastTarget) return false;
-    if (entry.clipped && !entry.clip.Contains(screenPoint)) return false;
-    return g->Raycast(screenPoint);
-}
-
 RaycastResult ResultFor(const UiGraphicEntry& entry, const Vector2& screenPoint) {
     RaycastResult r;
     r.gameObject = Ref<GameObject>(entry.graphic->gameObject());
@@ -100,7 +93,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
     canvases->UpdateCanvases();
     const std::vector<UiGraphicEntry>& entries = canvases->GraphicsInDrawOrder();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (Hits(*it, screenPoint)) out.push_back(ResultFor(*it, screenPoint));
+        if (RaycastHits(*it, screenPoint)) out.push_back(ResultFor(*it, screenPoint));
     }
     return out;
 }
@@ -109,11 +102,8 @@ RaycastResult EventSystem::RaycastTop(const Vector2& screenPoint, bool layOut) {
     CanvasUpdateSystem* canvases = CanvasUpdateSystem::Find();
     if (!canvases) return RaycastResult{};
     if (layOut) canvases->UpdateCanvases();
-    const std::vector<UiGraphicEntry>& entries = canvases->GraphicsInDrawOrder();
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (Hits(*it, screenPoint)) return ResultFor(*it, screenPoint);
-    }
-    return RaycastResult{};
+    UiGraphicEntry hit;
+    return canvases->TopHit(screenPoint, hit) ? ResultFor(hit, screenPoint) : RaycastResult{};
 }
 
 void EventSystem::UpdateHover(Pointer& pointer, GameObject* over) {
