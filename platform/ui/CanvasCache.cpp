@@ -70,6 +70,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void LayoutNodes::Build(RectTransform& root) {
     nodes_.clear();
     parts_.clear();
+    scalers_.clear();
+    for (const auto& c : root.gameObject().components()) {
+        if (auto* scaler = ComponentCast<CanvasScaler>(c.get())) scalers_.push_back(scaler);
+    }
     Add(root, 0);
 }
 
@@ -78,17 +82,25 @@ void LayoutNodes::Add(RectTransform& rect, uint32_t parent) {
     const uint32_t first = static_cast<uint32_t>(parts_.size());
     for (const auto& c : rect.gameObject().components()) {
         Component* component = c.get();
-        if (ComponentCast<LayoutGroup>(component)) {
-            parts_.push_back({Kind::Group, component});
-        } else if (ComponentCast<ContentSizeFitter>(component)) {
-            parts_.push_back({Kind::Fitter, component});
-        } else if (ComponentCast<LayoutElement>(component)) {
-            parts_.push_back({Kind::Element, component});
-        } else if (ComponentCast<Text>(component)) {
-            parts_.push_back({Kind::Text, component});
+        Part part{};
+        if (auto* g = ComponentCast<LayoutGroup>(component)) {
+            part.kind = Kind::Group;
+            part.group = g;
+        } else if (auto* f = ComponentCast<ContentSizeFitter>(component)) {
+            part.kind = Kind::Fitter;
+            part.fitter = f;
+        } else if (auto* e = ComponentCast<LayoutElement>(component)) {
+            part.kind = Kind::Element;
+            part.element = e;
+        } else if (auto* t = ComponentCast<Text>(component)) {
+            part.kind = Kind::Text;
+            part.text = t;
+        } else {
+            continue;
         }
+        parts_.push_back(part);
     }
-    nodes_.push_back({&rect, parent, 0, first, static_cast<uint32_t>(parts_.size())});
+    nodes_.push_back({&rect, &rect.gameObject(), parent, 0, first, static_cast<uint32_t>(parts_.size())});
     // Plain Transforms end the walk: nothing below them takes part in the layout.
     for (Transform* child : rect.children()) {
         if (auto* c = ComponentCast<RectTransform>(child)) Add(*c, index);
@@ -101,7 +113,7 @@ void LayoutNodes::CollectActive() {
     if (nodes_.empty()) return;
     active_.push_back(0);
     for (uint32_t i = 1; i < nodes_.size();) {
-        if (!nodes_[i].rect->gameObject().activeSelf()) {
+        if (!nodes_[i].object->activeSelf()) {
             i = nodes_[i].end;
             continue;
         }
@@ -119,7 +131,7 @@ void LayoutNodes::Run() {
             const Node& node = nodes_[*it];
             for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
                 if (parts_[p].kind != Kind::Group) continue;
-                auto* g = static_cast<LayoutGroup*>(ComponentCast<LayoutGroup>(parts_[p].component));
+                LayoutGroup* g = parts_[p].group;
                 if (g->enabled()) g->CalculateLayoutInput(axis);
             }
         }
@@ -127,12 +139,12 @@ void LayoutNodes::Run() {
             const Node& node = nodes_[index];
             for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
                 if (parts_[p].kind != Kind::Fitter) continue;
-                auto* f = ComponentCast<ContentSizeFitter>(parts_[p].component);
+                ContentSizeFitter* f = parts_[p].fitter;
                 if (f->enabled()) f->SetLayout(axis);
             }
             for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
                 if (parts_[p].kind != Kind::Group) continue;
-                auto* g = ComponentCast<LayoutGroup>(parts_[p].component);
+                LayoutGroup* g = parts_[p].group;
                 if (g->enabled()) g->SetLayout(axis);
             }
         }
@@ -170,15 +182,13 @@ bool LayoutNodes::Take(const Canvas* canvas, LayoutFingerprint& out) {
         out.AddBool(canvas->enabled());
         out.AddInt(static_cast<int>(canvas->renderMode));
         out.AddFloat(canvas->scaleFactor);
-        for (const auto& c : root.gameObject().components()) {
-            if (auto* scaler = ComponentCast<CanvasScaler>(c.get())) {
-                out.AddBool(scaler->enabled());
-                out.AddInt(static_cast<int>(scaler->uiScaleMode));
-                out.AddFloat(scaler->scaleFactor);
-                out.AddVector2(scaler->referenceResolution);
-                out.AddInt(static_cast<int>(scaler->screenMatchMode));
-                out.AddFloat(scaler->matchWidthOrHeight);
-            }
+        for (const CanvasScaler* scaler : scalers_) {
+            out.AddBool(scaler->enabled());
+            out.AddInt(static_cast<int>(scaler->uiScaleMode));
+            out.AddFloat(scaler->scaleFactor);
+            out.AddVector2(scaler->referenceResolution);
+            out.AddInt(static_cast<int>(scaler->screenMatchMode));
+            out.AddFloat(scaler->matchWidthOrHeight);
         }
     }
     if (const Transform* parent = root.parent()) {
@@ -192,7 +202,7 @@ bool LayoutNodes::Take(const Canvas* canvas, LayoutFingerprint& out) {
     // The active rectangles as CollectActive finds them, in the same walk.
     for (uint32_t index = 0; index < nodes_.size();) {
         const Node& node = nodes_[index];
-        if (index > 0 && !node.rect->gameObject().activeSelf()) {
+        if (index > 0 && !node.object->activeSelf()) {
             index = node.end;
             continue;
         }
@@ -201,23 +211,23 @@ bool LayoutNodes::Take(const Canvas* canvas, LayoutFingerprint& out) {
         rectAt_.push_back(static_cast<uint32_t>(out.size()));
         AddRect(*node.rect, out);
         for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
-            Component* component = parts_[p].component;
-            switch (parts_[p].kind) {
+            const Part& part = parts_[p];
+            switch (part.kind) {
             case Kind::Group: {
-                auto* g = ComponentCast<LayoutGroup>(component);
+                const LayoutGroup* g = part.group;
                 out.AddBool(g->enabled());
                 if (!g->AppendLayoutInputs(out)) return false;
                 break;
             }
             case Kind::Fitter: {
-                auto* f = ComponentCast<ContentSizeFitter>(component);
+                const ContentSizeFitter* f = part.fitter;
                 out.AddBool(f->enabled());
                 out.AddInt(static_cast<int>(f->horizontalFit));
                 out.AddInt(static_cast<int>(f->verticalFit));
                 break;
             }
             case Kind::Element: {
-                auto* e = ComponentCast<LayoutElement>(component);
+                const LayoutElement* e = part.element;
                 out.AddBool(e->enabled());
                 out.AddBool(e->ignoreLayout);
                 out.AddFloat(e->minWidth);
@@ -230,7 +240,7 @@ bool LayoutNodes::Take(const Canvas* canvas, LayoutFingerprint& out) {
             }
             case Kind::Text: {
                 // What its preferred size is measured from.
-                auto* t = ComponentCast<Text>(component);
+                const Text* t = part.text;
                 out.AddBool(t->enabled());
                 out.AddText(t->text);
                 out.AddFloat(t->fontSize);
@@ -252,8 +262,7 @@ bool LayoutNodes::Take(const Canvas* canvas, LayoutFingerprint& out) {
 
 bool LayoutNodes::PlacesChildren(uint32_t node) const {
     for (uint32_t p = nodes_[node].firstPart; p < nodes_[node].endPart; ++p) {
-        if (parts_[p].kind == Kind::Group && ComponentCast<LayoutGroup>(parts_[p].component)->enabled())
-            return true;
+        if (parts_[p].kind == Kind::Group && parts_[p].group->enabled()) return true;
     }
     return false;
 }

@@ -22,8 +22,13 @@
 
 namespace engine {
 
+class CanvasScaler;
 class Component;
+class ContentSizeFitter;
 class GameObject;
+class LayoutElement;
+class LayoutGroup;
+class Text;
 class RectTransform;
 class Transform;
 
@@ -58,12 +63,19 @@ public:
 
 private:
     enum class Kind : uint8_t { Group, Fitter, Element, Text };
+    // Cast once when built: the component list cannot change without a rebuild.
     struct Part {
         Kind kind;
-        Component* component;
+        union {
+            LayoutGroup* group;
+            ContentSizeFitter* fitter;
+            LayoutElement* element;
+            Text* text;
+        };
     };
     struct Node {
         RectTransform* rect;
+        GameObject* object; // rect's, read for its active flag without going through rect
         uint32_t parent;    // node index; the root's is its own
         uint32_t end;       // one past the last node of its subtree
         uint32_t firstPart; // its parts: [firstPart, endPart)
@@ -78,6 +90,7 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<Part> parts_;
+    std::vector<CanvasScaler*> scalers_; // the root's
     std::vector<uint32_t> active_;
     // Where each active node's rectangle fields start in the last fingerprint (as active_).
     std::vector<uint32_t> rectAt_;
