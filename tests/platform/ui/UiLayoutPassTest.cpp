@@ -97,6 +97,34 @@ TEST_F(UiLayoutPass, AnUnchangedCanvasIsNotLaidOutAgainAndEachInputBringsItBack)
     ExpectSettled();
 }
 
+TEST_F(UiLayoutPass, AChangeAnywhereInTheInputsBringsThePassBack) {
+    CountingRow& row = LoadRow<CountingRow>();
+    for (int i = 0; i < 3; ++i)
+        engine.Step();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    // The label's text is "Hello": its last byte sits in a padded word.
+    const Case cases[] = {
+        {"a text's last byte, edited in place", [&] { Get<Text>("label").text.back() = 'p'; }},
+        {"a text's first byte, edited in place", [&] { Get<Text>("label").text.front() = 'J'; }},
+        {"the last input of the last rectangle", [&] { Get<LayoutElement>("sized").flexibleHeight = 1; }},
+        {"a rectangle's scale", [&] { Rt("row").SetLocalScale(Vector3(1, 1, 2)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int passes = row.passes;
+        c.change();
+        engine.Step();
+        EXPECT_GT(row.passes, passes);
+        engine.Step();
+        const int settled = row.passes;
+        engine.Step();
+        EXPECT_EQ(row.passes, settled) << "settles again";
+    }
+}
+
 TEST_F(UiLayoutPass, AGroupThatCannotListItsInputsIsLaidOutEveryFrame) {
     OpaqueRow& row = LoadRow<OpaqueRow>();
     engine.Step();
