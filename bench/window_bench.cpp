@@ -11,6 +11,7 @@
 #include "game/ui/CinemaSketch.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/kit/LocalKit.h"
@@ -30,6 +31,7 @@
 #include "platform/services/Files.h"
 #include "platform/services/Random.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/window/Window.h"
 #include "tools/bot/BotRun.h"
@@ -190,7 +192,23 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
+// What a player does first: close the windows that opened over the house (the welcome, an
+// advert's thanks, the first choice of look). The scripted player plays the venue, not the screens.
+void CloseOpenWindows(engine::Engine& engine) {
+    for (int round = 0; round < 6; ++round) {
+        bool pressed = false;
+        for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+            const std::string& name = button->gameObject().name();
+            if (name.find("Close") != std::string::npos) pressed = button->Press() || pressed;
+        }
+        engine.RunUntil([] { return false; }, 90); // their closing animations
+        if (!pressed) return;
+    }
+}
+
+// `closeWindows`: the house as the player sees it in play; without it, the frame the scripted
+// run leaves, its first-run windows still open over the house.
+void FullHouseLevel1(benchmark::State& state, bool closeWindows) {
     if (!HaveDisplay(state)) return;
     engine::Debug::SetEcho(false);
     const std::filesystem::path save =
@@ -222,6 +240,7 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
     bot::BotRunDef play;
     play.seconds = engine::Time::time + 120.0f; // the house fills
     bot::RunBot(engine, play);
+    if (closeWindows) CloseOpenWindows(engine);
 
     engine::Window window;
     engine::WindowDef def;
@@ -256,6 +275,14 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
     engine::PublisherKit::SetInstance(nullptr);
     std::filesystem::remove_all(save);
 }
+void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
+    FullHouseLevel1(state, true);
+}
 BENCHMARK(BM_WindowFrameFullHouseLevel1)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_WindowFrameFullHouseLevel1FirstRunWindows(benchmark::State& state) {
+    FullHouseLevel1(state, false);
+}
+BENCHMARK(BM_WindowFrameFullHouseLevel1FirstRunWindows)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 } // namespace

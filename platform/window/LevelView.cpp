@@ -161,6 +161,17 @@ bool InsideQuad(const ImVec2* q, const ImVec2& p) {
     return true;
 }
 
+// `top` blended over the opaque `bottom`, as the blending of a draw would give it.
+ImU32 Over(ImU32 top, ImU32 bottom) {
+    const unsigned a = (top >> IM_COL32_A_SHIFT) & 0xFFu;
+    ImU32 out = IM_COL32_A_MASK;
+    for (int shift : {IM_COL32_R_SHIFT, IM_COL32_G_SHIFT, IM_COL32_B_SHIFT}) {
+        const unsigned t = (top >> shift) & 0xFFu, b = (bottom >> shift) & 0xFFu;
+        out |= ((t * a + b * (255u - a) + 127u) / 255u) << shift;
+    }
+    return out;
+}
+
 // Anti-aliased fills want clockwise points on the y-down window.
 void FillQuad(ImDrawList& draw, ImVec2 q[4], ImU32 fill, ImU32 outline) {
     const float area = (q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[2].x - q[0].x) * (q[1].y - q[0].y);
@@ -191,6 +202,7 @@ struct LevelView::Item {
     bool loop = false;
     float width = 0.0f;
     bool collider = false; // an outline for the collider overlay
+    bool hidden = false;   // folded into another item at this draw
 };
 
 enum class LevelView::Role : unsigned char {
@@ -738,6 +750,65 @@ void LevelView::DrawCharacter(ImDrawList& draw, const Item& item) {
     Hover(nullptr, 0, c, r, item);
 }
 
+void LevelView::FoldGround() {
+    // A solid collider on a floor's own object is the ground the floor lies on, not a thing on it:
+    // drawn as a veil over the whole venue it would cost a screen of blended pixels. The floor
+    // takes the colour the two showed stacked instead.
+    for (Item& ground : items_) {
+        if (ground.kind != Kind::Solid || ground.collider || ground.hidden) continue;
+        for (Item& floor : items_) {
+            if (floor.kind != Kind::Floor || floor.object != ground.object) continue;
+            floor.colour = Over(ground.colour, floor.colour);
+            ground.hidden = true;
+        }
+    }
+}
+
+const LevelView::Item* LevelView::PickBackdrop() {
+    // The first floor drawn, when it is an upright rectangle of one opaque colour, becomes the
+    // window's clear colour and only the window around it is filled: the same picture for a
+    // fraction of the pixels, which the software rasteriser pays for one by one.
+    for (const Item& item : items_) {
+        if (item.kind != Kind::Floor) continue;
+        if ((item.colour & IM_COL32_A_MASK) != IM_COL32_A_MASK) return nullptr;
+        ImVec2 q[4];
+        for (int i = 0; i < 4; ++i)
+            q[i] = WorldToWindow(Vector3(item.x[i], 0.0f, item.z[i]));
+        float xs[2] = {q[0].x, q[0].x}, ys[2] = {q[0].y, q[0].y};
+        for (const ImVec2& p : q) {
+            // Every corner on one of two columns and one of two rows.
+            if (p.x != xs[0] && p.x != xs[1]) {
+                if (xs[0] != xs[1]) return nullptr;
+                xs[1] = p.x;
+            }
+            if (p.y != ys[0] && p.y != ys[1]) {
+                if (ys[0] != ys[1]) return nullptr;
+                ys[1] = p.y;
+            }
+        }
+        const ImVec2 lo(std::min(xs[0], xs[1]), std::min(ys[0], ys[1]));
+        const ImVec2 hi(std::max(xs[0], xs[1]), std::max(ys[0], ys[1]));
+        if (!(lo.x < hi.x && lo.y < hi.y)) return nullptr;
+        backdrop_ = item.colour;
+        backdropRect_[0] = lo;
+        backdropRect_[1] = hi;
+        ++stats_.shapes;
+        return &item;
+    }
+    return nullptr;
+}
+
+void LevelView::FillAroundBackdrop(ImDrawList& draw) const {
+    const ImVec2 lo = backdropRect_[0], hi = backdropRect_[1];
+    // Bands sharing the rectangle's own edges, so each pixel falls on exactly one side.
+    if (lo.y > 0.0f) draw.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(size_.x, lo.y), kBackground);
+    if (hi.y < size_.y) draw.AddRectFilled(ImVec2(0.0f, hi.y), ImVec2(size_.x, size_.y), kBackground);
+    const float top = std::max(lo.y, 0.0f), bottom = std::min(hi.y, size_.y);
+    if (top >= bottom) return;
+    if (lo.x > 0.0f) draw.AddRectFilled(ImVec2(0.0f, top), ImVec2(lo.x, bottom), kBackground);
+    if (hi.x < size_.x) draw.AddRectFilled(ImVec2(hi.x, top), ImVec2(size_.x, bottom), kBackground);
+}
+
 void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) {
     const auto started = std::chrono::steady_clock::now();
     size_ = size;
@@ -775,14 +846,18 @@ void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) 
     // every thin fringe triangle.
     const ImDrawListFlags flags = draw.Flags;
     draw.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    FoldGround();
+    backdrop_ = kBackground;
+    const Item* backdrop = PickBackdrop();
+    if (backdrop) FillAroundBackdrop(draw);
     // Ground first, then what stands on it, then characters and the collider overlay on top.
     for (const Item& item : items_)
-        if (item.kind == Kind::Floor) DrawItem(draw, item);
+        if (item.kind == Kind::Floor && &item != backdrop) DrawItem(draw, item);
     DrawGrid(draw); // over the floor, so motion across it shows
     for (const Item& item : items_)
         if (item.kind == Kind::Hole || item.kind == Kind::Obstacle) DrawItem(draw, item);
     for (const Item& item : items_)
-        if (!item.collider && item.kind != Kind::Floor && item.kind != Kind::Hole &&
+        if (!item.collider && !item.hidden && item.kind != Kind::Floor && item.kind != Kind::Hole &&
             item.kind != Kind::Obstacle && item.kind != Kind::Character)
             DrawItem(draw, item);
     if (sketching) sketchView_.DrawGround(draw, sketch_, *sprites);

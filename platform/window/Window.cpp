@@ -508,7 +508,8 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
     for (int i = 0; i < drawData->CmdListsCount; ++i)
         m.stats.drawCalls += drawData->CmdLists[i]->CmdBuffer.Size;
     glViewport(0, 0, w, h);
-    glClearColor(0.11f, 0.12f, 0.14f, 1.0f);
+    const ImVec4 clear = ImGui::ColorConvertU32ToFloat4(m.level.backdrop());
+    glClearColor(clear.x, clear.y, clear.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (pixels) Screenshot::ReadFramebuffer(w, h, *pixels);
