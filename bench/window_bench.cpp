@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -186,6 +187,12 @@ BENCHMARK(BM_WindowFrameBusyLevel)->Unit(benchmark::kMillisecond)->Iterations(30
 
 // ---- the shipped first cinema, full house ----
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
@@ -251,6 +258,7 @@ void FullHouseLevel1(benchmark::State& state, bool closeWindows) {
     }
     window.SetSketchHook(&CinemaSketch::Collect);
     std::vector<double> frameMs, collectMs, sketchMs;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         window.PumpEvents();
         engine.Step();
@@ -259,6 +267,10 @@ void FullHouseLevel1(benchmark::State& state, bool closeWindows) {
         collectMs.push_back(window.stats().collectMs);
         sketchMs.push_back(window.stats().sketchMs);
     }
+    // All threads' time, the software rasteriser's included: steadier than the wall clock when the
+    // machine is shared.
+    state.counters["frame_cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 /
+                                     static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["frame_median_ms"] = Median(frameMs);
     state.counters["collect_median_ms"] = Median(collectMs);
     state.counters["sketch_median_ms"] = Median(sketchMs);
@@ -266,6 +278,7 @@ void FullHouseLevel1(benchmark::State& state, bool closeWindows) {
     state.counters["characters"] = window.stats().characters;
     state.counters["sketched"] = window.stats().sketched;
     state.counters["vertices"] = window.stats().vertices;
+    state.counters["triangles"] = window.stats().triangles;
     state.counters["draw_calls"] = window.stats().drawCalls;
     // The last frame as a picture, to compare the view before and after a change to its cost.
     if (const char* shot = std::getenv("WINDOW_BENCH_SCREENSHOT"); shot && *shot) window.SaveScreenshot(shot);

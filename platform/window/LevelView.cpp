@@ -625,21 +625,38 @@ Vector3 LevelView::PickCentre(bool& haveFloors, float& fitZoom) {
 }
 
 void LevelView::DrawGrid(ImDrawList& draw) const {
+    // One-pixel lines without smoothed edges: smoothing spreads each over three pixels, and a
+    // software rasteriser shades every block a thin line crosses.
+    const ImDrawListFlags flags = draw.Flags;
+    draw.Flags &= ~(ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex);
     const float step = scale_ >= 12.0f ? 1.0f : (scale_ >= 3.0f ? 5.0f : 25.0f);
     const ImU32 minor = IM_COL32(255, 255, 255, 14);
     const ImU32 major = IM_COL32(255, 255, 255, 30);
-    const Vector3 lo = WindowToWorld(ImVec2(0.0f, size_.y));
-    const Vector3 hi = WindowToWorld(ImVec2(size_.x, 0.0f));
-    for (float x = std::floor(lo.x / step) * step; x <= hi.x; x += step) {
+    // Over the floors only: the tiles are the venue's, and lines past its edge would be drawn for
+    // nothing.
+    Vector3 lo = WindowToWorld(ImVec2(0.0f, size_.y));
+    Vector3 hi = WindowToWorld(ImVec2(size_.x, 0.0f));
+    if (haveVenue_) {
+        lo = Vector3(std::max(lo.x, venue_.minX), 0.0f, std::max(lo.z, venue_.minZ));
+        hi = Vector3(std::min(hi.x, venue_.maxX), 0.0f, std::min(hi.z, venue_.maxZ));
+        if (lo.x > hi.x || lo.z > hi.z) {
+            draw.Flags = flags;
+            return;
+        }
+    }
+    const ImVec2 top = WorldToWindow(Vector3(lo.x, 0.0f, hi.z));
+    const ImVec2 bottom = WorldToWindow(Vector3(hi.x, 0.0f, lo.z));
+    for (float x = std::ceil(lo.x / step) * step; x <= hi.x; x += step) {
         const float px = WorldToWindow(Vector3(x, 0, 0)).x;
         const bool isMajor = std::fmod(std::fabs(x), step * 5.0f) < 0.5f * step;
-        draw.AddLine(ImVec2(px, 0.0f), ImVec2(px, size_.y), isMajor ? major : minor);
+        draw.AddLine(ImVec2(px, top.y), ImVec2(px, bottom.y), isMajor ? major : minor);
     }
-    for (float z = std::floor(lo.z / step) * step; z <= hi.z; z += step) {
+    for (float z = std::ceil(lo.z / step) * step; z <= hi.z; z += step) {
         const float py = WorldToWindow(Vector3(0, 0, z)).y;
         const bool isMajor = std::fmod(std::fabs(z), step * 5.0f) < 0.5f * step;
-        draw.AddLine(ImVec2(0.0f, py), ImVec2(size_.x, py), isMajor ? major : minor);
+        draw.AddLine(ImVec2(top.x, py), ImVec2(bottom.x, py), isMajor ? major : minor);
     }
+    draw.Flags = flags;
 }
 
 void LevelView::Hover(const ImVec2* quad, int count, const ImVec2& c, float r, const Item& item) {
@@ -849,8 +866,8 @@ void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) 
     FoldGround();
     backdrop_ = kBackground;
     const Item* backdrop = PickBackdrop();
-    if (backdrop) FillAroundBackdrop(draw);
     // Ground first, then what stands on it, then characters and the collider overlay on top.
+    if (backdrop) FillAroundBackdrop(draw);
     for (const Item& item : items_)
         if (item.kind == Kind::Floor && &item != backdrop) DrawItem(draw, item);
     DrawGrid(draw); // over the floor, so motion across it shows

@@ -182,9 +182,10 @@ void SketchView::DrawFigure(ImDrawList& draw, const SketchMark& m) {
     const ImVec2 c = toWindow(m.character->transform().position());
     const float r = std::clamp(scale * 0.34f, 5.0f, 14.0f);
     if (!Visible(ImVec2(c.x - r, c.y - r), ImVec2(c.x + r, c.y + r))) return;
-    // Shoulders in the clothes' colour, the head on them, hair over its back half.
+    // Shoulders in the clothes' colour on a dark rim, the head on them, hair over its back half.
+    // The rim is a disc under the shoulders: a drawn ring costs five times its triangles.
+    draw.AddCircleFilled(c, r + 1.0f, IM_COL32(20, 20, 20, 200), 14);
     draw.AddCircleFilled(c, r, SpritePainter::ToU32(f.clothes), 14);
-    draw.AddCircle(c, r, IM_COL32(20, 20, 20, 200), 14, 1.0f);
     const ImVec2 head(c.x, c.y - r * 0.12f);
     draw.AddCircleFilled(ImVec2(head.x, head.y - r * 0.12f), r * 0.58f, SpritePainter::ToU32(f.hair), 12);
     draw.AddCircleFilled(ImVec2(head.x, head.y + r * 0.08f), r * 0.44f, SpritePainter::ToU32(f.skin), 12);

@@ -504,6 +504,7 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
     ImGui::Render();
     const ImDrawData* drawData = ImGui::GetDrawData();
     m.stats.vertices = drawData->TotalVtxCount;
+    m.stats.triangles = drawData->TotalIdxCount / 3;
     m.stats.drawCalls = 0;
     for (int i = 0; i < drawData->CmdListsCount; ++i)
         m.stats.drawCalls += drawData->CmdLists[i]->CmdBuffer.Size;
