@@ -748,8 +748,9 @@ void LevelView::DrawCharacter(ImDrawList& draw, const Item& item) {
     ++stats_.characters;
     const ImU32 fill = item.player ? IM_COL32(80, 200, 110, 255) : IM_COL32(235, 150, 60, 255);
     const int segments = r >= 10.0f ? 20 : 10;
+    // The rim is a disc under the body: a drawn ring costs several times its triangles.
+    if (r >= 6.0f) draw.AddCircleFilled(c, r + 1.0f, IM_COL32(20, 20, 20, 200), segments);
     draw.AddCircleFilled(c, r, fill, segments);
-    if (r >= 6.0f) draw.AddCircle(c, r, IM_COL32(20, 20, 20, 200), segments, 1.0f);
     const float len = std::sqrt(item.facing.x * item.facing.x + item.facing.z * item.facing.z);
     if (len > 1e-4f) {
         const ImVec2 tip(c.x + item.facing.x / len * r * 1.5f, c.y - item.facing.z / len * r * 1.5f);

@@ -210,6 +210,9 @@ bool Window::Open(const WindowDef& def) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
+    // Discs and round corners within half a pixel of true, not a third: the same look for about a
+    // third fewer of their triangles, which a software rasteriser pays for one by one.
+    ImGui::GetStyle().CircleTessellationMaxError = 0.5f;
     m.imguiSdl = ImGui_ImplSDL2_InitForOpenGL(m.window, m.gl);
     m.imguiGl = m.imguiSdl && ImGui_ImplOpenGL3_Init(glsl[chosen]);
     if (!m.imguiGl) {
