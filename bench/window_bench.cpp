@@ -11,6 +11,7 @@
 #include "game/ui/CinemaSketch.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/kit/LocalKit.h"
@@ -30,6 +31,7 @@
 #include "platform/services/Files.h"
 #include "platform/services/Random.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/window/Window.h"
 #include "tools/bot/BotRun.h"
@@ -39,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -184,13 +187,35 @@ BENCHMARK(BM_WindowFrameBusyLevel)->Unit(benchmark::kMillisecond)->Iterations(30
 
 // ---- the shipped first cinema, full house ----
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
+// What a player does first: close the windows that opened over the house (the welcome, an
+// advert's thanks, the first choice of look). The scripted player plays the venue, not the screens.
+void CloseOpenWindows(engine::Engine& engine) {
+    for (int round = 0; round < 6; ++round) {
+        bool pressed = false;
+        for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+            const std::string& name = button->gameObject().name();
+            if (name.find("Close") != std::string::npos) pressed = button->Press() || pressed;
+        }
+        engine.RunUntil([] { return false; }, 90); // their closing animations
+        if (!pressed) return;
+    }
+}
+
+// `closeWindows`: the house as the player sees it in play; without it, the frame the scripted
+// run leaves, its first-run windows still open over the house.
+void FullHouseLevel1(benchmark::State& state, bool closeWindows) {
     if (!HaveDisplay(state)) return;
     engine::Debug::SetEcho(false);
     const std::filesystem::path save =
@@ -222,6 +247,7 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
     bot::BotRunDef play;
     play.seconds = engine::Time::time + 120.0f; // the house fills
     bot::RunBot(engine, play);
+    if (closeWindows) CloseOpenWindows(engine);
 
     engine::Window window;
     engine::WindowDef def;
@@ -232,6 +258,7 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
     }
     window.SetSketchHook(&CinemaSketch::Collect);
     std::vector<double> frameMs, collectMs, sketchMs;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         window.PumpEvents();
         engine.Step();
@@ -240,6 +267,10 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
         collectMs.push_back(window.stats().collectMs);
         sketchMs.push_back(window.stats().sketchMs);
     }
+    // All threads' time, the software rasteriser's included: steadier than the wall clock when the
+    // machine is shared.
+    state.counters["frame_cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 /
+                                     static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["frame_median_ms"] = Median(frameMs);
     state.counters["collect_median_ms"] = Median(collectMs);
     state.counters["sketch_median_ms"] = Median(sketchMs);
@@ -247,6 +278,7 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
     state.counters["characters"] = window.stats().characters;
     state.counters["sketched"] = window.stats().sketched;
     state.counters["vertices"] = window.stats().vertices;
+    state.counters["triangles"] = window.stats().triangles;
     state.counters["draw_calls"] = window.stats().drawCalls;
     // The last frame as a picture, to compare the view before and after a change to its cost.
     if (const char* shot = std::getenv("WINDOW_BENCH_SCREENSHOT"); shot && *shot) window.SaveScreenshot(shot);
@@ -256,6 +288,14 @@ void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
     engine::PublisherKit::SetInstance(nullptr);
     std::filesystem::remove_all(save);
 }
+void BM_WindowFrameFullHouseLevel1(benchmark::State& state) {
+    FullHouseLevel1(state, true);
+}
 BENCHMARK(BM_WindowFrameFullHouseLevel1)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_WindowFrameFullHouseLevel1FirstRunWindows(benchmark::State& state) {
+    FullHouseLevel1(state, false);
+}
+BENCHMARK(BM_WindowFrameFullHouseLevel1FirstRunWindows)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 } // namespace

@@ -161,6 +161,17 @@ bool InsideQuad(const ImVec2* q, const ImVec2& p) {
     return true;
 }
 
+// `top` blended over the opaque `bottom`, as the blending of a draw would give it.
+ImU32 Over(ImU32 top, ImU32 bottom) {
+    const unsigned a = (top >> IM_COL32_A_SHIFT) & 0xFFu;
+    ImU32 out = IM_COL32_A_MASK;
+    for (int shift : {IM_COL32_R_SHIFT, IM_COL32_G_SHIFT, IM_COL32_B_SHIFT}) {
+        const unsigned t = (top >> shift) & 0xFFu, b = (bottom >> shift) & 0xFFu;
+        out |= ((t * a + b * (255u - a) + 127u) / 255u) << shift;
+    }
+    return out;
+}
+
 // Anti-aliased fills want clockwise points on the y-down window.
 void FillQuad(ImDrawList& draw, ImVec2 q[4], ImU32 fill, ImU32 outline) {
     const float area = (q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[2].x - q[0].x) * (q[1].y - q[0].y);
@@ -191,6 +202,7 @@ struct LevelView::Item {
     bool loop = false;
     float width = 0.0f;
     bool collider = false; // an outline for the collider overlay
+    bool hidden = false;   // folded into another item at this draw
 };
 
 enum class LevelView::Role : unsigned char {
@@ -613,21 +625,38 @@ Vector3 LevelView::PickCentre(bool& haveFloors, float& fitZoom) {
 }
 
 void LevelView::DrawGrid(ImDrawList& draw) const {
+    // One-pixel lines without smoothed edges: smoothing spreads each over three pixels, and a
+    // software rasteriser shades every block a thin line crosses.
+    const ImDrawListFlags flags = draw.Flags;
+    draw.Flags &= ~(ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex);
     const float step = scale_ >= 12.0f ? 1.0f : (scale_ >= 3.0f ? 5.0f : 25.0f);
     const ImU32 minor = IM_COL32(255, 255, 255, 14);
     const ImU32 major = IM_COL32(255, 255, 255, 30);
-    const Vector3 lo = WindowToWorld(ImVec2(0.0f, size_.y));
-    const Vector3 hi = WindowToWorld(ImVec2(size_.x, 0.0f));
-    for (float x = std::floor(lo.x / step) * step; x <= hi.x; x += step) {
+    // Over the floors only: the tiles are the venue's, and lines past its edge would be drawn for
+    // nothing.
+    Vector3 lo = WindowToWorld(ImVec2(0.0f, size_.y));
+    Vector3 hi = WindowToWorld(ImVec2(size_.x, 0.0f));
+    if (haveVenue_) {
+        lo = Vector3(std::max(lo.x, venue_.minX), 0.0f, std::max(lo.z, venue_.minZ));
+        hi = Vector3(std::min(hi.x, venue_.maxX), 0.0f, std::min(hi.z, venue_.maxZ));
+        if (lo.x > hi.x || lo.z > hi.z) {
+            draw.Flags = flags;
+            return;
+        }
+    }
+    const ImVec2 top = WorldToWindow(Vector3(lo.x, 0.0f, hi.z));
+    const ImVec2 bottom = WorldToWindow(Vector3(hi.x, 0.0f, lo.z));
+    for (float x = std::ceil(lo.x / step) * step; x <= hi.x; x += step) {
         const float px = WorldToWindow(Vector3(x, 0, 0)).x;
         const bool isMajor = std::fmod(std::fabs(x), step * 5.0f) < 0.5f * step;
-        draw.AddLine(ImVec2(px, 0.0f), ImVec2(px, size_.y), isMajor ? major : minor);
+        draw.AddLine(ImVec2(px, top.y), ImVec2(px, bottom.y), isMajor ? major : minor);
     }
-    for (float z = std::floor(lo.z / step) * step; z <= hi.z; z += step) {
+    for (float z = std::ceil(lo.z / step) * step; z <= hi.z; z += step) {
         const float py = WorldToWindow(Vector3(0, 0, z)).y;
         const bool isMajor = std::fmod(std::fabs(z), step * 5.0f) < 0.5f * step;
-        draw.AddLine(ImVec2(0.0f, py), ImVec2(size_.x, py), isMajor ? major : minor);
+        draw.AddLine(ImVec2(top.x, py), ImVec2(bottom.x, py), isMajor ? major : minor);
     }
+    draw.Flags = flags;
 }
 
 void LevelView::Hover(const ImVec2* quad, int count, const ImVec2& c, float r, const Item& item) {
@@ -719,8 +748,9 @@ void LevelView::DrawCharacter(ImDrawList& draw, const Item& item) {
     ++stats_.characters;
     const ImU32 fill = item.player ? IM_COL32(80, 200, 110, 255) : IM_COL32(235, 150, 60, 255);
     const int segments = r >= 10.0f ? 20 : 10;
+    // The rim is a disc under the body: a drawn ring costs several times its triangles.
+    if (r >= 6.0f) draw.AddCircleFilled(c, r + 1.0f, IM_COL32(20, 20, 20, 200), segments);
     draw.AddCircleFilled(c, r, fill, segments);
-    if (r >= 6.0f) draw.AddCircle(c, r, IM_COL32(20, 20, 20, 200), segments, 1.0f);
     const float len = std::sqrt(item.facing.x * item.facing.x + item.facing.z * item.facing.z);
     if (len > 1e-4f) {
         const ImVec2 tip(c.x + item.facing.x / len * r * 1.5f, c.y - item.facing.z / len * r * 1.5f);
@@ -736,6 +766,65 @@ void LevelView::DrawCharacter(ImDrawList& draw, const Item& item) {
         draw.AddText(at, IM_COL32(255, 240, 120, 255), text);
     }
     Hover(nullptr, 0, c, r, item);
+}
+
+void LevelView::FoldGround() {
+    // A solid collider on a floor's own object is the ground the floor lies on, not a thing on it:
+    // drawn as a veil over the whole venue it would cost a screen of blended pixels. The floor
+    // takes the colour the two showed stacked instead.
+    for (Item& ground : items_) {
+        if (ground.kind != Kind::Solid || ground.collider || ground.hidden) continue;
+        for (Item& floor : items_) {
+            if (floor.kind != Kind::Floor || floor.object != ground.object) continue;
+            floor.colour = Over(ground.colour, floor.colour);
+            ground.hidden = true;
+        }
+    }
+}
+
+const LevelView::Item* LevelView::PickBackdrop() {
+    // The first floor drawn, when it is an upright rectangle of one opaque colour, becomes the
+    // window's clear colour and only the window around it is filled: the same picture for a
+    // fraction of the pixels, which the software rasteriser pays for one by one.
+    for (const Item& item : items_) {
+        if (item.kind != Kind::Floor) continue;
+        if ((item.colour & IM_COL32_A_MASK) != IM_COL32_A_MASK) return nullptr;
+        ImVec2 q[4];
+        for (int i = 0; i < 4; ++i)
+            q[i] = WorldToWindow(Vector3(item.x[i], 0.0f, item.z[i]));
+        float xs[2] = {q[0].x, q[0].x}, ys[2] = {q[0].y, q[0].y};
+        for (const ImVec2& p : q) {
+            // Every corner on one of two columns and one of two rows.
+            if (p.x != xs[0] && p.x != xs[1]) {
+                if (xs[0] != xs[1]) return nullptr;
+                xs[1] = p.x;
+            }
+            if (p.y != ys[0] && p.y != ys[1]) {
+                if (ys[0] != ys[1]) return nullptr;
+                ys[1] = p.y;
+            }
+        }
+        const ImVec2 lo(std::min(xs[0], xs[1]), std::min(ys[0], ys[1]));
+        const ImVec2 hi(std::max(xs[0], xs[1]), std::max(ys[0], ys[1]));
+        if (!(lo.x < hi.x && lo.y < hi.y)) return nullptr;
+        backdrop_ = item.colour;
+        backdropRect_[0] = lo;
+        backdropRect_[1] = hi;
+        ++stats_.shapes;
+        return &item;
+    }
+    return nullptr;
+}
+
+void LevelView::FillAroundBackdrop(ImDrawList& draw) const {
+    const ImVec2 lo = backdropRect_[0], hi = backdropRect_[1];
+    // Bands sharing the rectangle's own edges, so each pixel falls on exactly one side.
+    if (lo.y > 0.0f) draw.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(size_.x, lo.y), kBackground);
+    if (hi.y < size_.y) draw.AddRectFilled(ImVec2(0.0f, hi.y), ImVec2(size_.x, size_.y), kBackground);
+    const float top = std::max(lo.y, 0.0f), bottom = std::min(hi.y, size_.y);
+    if (top >= bottom) return;
+    if (lo.x > 0.0f) draw.AddRectFilled(ImVec2(0.0f, top), ImVec2(lo.x, bottom), kBackground);
+    if (hi.x < size_.x) draw.AddRectFilled(ImVec2(hi.x, top), ImVec2(size_.x, bottom), kBackground);
 }
 
 void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) {
@@ -775,14 +864,18 @@ void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) 
     // every thin fringe triangle.
     const ImDrawListFlags flags = draw.Flags;
     draw.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    FoldGround();
+    backdrop_ = kBackground;
+    const Item* backdrop = PickBackdrop();
     // Ground first, then what stands on it, then characters and the collider overlay on top.
+    if (backdrop) FillAroundBackdrop(draw);
     for (const Item& item : items_)
-        if (item.kind == Kind::Floor) DrawItem(draw, item);
+        if (item.kind == Kind::Floor && &item != backdrop) DrawItem(draw, item);
     DrawGrid(draw); // over the floor, so motion across it shows
     for (const Item& item : items_)
         if (item.kind == Kind::Hole || item.kind == Kind::Obstacle) DrawItem(draw, item);
     for (const Item& item : items_)
-        if (!item.collider && item.kind != Kind::Floor && item.kind != Kind::Hole &&
+        if (!item.collider && !item.hidden && item.kind != Kind::Floor && item.kind != Kind::Hole &&
             item.kind != Kind::Obstacle && item.kind != Kind::Character)
             DrawItem(draw, item);
     if (sketching) sketchView_.DrawGround(draw, sketch_, *sprites);

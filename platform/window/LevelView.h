@@ -1,6 +1,7 @@
 #pragma once
 // The running level seen from above: an orthographic top-down drawing of the navigation floors
-// (coloured by area), obstacles, objects with a visual (by kind), characters (objects with a
+// (coloured by area; a solid collider on a floor's own object is its ground and tints it instead of
+// being drawn over it), obstacles, objects with a visual (by kind), characters (objects with a
 // NavMeshAgent) as discs with a facing mark and their carried-item count, flying rigid bodies as
 // dots, line renderers as polylines and, when showColliders is on, every collider and trigger.
 //
@@ -83,6 +84,11 @@ public:
     // topmost object under it becomes hoveredText(). Does nothing without a running engine.
     void Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse);
 
+    // What the window is cleared to before the draw lists run: the level's first floor when the
+    // last draw left it to the clear (see PickBackdrop), else kBackground.
+    static constexpr ImU32 kBackground = IM_COL32(28, 31, 36, 255);
+    ImU32 backdrop() const { return backdrop_; }
+
     // "Name (kind)" of the object under the pointer at the last draw; empty when none.
     const std::string& hoveredText() const { return hovered_; }
     const LevelViewStats& stats() const { return stats_; }
@@ -114,6 +120,9 @@ private:
     Vector3 PickCentre(bool& haveFloors, float& fitZoom);
     bool IsCovered(const GameObject& object) const;
     void MarkCovered(const GameObject& object);
+    void FoldGround();
+    const Item* PickBackdrop();
+    void FillAroundBackdrop(ImDrawList& draw) const;
     void DrawGrid(ImDrawList& draw) const;
     void DrawItem(ImDrawList& draw, const Item& item);
     void DrawCharacter(ImDrawList& draw, const Item& item);
@@ -125,6 +134,8 @@ private:
     Vector3 centre_;
     float scale_ = 24.0f;
     const ImVec2* mouse_ = nullptr;
+    ImU32 backdrop_ = kBackground;
+    ImVec2 backdropRect_[2]; // window pixels of the backdrop floor, at the last draw
     std::string hovered_;
     LevelViewStats stats_;
     std::vector<Item> items_;

@@ -156,13 +156,13 @@ void SketchView::DrawMark(ImDrawList& draw, const SketchMark& m, SpritePainter& 
     }
     if (const char* activity = ActivitySprite(m.activity)) {
         const ImVec2 at(c.x + side * 0.6f, c.y - side * 0.9f);
-        draw.AddCircleFilled(at, side * 0.62f, IM_COL32(12, 14, 20, 200), 12);
+        draw.AddCircleFilled(at, side * 0.62f, IM_COL32(12, 14, 20, 200));
         sprites.Draw(draw, activity, ImVec2(at.x - side * 0.45f, at.y - side * 0.45f),
                      ImVec2(at.x + side * 0.45f, at.y + side * 0.45f));
     }
     if (!m.mood.empty()) { // over the head, above the activity
         const ImVec2 at(c.x, c.y - side * 1.9f);
-        draw.AddCircleFilled(at, side * 0.62f, IM_COL32(12, 14, 20, 200), 12);
+        draw.AddCircleFilled(at, side * 0.62f, IM_COL32(12, 14, 20, 200));
         sprites.Draw(draw, m.mood, ImVec2(at.x - side * 0.5f, at.y - side * 0.5f),
                      ImVec2(at.x + side * 0.5f, at.y + side * 0.5f));
     }
@@ -182,14 +182,16 @@ void SketchView::DrawFigure(ImDrawList& draw, const SketchMark& m) {
     const ImVec2 c = toWindow(m.character->transform().position());
     const float r = std::clamp(scale * 0.34f, 5.0f, 14.0f);
     if (!Visible(ImVec2(c.x - r, c.y - r), ImVec2(c.x + r, c.y + r))) return;
-    // Shoulders in the clothes' colour, the head on them, hair over its back half.
-    draw.AddCircleFilled(c, r, SpritePainter::ToU32(f.clothes), 14);
-    draw.AddCircle(c, r, IM_COL32(20, 20, 20, 200), 14, 1.0f);
+    // Shoulders in the clothes' colour on a dark rim, the head on them, hair over its back half.
+    // The rim is a disc under the shoulders: a drawn ring costs five times its triangles. Small
+    // discs take as many sides as keep them within the window's tolerance of a true circle.
+    draw.AddCircleFilled(c, r + 1.0f, IM_COL32(20, 20, 20, 200));
+    draw.AddCircleFilled(c, r, SpritePainter::ToU32(f.clothes));
     const ImVec2 head(c.x, c.y - r * 0.12f);
-    draw.AddCircleFilled(ImVec2(head.x, head.y - r * 0.12f), r * 0.58f, SpritePainter::ToU32(f.hair), 12);
-    draw.AddCircleFilled(ImVec2(head.x, head.y + r * 0.08f), r * 0.44f, SpritePainter::ToU32(f.skin), 12);
+    draw.AddCircleFilled(ImVec2(head.x, head.y - r * 0.12f), r * 0.58f, SpritePainter::ToU32(f.hair));
+    draw.AddCircleFilled(ImVec2(head.x, head.y + r * 0.08f), r * 0.44f, SpritePainter::ToU32(f.skin));
     if (f.beard)
-        draw.AddCircleFilled(ImVec2(head.x, head.y + r * 0.36f), r * 0.26f, SpritePainter::ToU32(f.hair), 10);
+        draw.AddCircleFilled(ImVec2(head.x, head.y + r * 0.36f), r * 0.26f, SpritePainter::ToU32(f.hair));
     if (f.glasses) {
         const ImU32 rim = IM_COL32(15, 15, 25, 255);
         const float lens = r * 0.17f;

@@ -210,6 +210,9 @@ bool Window::Open(const WindowDef& def) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
+    // Discs and round corners within half a pixel of true, not a third: the same look for about a
+    // third fewer of their triangles, which a software rasteriser pays for one by one.
+    ImGui::GetStyle().CircleTessellationMaxError = 0.5f;
     m.imguiSdl = ImGui_ImplSDL2_InitForOpenGL(m.window, m.gl);
     m.imguiGl = m.imguiSdl && ImGui_ImplOpenGL3_Init(glsl[chosen]);
     if (!m.imguiGl) {
@@ -504,11 +507,13 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
     ImGui::Render();
     const ImDrawData* drawData = ImGui::GetDrawData();
     m.stats.vertices = drawData->TotalVtxCount;
+    m.stats.triangles = drawData->TotalIdxCount / 3;
     m.stats.drawCalls = 0;
     for (int i = 0; i < drawData->CmdListsCount; ++i)
         m.stats.drawCalls += drawData->CmdLists[i]->CmdBuffer.Size;
     glViewport(0, 0, w, h);
-    glClearColor(0.11f, 0.12f, 0.14f, 1.0f);
+    const ImVec4 clear = ImGui::ColorConvertU32ToFloat4(m.level.backdrop());
+    glClearColor(clear.x, clear.y, clear.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (pixels) Screenshot::ReadFramebuffer(w, h, *pixels);

@@ -71,6 +71,7 @@ struct WindowStats {
     float sketchMs = 0.0f;  // the sketch alone (part of collectMs)
     int soundsStarted = 0;  // clips started since the window opened (0 without sound)
     int vertices = 0;       // vertices handed to OpenGL for the last frame
+    int triangles = 0;      // and the triangles made of them
     int drawCalls = 0;      // draw commands of the last frame (one OpenGL draw each)
 };
 

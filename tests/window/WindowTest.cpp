@@ -180,6 +180,86 @@ TEST_F(WindowTest, ScreenshotShowsTheLevelAndTheScreensTheRightWayUp) {
     EXPECT_TRUE(Near(shot.At(5, kHeight / 2 + 8), 28, 31, 36, 6));
 }
 
+// The floor drawn first may be left to the window's clear, with only the window around it filled;
+// the picture must not tell. A floor's own solid collider is its ground: the floor shows in the
+// colour of the two stacked, and floors laid on it are not veiled by it.
+TEST_F(WindowTest, FloorsShowTheirColoursWhetherClearedOrDrawn) {
+    struct Case {
+        const char* name;
+        const char* objects;
+        Vector3 inside;     // a world point on the first floor, off the others and the grid's lines
+        Pixel insideColour; // what it shows
+        Vector3 strip;      // a point on a second floor, or far away for none
+        Pixel stripColour;
+        Vector3 outside; // just off the first floor's edge
+    };
+    const Vector3 none(1000, 0, 1000);
+    const Case cases[] = {
+        {"upright floor",
+         R"({"id": "f", "name": "Floor", "components": [{"type": "NavMeshFloor", "fields": {"size": [20, 0, 20]}}]})",
+         Vector3(3.5f, 0, -4.5f),
+         {78, 96, 78},
+         none,
+         {},
+         Vector3(-10.2f, 0, -4.5f)},
+        {"floor on its ground, a strip on both",
+         R"({"id": "f", "name": "Floor", "components": [{"type": "NavMeshFloor", "fields": {"size": [20, 0, 20]}},
+            {"type": "BoxCollider", "fields": {"center": [0, -0.05, 0], "size": [20, 0.1, 20]}}]},
+           {"id": "s", "name": "Strip", "transform": {"position": [0, 0, 8]}, "components": [{"type": "NavMeshFloor",
+            "fields": {"size": [20, 0, 3], "area": "NonPlayerWalkable"}}]})",
+         Vector3(3.5f, 0, -4.5f),
+         {119, 123, 119},
+         Vector3(0.5f, 0, 8.5f),
+         {70, 92, 130},
+         Vector3(-10.2f, 0, -4.5f)},
+        {"turned floor",
+         R"({"id": "f", "name": "Floor", "transform": {"rotation": [0, 45, 0]},
+            "components": [{"type": "NavMeshFloor", "fields": {"size": [14, 0, 14]}}]})",
+         Vector3(0.5f, 0, 0.5f),
+         {78, 96, 78},
+         none,
+         {},
+         Vector3(-6.5f, 0, -4.5f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_.reset(); // a fresh world for each floor
+        engine_ = std::make_unique<engine::Engine>();
+        std::string error;
+        ASSERT_TRUE(engine::LevelLoader::LoadAdditive(std::string(R"({"objects": [)") + c.objects + "]}",
+                                                      "floors", error))
+            << error;
+        engine::RunDef def;
+        def.window = SmallWindow();
+        def.frames = 3;
+        def.paced = false;
+        def.screenshot = TempPath("floors.png");
+        std::filesystem::remove(def.screenshot);
+        ASSERT_EQ(engine::RunWindowed(*engine_, def), 0);
+        const Picture shot = ReadPng(def.screenshot);
+        ASSERT_EQ(shot.width, kWidth);
+
+        auto at = [&](const Vector3& world) {
+            const Point p = ToWindow(world);
+            return shot.At(static_cast<int>(p.x), static_cast<int>(p.y));
+        };
+        const Pixel in = at(c.inside);
+        EXPECT_TRUE(Near(in, c.insideColour.r, c.insideColour.g, c.insideColour.b, 2))
+            << in.r << "," << in.g << "," << in.b;
+        if (c.strip.x < 100.0f) {
+            const Pixel strip = at(c.strip);
+            EXPECT_TRUE(Near(strip, c.stripColour.r, c.stripColour.g, c.stripColour.b, 2))
+                << strip.r << "," << strip.g << "," << strip.b;
+        }
+        // Off every floor: the background, at the window's corners and just past the floor's edge.
+        for (const Point& p : {Point{1, 1}, Point{kWidth - 2.0f, kHeight - 2.0f}, Point{kWidth - 2.0f, 1}})
+            EXPECT_TRUE(Near(shot.At(static_cast<int>(p.x), static_cast<int>(p.y)), 28, 31, 36, 2))
+                << p.x << "," << p.y;
+        const Pixel off = at(c.outside);
+        EXPECT_TRUE(Near(off, 28, 31, 36, 2)) << off.r << "," << off.g << "," << off.b;
+    }
+}
+
 TEST_F(WindowTest, PointerOverTheLevelNamesTheObjectUnderItOnlyWithTheColliders) {
     engine::Window window;
     ASSERT_TRUE(window.Open(SmallWindow()));
