@@ -286,27 +286,50 @@ GroundRect LevelView::view() const {
     return GroundRect{lo.x, hi.x, lo.z, hi.z};
 }
 
-bool LevelView::IsCovered(const GameObject& object) const {
-    const uint32_t index = object.handle().index;
-    return index < covered_.size() && covered_[index];
+void LevelView::MarkCovered(const GameObject& object) {
+    CoverNote note;
+    note.object = &object;
+    note.handle = object.handle();
+    const Transform* root = &object.transform();
+    while (root->parent())
+        root = root->parent();
+    note.root = root;
+    note.stamp = root->hierarchyStamp();
+    coverNotes_.push_back(note);
 }
 
-void LevelView::MarkCovered(const GameObject& object) {
+void LevelView::MarkNotedCovers() {
+    // A tree's stamp changes whenever an object joins, leaves or moves in it, so the same objects
+    // in trees with the same stamps have the same descendants as when they were walked.
+    if (coverNotes_ == coverNotesBefore_) {
+        for (const uint32_t index : coverMarked_) {
+            if (index >= covered_.size()) covered_.resize(index + 1, 0);
+            covered_[index] = 1;
+        }
+        coverNotes_.clear();
+        return;
+    }
     // Down from each covered object, so that the test for every object of the level is one read
     // (a walk up from each one cost more than the rest of the look at it). A subtree already
     // marked is not walked twice.
-    coverStack_.clear();
-    coverStack_.push_back(&object.transform());
-    while (!coverStack_.empty()) {
-        const Transform* t = coverStack_.back();
-        coverStack_.pop_back();
-        const uint32_t index = t->gameObject().handle().index;
-        if (index >= covered_.size()) covered_.resize(index + 1, 0);
-        if (covered_[index]) continue;
-        covered_[index] = 1;
-        for (const Transform* child : t->children())
-            coverStack_.push_back(child);
+    coverMarked_.clear();
+    for (const CoverNote& note : coverNotes_) {
+        coverStack_.clear();
+        coverStack_.push_back(&note.object->transform());
+        while (!coverStack_.empty()) {
+            const Transform* t = coverStack_.back();
+            coverStack_.pop_back();
+            const uint32_t index = t->gameObject().handle().index;
+            if (index >= covered_.size()) covered_.resize(index + 1, 0);
+            if (covered_[index]) continue;
+            covered_[index] = 1;
+            coverMarked_.push_back(index);
+            for (const Transform* child : t->children())
+                coverStack_.push_back(child);
+        }
     }
+    coverNotesBefore_.swap(coverNotes_);
+    coverNotes_.clear();
 }
 
 ImVec2 LevelView::WorldToWindow(const Vector3& w) const {
@@ -368,6 +391,24 @@ void LevelView::ListLevel(const std::vector<std::unique_ptr<GameObject>>& object
             listedParts_.push_back(ListedPart{c.get(), role});
         }
         listed.count = static_cast<uint32_t>(listedParts_.size()) - listed.first;
+        listed.index = go.handle().index;
+        // What a tree's stamp keeps unchanged (its objects, their places and components) decides
+        // these once per listing.
+        bool looksOnly = true, rendersOnly = true;
+        for (uint32_t k = listed.first; k < listed.first + listed.count; ++k) {
+            const Role role = listedParts_[k].role;
+            const bool renders =
+                role == Role::Mesh || role == Role::Skinned || role == Role::Sprite || role == Role::Renderer;
+            rendersOnly = rendersOnly && renders;
+            looksOnly = looksOnly && (renders || role == Role::Particles || role == Role::Collider);
+        }
+        listed.looksOnly = looksOnly;
+        listed.underCharacter = listed.count > 0 && IsUnderCharacter(go);
+        // A model under a character with nothing but renderers never draws: drop its parts.
+        if (rendersOnly && listed.underCharacter) {
+            listedParts_.resize(listed.first);
+            listed.count = 0;
+        }
         levelObjects_.push_back(listed);
         const Transform* root = &go.transform();
         while (root->parent())
@@ -383,6 +424,7 @@ void LevelView::Collect() {
     linePoints_.clear();
     stats_ = {};
     followCamera_ = nullptr;
+    MarkNotedCovers();
     Engine* engine = Engine::TryCurrent();
     if (!engine) return;
     // Most objects are screen elements, drawn by the UI view. Whether an object is one depends on
@@ -397,7 +439,8 @@ void LevelView::Collect() {
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
         ++stats_.objects;
         if (listed.count == 0) continue; // nothing the view draws
-        const bool covered = IsCovered(go);
+        const bool covered = listed.index < covered_.size() && covered_[listed.index];
+        if (covered && listed.looksOnly && !showColliders) continue; // the game's sketch shows it
 
         NavMeshAgent* agent = nullptr;
         Rigidbody* body = nullptr;
@@ -519,7 +562,7 @@ void LevelView::Collect() {
         }
         if (covered && !showColliders) continue; // the game's sketch shows it
         if (!renderer && !shapeCollider && !particles) continue;
-        if (renderer && !shapeCollider && IsUnderCharacter(go)) continue; // the disc stands for the model
+        if (renderer && !shapeCollider && listed.underCharacter) continue; // the disc stands for the model
         // A bare trigger is a volume, not a thing a player sees: it shows with the colliders only.
         if (!renderer && !particles && shapeCollider && !anySolid && !showColliders) continue;
 
