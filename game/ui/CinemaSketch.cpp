@@ -387,7 +387,7 @@ Registry& TheRegistry() {
 void Sketch(Joined& entry, engine::WorldSketch& sketch,
             const std::function<const std::string&()>& levelCash) {
     const engine::Component& c = *entry.component;
-    const GameObject& go = c.gameObject();
+    const GameObject& go = *entry.object;
     switch (entry.kind) {
     case SketchedKind::None:
         break;
