@@ -417,6 +417,25 @@ void LevelView::ListLevel(const std::vector<std::unique_ptr<GameObject>>& object
     }
     listedCount_ = objects.size();
     listedLast_ = objects.empty() ? Handle{} : objects.back()->handle();
+
+    // Each object's run of descendants: the objects open on the stack are each an ancestor of
+    // the next, so the first object that is not below the top ends the top's run.
+    const auto isBelow = [](const Transform* t, const Transform* ancestor) {
+        for (t = t->parent(); t; t = t->parent())
+            if (t == ancestor) return true;
+        return false;
+    };
+    std::vector<uint32_t> open;
+    for (uint32_t place = 0; place < levelObjects_.size(); ++place) {
+        const Transform* t = &levelObjects_[place].object->transform();
+        while (!open.empty() && !isBelow(t, &levelObjects_[open.back()].object->transform())) {
+            levelObjects_[open.back()].runEnd = place;
+            open.pop_back();
+        }
+        open.push_back(place);
+    }
+    for (const uint32_t place : open)
+        levelObjects_[place].runEnd = static_cast<uint32_t>(levelObjects_.size());
 }
 
 void LevelView::Collect() {
@@ -434,8 +453,10 @@ void LevelView::Collect() {
     // or an object (its root's stamp tells).
     const auto& objects = engine->world().objects();
     if (ListStale(objects)) ListLevel(objects);
-    for (const Listed& listed : levelObjects_) {
+    for (size_t place = 0, next = 0; place < levelObjects_.size(); place = next) {
+        const Listed& listed = levelObjects_[place];
         const GameObject& go = *listed.object;
+        next = go.activeInHierarchy() ? place + 1 : listed.runEnd; // off: so is the run below it
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
         ++stats_.objects;
         if (listed.count == 0) continue; // nothing the view draws

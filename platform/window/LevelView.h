@@ -138,6 +138,9 @@ private:
         uint32_t index = 0;          // its handle index (the covered marks), without reading it
         bool looksOnly = false;      // only renderers, particles and colliders: nothing when covered
         bool underCharacter = false; // an agent above it: the disc stands for its model
+        // The end of the stretch of its descendants that follows it in the list (a tree comes in
+        // depth first): all of them are off while it is, so the walk passes over them unread.
+        uint32_t runEnd = 0;
     };
     struct ListedPart {
         Component* component = nullptr;

@@ -330,6 +330,55 @@ TEST_F(WindowTest, CoveredObjectsAndModelsOfCharactersLeaveThePlainDrawing) {
     window.Close();
 }
 
+// An object switched off takes everything below it out of the drawing, and nothing else: the
+// objects right after it in the level's list that are below it, a child added later and a
+// grandchild, but not the object that follows them.
+TEST_F(WindowTest, AnObjectSwitchedOffTakesOnlyWhatIsBelowItOutOfTheDrawing) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    const auto mesh = [](const char* name, engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& go = engine::GameObject::Create(name, parent ? &parent->transform() : nullptr);
+        go.AddComponent<engine::MeshRenderer>();
+        return go;
+    };
+    engine::GameObject& rack = mesh("Rack", nullptr);
+    engine::GameObject& a = mesh("A", &rack);
+    engine::GameObject& b = mesh("B", &rack);
+    engine::GameObject& lamp = mesh("Lamp", nullptr);
+    mesh("C", &rack);
+    mesh("D", &a);
+    engine_->Step();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int shapes; // the floor and the shelf, then the six meshes shown
+    };
+    const Case cases[] = {
+        {"all on", [] {}, 8},
+        {"the rack off", [&] { rack.SetActive(false); }, 3},
+        {"a child moved out while it is off", [&] { b.transform().SetParent(nullptr); }, 4},
+        {"the rack on, its first child off",
+         [&] {
+             rack.SetActive(true);
+             a.SetActive(false);
+         },
+         6},
+        {"the child on, the object after the rack off",
+         [&] {
+             a.SetActive(true);
+             lamp.SetActive(false);
+         },
+         7},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        window.Draw();
+        EXPECT_EQ(window.stats().shapes, c.shapes) << c.name;
+    }
+    window.Close();
+}
+
 TEST_F(WindowTest, TheScreenIsTheWindowWhileItIsOpen) {
     engine::Window window;
     ASSERT_TRUE(window.Open(SmallWindow()));
