@@ -134,6 +134,10 @@ struct OpenedParts {
     engine::Handle target;
     TreeKey key;
     std::vector<StationLabel*> labels; // inactive ones too
+    // What `named` resolved to as a game object: a handle answers only for its own object, so
+    // while it answers, the cast holds.
+    engine::Handle named;
+    const GameObject* object = nullptr;
 };
 
 // What the station's own components say about it.
@@ -236,9 +240,15 @@ void AddOpened(const BuildingZone& zone, std::vector<OpenedParts>& cache, engine
     for (size_t i = 0; i < calls.size(); ++i) {
         const auto& call = calls[i];
         if (call.arg.kind != engine::ArgKind::Bool || !call.arg.b) continue;
-        const auto* target = dynamic_cast<const GameObject*>(engine::Object::Resolve(call.target));
-        if (!target || target->activeInHierarchy()) continue;
         OpenedParts& opened = cache[i];
+        const engine::Object* resolved = engine::Object::Resolve(call.target);
+        if (!resolved) continue;
+        if (!(opened.named == call.target)) {
+            opened.named = call.target;
+            opened.object = dynamic_cast<const GameObject*>(resolved);
+        }
+        const GameObject* target = opened.object;
+        if (!target || target->activeInHierarchy()) continue;
         const TreeKey key = KeyOf(target->transform());
         if (!(opened.target == call.target) || !(opened.key == key)) {
             target->GetComponentsInChildren(opened.labels, true);
