@@ -134,6 +134,10 @@ struct OpenedParts {
     engine::Handle target;
     TreeKey key;
     std::vector<StationLabel*> labels; // inactive ones too
+    // What `named` resolved to as a game object: a handle answers only for its own object, so
+    // while it answers, the cast holds.
+    engine::Handle named;
+    const GameObject* object = nullptr;
 };
 
 // What the station's own components say about it.
@@ -179,7 +183,43 @@ bool Describe(const StationParts& parts, engine::SketchStation& out) {
     return true;
 }
 
-engine::SketchActivity ActivityOf(const ClientAIController& client) {
+// A visitor's components that its mark reads, found again only when its tree changes, and its
+// goods' visuals with their objects, taken again when its list of them changes.
+struct VisitorParts {
+    TreeKey key;
+    bool known = false;
+    std::vector<engine::NavMeshAgent*> agents;
+    std::vector<ClientEmotions*> emotions;
+    struct Held {
+        engine::Handle handle;
+        const CarryObject* visual = nullptr; // null: the handle named nothing when taken
+        const GameObject* object = nullptr;
+    };
+    std::vector<Held> held; // as the visitor's carryObjects
+
+    void Refresh(const ClientAIController& client) {
+        const GameObject& go = client.gameObject();
+        const TreeKey now = KeyOf(go.transform());
+        if (!known || !(now == key)) {
+            go.GetComponents(agents);
+            go.GetComponents(emotions);
+            key = now;
+            known = true;
+        }
+        const auto& list = client.carryObjects;
+        bool same = held.size() == list.size();
+        for (size_t i = 0; same && i < list.size(); ++i)
+            same = held[i].handle == list[i].handle();
+        if (same) return;
+        held.clear();
+        for (const auto& ref : list) {
+            const CarryObject* visual = ref.get();
+            held.push_back(Held{ref.handle(), visual, visual ? &visual->gameObject() : nullptr});
+        }
+    }
+};
+
+engine::SketchActivity ActivityOf(const ClientAIController& client, const engine::NavMeshAgent* agent) {
     switch (client.curClientState) {
     case ClientState::InCinemaWait:
     case ClientState::InCinemaWatching:
@@ -189,7 +229,6 @@ engine::SketchActivity ActivityOf(const ClientAIController& client) {
     default:
         break;
     }
-    const engine::NavMeshAgent* agent = client.Agent();
     if (agent && agent->velocity().sqrMagnitude() > 0.04f) return engine::SketchActivity::Walking;
     return engine::SketchActivity::Waiting;
 }
@@ -201,9 +240,15 @@ void AddOpened(const BuildingZone& zone, std::vector<OpenedParts>& cache, engine
     for (size_t i = 0; i < calls.size(); ++i) {
         const auto& call = calls[i];
         if (call.arg.kind != engine::ArgKind::Bool || !call.arg.b) continue;
-        const auto* target = dynamic_cast<const GameObject*>(engine::Object::Resolve(call.target));
-        if (!target || target->activeInHierarchy()) continue;
         OpenedParts& opened = cache[i];
+        const engine::Object* resolved = engine::Object::Resolve(call.target);
+        if (!resolved) continue;
+        if (!(opened.named == call.target)) {
+            opened.named = call.target;
+            opened.object = dynamic_cast<const GameObject*>(resolved);
+        }
+        const GameObject* target = opened.object;
+        if (!target || target->activeInHierarchy()) continue;
         const TreeKey key = KeyOf(target->transform());
         if (!(opened.target == call.target) || !(opened.key == key)) {
             target->GetComponentsInChildren(opened.labels, true);
@@ -246,8 +291,7 @@ std::string LookOf(const CharacterReferences& avatar) {
 }
 
 // The mood icon the visitor's screen widget shows now (rebuilt cinemas only), as a sprite.
-std::string MoodSprite(const engine::GameObject& visitor) {
-    const ClientEmotions* link = visitor.GetComponent<ClientEmotions>();
+std::string MoodSprite(const ClientEmotions* link) {
     const ClientEmotionsUI* widget = link ? link->emotionsUI.get() : nullptr;
     if (!widget) return {};
     const auto shown = [](const engine::Ref<engine::Image>& icon) {
@@ -329,8 +373,14 @@ struct Joined {
     engine::Handle handle;
     const engine::Component* component = nullptr;
     SketchedKind kind = SketchedKind::None;
-    StationParts station;            // stations
-    std::vector<OpenedParts> opened; // zones
+    const GameObject* object = nullptr; // the component's, for its whole life
+    StationParts station;               // stations
+    std::vector<OpenedParts> opened;    // zones
+    VisitorParts visitor;               // visitors
+    // A zone's translated name, kept while its key and the language's texts are unchanged.
+    uint64_t labelVersion = 0; // 0: nothing kept
+    int labelNumber = 0;
+    std::string label;
 };
 
 struct Registry {
@@ -347,7 +397,7 @@ Registry& TheRegistry() {
 void Sketch(Joined& entry, engine::WorldSketch& sketch,
             const std::function<const std::string&()>& levelCash) {
     const engine::Component& c = *entry.component;
-    const GameObject& go = c.gameObject();
+    const GameObject& go = *entry.object;
     switch (entry.kind) {
     case SketchedKind::None:
         break;
@@ -380,7 +430,12 @@ void Sketch(Joined& entry, engine::WorldSketch& sketch,
                             ? 1.0f - static_cast<float>(zone.curPrice) / static_cast<float>(zone.finalPrice)
                             : 0.0f;
         out.locked = zone.isLocked;
-        out.label = ZoneLabel(zone);
+        if (entry.labelVersion != Locale::Version() || entry.labelNumber != zone.localizedStringNumber) {
+            entry.label = ZoneLabel(zone);
+            entry.labelVersion = Locale::Version();
+            entry.labelNumber = zone.localizedStringNumber;
+        }
+        out.label = entry.label;
         // The event badge: the items the build grants during a season.
         if (const GC_BuildingZoneHolder* badge = zone._gcBuildingZoneHolder.get();
             badge && badge->gameObject().activeInHierarchy()) {
@@ -417,16 +472,19 @@ void Sketch(Joined& entry, engine::WorldSketch& sketch,
     }
     case SketchedKind::Visitor: {
         const auto& client = static_cast<const ClientAIController&>(c);
+        VisitorParts& parts = entry.visitor;
+        parts.Refresh(client);
         engine::SketchMark mark;
         mark.character = &go;
-        mark.activity = ActivityOf(client);
-        mark.mood = MoodSprite(go);
+        mark.activity = ActivityOf(client, FirstLive(parts.agents));
+        mark.mood = MoodSprite(FirstLive(parts.emotions));
         // The visitor's own list of its goods' visuals (in hierarchy order), the shown ones only:
-        // no walk over the model's subtree.
-        for (const auto& ref : client.carryObjects) {
-            const CarryObject* held = ref.get();
-            if (!held || held->destroyRequested() || !held->gameObject().activeInHierarchy()) continue;
-            const std::string sprite = CinemaSketch::ItemSprite(KindName(held->type));
+        // no walk over the model's subtree. A visual that still answers its handle is the one
+        // taken, on the same object; most are hidden, so their object is asked first.
+        for (const VisitorParts::Held& held : parts.held) {
+            if (!held.visual || engine::Object::Resolve(held.handle) != held.visual) continue;
+            if (!held.object->activeInHierarchy() || held.visual->destroyRequested()) continue;
+            const std::string sprite = CinemaSketch::ItemSprite(KindName(held.visual->type));
             if (!sprite.empty()) mark.carried.push_back(sprite);
         }
         sketch.marks.push_back(std::move(mark));
@@ -472,6 +530,7 @@ void CinemaSketch::Join(const engine::Component& component) {
     entry.order = component.creationOrder();
     entry.handle = component.handle();
     entry.component = &component;
+    entry.object = &component.gameObject();
     entry.kind = kind;
     registry.joined.push_back(std::move(entry));
     registry.unsorted = true;
@@ -514,7 +573,7 @@ void CinemaSketch::Collect(engine::WorldSketch& sketch) {
         return cashIcon;
     };
     for (Joined& entry : joined) {
-        const GameObject& go = entry.component->gameObject();
+        const GameObject& go = *entry.object;
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
         Sketch(entry, sketch, levelCash);
     }

@@ -298,27 +298,50 @@ GroundRect LevelView::view() const {
     return GroundRect{lo.x, hi.x, lo.z, hi.z};
 }
 
-bool LevelView::IsCovered(const GameObject& object) const {
-    const uint32_t index = object.handle().index;
-    return index < covered_.size() && covered_[index];
+void LevelView::MarkCovered(const GameObject& object) {
+    CoverNote note;
+    note.object = &object;
+    note.handle = object.handle();
+    const Transform* root = &object.transform();
+    while (root->parent())
+        root = root->parent();
+    note.root = root;
+    note.stamp = root->hierarchyStamp();
+    coverNotes_.push_back(note);
 }
 
-void LevelView::MarkCovered(const GameObject& object) {
+void LevelView::MarkNotedCovers() {
+    // A tree's stamp changes whenever an object joins, leaves or moves in it, so the same objects
+    // in trees with the same stamps have the same descendants as when they were walked.
+    if (coverNotes_ == coverNotesBefore_) {
+        for (const uint32_t index : coverMarked_) {
+            if (index >= covered_.size()) covered_.resize(index + 1, 0);
+            covered_[index] = 1;
+        }
+        coverNotes_.clear();
+        return;
+    }
     // Down from each covered object, so that the test for every object of the level is one read
     // (a walk up from each one cost more than the rest of the look at it). A subtree already
     // marked is not walked twice.
-    coverStack_.clear();
-    coverStack_.push_back(&object.transform());
-    while (!coverStack_.empty()) {
-        const Transform* t = coverStack_.back();
-        coverStack_.pop_back();
-        const uint32_t index = t->gameObject().handle().index;
-        if (index >= covered_.size()) covered_.resize(index + 1, 0);
-        if (covered_[index]) continue;
-        covered_[index] = 1;
-        for (const Transform* child : t->children())
-            coverStack_.push_back(child);
+    coverMarked_.clear();
+    for (const CoverNote& note : coverNotes_) {
+        coverStack_.clear();
+        coverStack_.push_back(&note.object->transform());
+        while (!coverStack_.empty()) {
+            const Transform* t = coverStack_.back();
+            coverStack_.pop_back();
+            const uint32_t index = t->gameObject().handle().index;
+            if (index >= covered_.size()) covered_.resize(index + 1, 0);
+            if (covered_[index]) continue;
+            covered_[index] = 1;
+            coverMarked_.push_back(index);
+            for (const Transform* child : t->children())
+                coverStack_.push_back(child);
+        }
     }
+    coverNotesBefore_.swap(coverNotes_);
+    coverNotes_.clear();
 }
 
 ImVec2 LevelView::WorldToWindow(const Vector3& w) const {
@@ -380,6 +403,24 @@ void LevelView::ListLevel(const std::vector<std::unique_ptr<GameObject>>& object
             listedParts_.push_back(ListedPart{c.get(), role});
         }
         listed.count = static_cast<uint32_t>(listedParts_.size()) - listed.first;
+        listed.index = go.handle().index;
+        // What a tree's stamp keeps unchanged (its objects, their places and components) decides
+        // these once per listing.
+        bool looksOnly = true, rendersOnly = true;
+        for (uint32_t k = listed.first; k < listed.first + listed.count; ++k) {
+            const Role role = listedParts_[k].role;
+            const bool renders =
+                role == Role::Mesh || role == Role::Skinned || role == Role::Sprite || role == Role::Renderer;
+            rendersOnly = rendersOnly && renders;
+            looksOnly = looksOnly && (renders || role == Role::Particles || role == Role::Collider);
+        }
+        listed.looksOnly = looksOnly;
+        listed.underCharacter = listed.count > 0 && IsUnderCharacter(go);
+        // A model under a character with nothing but renderers never draws: drop its parts.
+        if (rendersOnly && listed.underCharacter) {
+            listedParts_.resize(listed.first);
+            listed.count = 0;
+        }
         levelObjects_.push_back(listed);
         const Transform* root = &go.transform();
         while (root->parent())
@@ -388,6 +429,25 @@ void LevelView::ListLevel(const std::vector<std::unique_ptr<GameObject>>& object
     }
     listedCount_ = objects.size();
     listedLast_ = objects.empty() ? Handle{} : objects.back()->handle();
+
+    // Each object's run of descendants: the objects open on the stack are each an ancestor of
+    // the next, so the first object that is not below the top ends the top's run.
+    const auto isBelow = [](const Transform* t, const Transform* ancestor) {
+        for (t = t->parent(); t; t = t->parent())
+            if (t == ancestor) return true;
+        return false;
+    };
+    std::vector<uint32_t> open;
+    for (uint32_t place = 0; place < levelObjects_.size(); ++place) {
+        const Transform* t = &levelObjects_[place].object->transform();
+        while (!open.empty() && !isBelow(t, &levelObjects_[open.back()].object->transform())) {
+            levelObjects_[open.back()].runEnd = place;
+            open.pop_back();
+        }
+        open.push_back(place);
+    }
+    for (const uint32_t place : open)
+        levelObjects_[place].runEnd = static_cast<uint32_t>(levelObjects_.size());
 }
 
 void LevelView::Collect() {
@@ -395,6 +455,7 @@ void LevelView::Collect() {
     linePoints_.clear();
     stats_ = {};
     followCamera_ = nullptr;
+    MarkNotedCovers();
     Engine* engine = Engine::TryCurrent();
     if (!engine) return;
     // Most objects are screen elements, drawn by the UI view. Whether an object is one depends on
@@ -404,12 +465,15 @@ void LevelView::Collect() {
     // or an object (its root's stamp tells).
     const auto& objects = engine->world().objects();
     if (ListStale(objects)) ListLevel(objects);
-    for (const Listed& listed : levelObjects_) {
+    for (size_t place = 0, next = 0; place < levelObjects_.size(); place = next) {
+        const Listed& listed = levelObjects_[place];
         const GameObject& go = *listed.object;
+        next = go.activeInHierarchy() ? place + 1 : listed.runEnd; // off: so is the run below it
         if (go.destroyRequested() || !go.activeInHierarchy()) continue;
         ++stats_.objects;
         if (listed.count == 0) continue; // nothing the view draws
-        const bool covered = IsCovered(go);
+        const bool covered = listed.index < covered_.size() && covered_[listed.index];
+        if (covered && listed.looksOnly && !showColliders) continue; // the game's sketch shows it
 
         NavMeshAgent* agent = nullptr;
         Rigidbody* body = nullptr;
@@ -531,7 +595,7 @@ void LevelView::Collect() {
         }
         if (covered && !showColliders) continue; // the game's sketch shows it
         if (!renderer && !shapeCollider && !particles) continue;
-        if (renderer && !shapeCollider && IsUnderCharacter(go)) continue; // the disc stands for the model
+        if (renderer && !shapeCollider && listed.underCharacter) continue; // the disc stands for the model
         // A bare trigger is a volume, not a thing a player sees: it shows with the colliders only.
         if (!renderer && !particles && shapeCollider && !anySolid && !showColliders) continue;
 

@@ -118,7 +118,7 @@ private:
     bool IsUnderCharacter(const GameObject& object);
     void Collect();
     Vector3 PickCentre(bool& haveFloors, float& fitZoom);
-    bool IsCovered(const GameObject& object) const;
+    // Notes an object the sketch covers; Collect marks it and its descendants in covered_.
     void MarkCovered(const GameObject& object);
     void FoldGround();
     const Item* PickBackdrop();
@@ -146,6 +146,12 @@ private:
     struct Listed {
         const GameObject* object = nullptr;
         uint32_t first = 0, count = 0;
+        uint32_t index = 0;          // its handle index (the covered marks), without reading it
+        bool looksOnly = false;      // only renderers, particles and colliders: nothing when covered
+        bool underCharacter = false; // an agent above it: the disc stands for its model
+        // The end of the stretch of its descendants that follows it in the list (a tree comes in
+        // depth first): all of them are off while it is, so the walk passes over them unread.
+        uint32_t runEnd = 0;
     };
     struct ListedPart {
         Component* component = nullptr;
@@ -174,6 +180,21 @@ private:
     // By object handle index: 1 for the objects the sketch covers and their descendants, this draw.
     std::vector<unsigned char> covered_;
     std::vector<const Transform*> coverStack_; // scratch for one walk
+    // The objects the sketch covers, noted during the draw and marked in Collect: while they are
+    // the same objects in the same unchanged trees as last time, the indices marked then are
+    // marked again without walking the subtrees.
+    struct CoverNote {
+        const GameObject* object = nullptr;
+        Handle handle;
+        const Transform* root = nullptr;
+        uint64_t stamp = 0;
+        bool operator==(const CoverNote& o) const {
+            return handle == o.handle && root == o.root && stamp == o.stamp;
+        }
+    };
+    void MarkNotedCovers();
+    std::vector<CoverNote> coverNotes_, coverNotesBefore_;
+    std::vector<uint32_t> coverMarked_; // handle indices marked for coverNotesBefore_
 
     SketchView sketchView_;
 };

@@ -7,6 +7,7 @@
 #include "platform/window/FrameLoop.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/SpriteCache.h"
+#include "platform/window/WorldSketch.h"
 
 #include <SDL.h>
 #include <stb/stb_image.h>
@@ -345,6 +346,115 @@ TEST_F(WindowTest, ShapesFollowComponentsGainedAndLostByObjectsAlreadyDrawn) {
         c.act();
         window.Draw();
         EXPECT_EQ(window.stats().shapes, before + c.more) << c.name;
+    }
+    window.Close();
+}
+
+// The objects the game's sketch covers leave the plain drawing with everything below them, and a
+// model below a character leaves it to the character's disc; both are kept between frames, so
+// every move in or out, a change of what is covered and a covered object freed must show at once.
+TEST_F(WindowTest, CoveredObjectsAndModelsOfCharactersLeaveThePlainDrawing) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    engine::GameObject& lamp = engine::GameObject::Create("Lamp");
+    lamp.AddComponent<engine::MeshRenderer>();
+    engine_->Step();
+    std::vector<engine::Ref<engine::GameObject>> covers{
+        engine::Ref<engine::GameObject>(engine::GameObject::Find("Shelf"))};
+    window.SetSketchHook([&](engine::WorldSketch& sketch) {
+        for (const auto& cover : covers)
+            if (cover) sketch.covered.push_back(cover.get());
+    });
+    engine::Transform& shelf = engine::GameObject::Find("Shelf")->transform();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int shapes; // the floor, then the shelf and the lamp where shown
+    };
+    const Case cases[] = {
+        {"the shelf covered", [] {}, 2},
+        {"the lamp moved under the shelf", [&] { lamp.transform().SetParent(&shelf); }, 1},
+        {"and out again", [&] { lamp.transform().SetParent(nullptr); }, 2},
+        {"the shelf no longer covered", [&] { covers.clear(); }, 3},
+        {"the lamp covered itself", [&] { covers.emplace_back(&lamp); }, 2},
+        {"the lamp freed while covered",
+         [&] {
+             engine::Object::Destroy(&lamp);
+             engine_->Step();
+         },
+         2},
+        {"a model carried by the walker",
+         [&] {
+             engine::GameObject& model = engine::GameObject::Create("Model");
+             model.AddComponent<engine::MeshRenderer>();
+             model.transform().SetParent(&walker_->transform());
+         },
+         2},
+        {"put down", [&] { engine::GameObject::Find("Model")->transform().SetParent(nullptr); }, 3},
+        {"put on the shelf, no character",
+         [&] { engine::GameObject::Find("Model")->transform().SetParent(&shelf); }, 3},
+        {"the walker's agent moved onto the shelf: the model stays under a character",
+         [&] {
+             engine::Object::Destroy(walker_->GetComponent<engine::NavMeshAgent>());
+             engine_->Step();
+             engine::GameObject::Find("Shelf")->AddComponent<engine::NavMeshAgent>();
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        window.Draw();
+        EXPECT_EQ(window.stats().shapes, c.shapes) << c.name;
+    }
+    window.Close();
+}
+
+// An object switched off takes everything below it out of the drawing, and nothing else: the
+// objects right after it in the level's list that are below it, a child added later and a
+// grandchild, but not the object that follows them.
+TEST_F(WindowTest, AnObjectSwitchedOffTakesOnlyWhatIsBelowItOutOfTheDrawing) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    const auto mesh = [](const char* name, engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& go = engine::GameObject::Create(name, parent ? &parent->transform() : nullptr);
+        go.AddComponent<engine::MeshRenderer>();
+        return go;
+    };
+    engine::GameObject& rack = mesh("Rack", nullptr);
+    engine::GameObject& a = mesh("A", &rack);
+    engine::GameObject& b = mesh("B", &rack);
+    engine::GameObject& lamp = mesh("Lamp", nullptr);
+    mesh("C", &rack);
+    mesh("D", &a);
+    engine_->Step();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int shapes; // the floor and the shelf, then the six meshes shown
+    };
+    const Case cases[] = {
+        {"all on", [] {}, 8},
+        {"the rack off", [&] { rack.SetActive(false); }, 3},
+        {"a child moved out while it is off", [&] { b.transform().SetParent(nullptr); }, 4},
+        {"the rack on, its first child off",
+         [&] {
+             rack.SetActive(true);
+             a.SetActive(false);
+         },
+         6},
+        {"the child on, the object after the rack off",
+         [&] {
+             a.SetActive(true);
+             lamp.SetActive(false);
+         },
+         7},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        window.Draw();
+        EXPECT_EQ(window.stats().shapes, c.shapes) << c.name;
     }
     window.Close();
 }

@@ -5,22 +5,29 @@
 #include "game/ui/CinemaSketch.h"
 #include "game/GameTypes.h"
 #include "game/player/BuildingZone.h"
+#include "game/player/CarryObject.h"
 #include "game/player/ItemGiver.h"
 #include "game/player/ItemReceiver.h"
 #include "game/state/CashStack.h"
+#include "game/ui/Locale.h"
 #include "game/ui/StationLabel.h"
+#include "game/venue/ClientAIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/level/EventSlot.h"
 #include "platform/level/PlatformTypes.h"
+#include "platform/services/Files.h"
 #include "platform/window/WorldSketch.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -209,6 +216,109 @@ TEST_F(CinemaSketchRegistry, StationPartsFollowEveryChangeOfTheirTree) {
         c.act();
         EXPECT_EQ(shown(), c.shown);
     }
+}
+
+// A visitor's goods are read from the visuals it listed, kept between collects: showing or hiding
+// one, one on its way out or freed, a new list and a changed kind must all show at the next collect.
+TEST_F(CinemaSketchRegistry, AVisitorsGoodsFollowItsVisuals) {
+    GameObject& visitor = Make("Visitor");
+    const auto visual = [&](const std::string& name, ProjectileType type) -> GameObject& {
+        GameObject& go = Make(name);
+        go.transform().SetParent(&visitor.transform());
+        go.AddComponent<CarryObject>().type = type;
+        return go;
+    };
+    visual("Popcorn", ProjectileType::Popcorn);
+    visual("Drink", ProjectileType::Drink2);
+    auto& client = visitor.AddComponent<ClientAIController>(); // lists the visuals as it wakes
+    engine_.Step();                                            // and hides them as it starts
+
+    const auto carried = [&] {
+        engine::WorldSketch sketch;
+        CinemaSketch::Collect(sketch);
+        std::string out;
+        for (const auto& mark : sketch.marks)
+            if (mark.character == &visitor)
+                for (const std::string& sprite : mark.carried)
+                    out += sprite + " ";
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::string carried;
+    };
+    const Case cases[] = {
+        {"all hidden", [] {}, ""},
+        {"the popcorn shown", [&] { Object("Popcorn").SetActive(true); }, "item_Popcorn "},
+        {"the drink too, in the list's order", [&] { Object("Drink").SetActive(true); },
+         "item_Popcorn item_Drink "},
+        {"the popcorn's visual on its way out",
+         [&] { engine::Object::Destroy(Object("Popcorn").GetComponent<CarryObject>()); }, "item_Drink "},
+        {"and freed", [&] { engine_.Step(); }, "item_Drink "},
+        {"a visual added and listed anew",
+         [&] {
+             visual("Coffee", ProjectileType::Coffee3);
+             client.InitCarryObjects();
+         },
+         "item_Drink item_Coffee "},
+        {"the drink's object freed",
+         [&] {
+             engine::Object::Destroy(&Object("Drink"));
+             engine_.Step();
+         },
+         "item_Coffee "},
+        {"the coffee's kind changed",
+         [&] { Object("Coffee").GetComponent<CarryObject>()->type = ProjectileType::Ticket; },
+         "item_Ticket "},
+        {"the visitor hidden", [&] { visitor.SetActive(false); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(carried(), c.carried);
+    }
+}
+
+// A zone's name is translated once and kept: a new language or a new key shows at the next collect.
+TEST_F(CinemaSketchRegistry, AZoneNameFollowsTheLanguageAndItsKey) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cinema-sketch-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "localization");
+    std::ofstream(dir / "localization" / "English.txt") << "1101=Projectionist\n1102=Courier\n";
+    std::ofstream(dir / "localization" / "German.txt") << "1101=Vorführer\n1102=Kurier\n";
+    engine::Files::SetDataPath(dir.string());
+    auto& zone = *Object("Zone").GetComponent<BuildingZone>();
+    const auto name = [] {
+        engine::WorldSketch sketch;
+        CinemaSketch::Collect(sketch);
+        return sketch.zones.size() == 1 ? sketch.zones[0].label : std::string("(no zone)");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::string label;
+    };
+    const Case cases[] = {
+        {"no key", [] {}, ""},
+        {"a key in English",
+         [&] {
+             Locale::SetCurrentLanguage("English");
+             zone.localizedStringNumber = 1101;
+         },
+         "Projectionist"},
+        {"the language changed", [] { Locale::SetCurrentLanguage("German"); }, "Vorführer"},
+        {"the key changed", [&] { zone.localizedStringNumber = 1102; }, "Kurier"},
+        {"the key taken away", [&] { zone.localizedStringNumber = 0; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        EXPECT_EQ(name(), c.label);
+    }
+    Locale::Reset();
+    engine::Files::SetDataPath("");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CinemaSketchRegistryLife, NothingStaysJoinedAfterTheEngineGoes) {
