@@ -14,6 +14,8 @@ const std::string& StationLabel::Text() const {
         text_.clear();
     } else if (const std::string* text = Locale::Find(displayName)) {
         text_ = Locale::TurnLineBreaks(*text);
+    } else if (Locale::CurrentLanguage().empty()) {
+        text_ = displayName; // the first frames, before any language is read: nothing is missing yet
     } else {
         static std::unordered_set<std::string> warned;
         if (warned.insert(Locale::CurrentLanguage() + "/" + displayName).second)

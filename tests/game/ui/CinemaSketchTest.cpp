@@ -12,6 +12,7 @@
 #include "game/ui/Locale.h"
 #include "game/ui/StationLabel.h"
 #include "game/venue/ClientAIController.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -316,6 +317,33 @@ TEST_F(CinemaSketchRegistry, AZoneNameFollowsTheLanguageAndItsKey) {
         c.act();
         EXPECT_EQ(name(), c.label);
     }
+    Locale::Reset();
+    engine::Files::SetDataPath("");
+    std::filesystem::remove_all(dir);
+}
+
+// Before any language is read (the boot's first frames) a label shows its key and warns of nothing;
+// once a language is read it shows the text, and a key that language lacks warns once.
+TEST_F(CinemaSketchRegistry, AStationLabelWarnsOnlyOfTextsALanguageLacks) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cinema-label-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "localization");
+    std::ofstream(dir / "localization" / "English.txt") << "station_desk=Ticket desk\n";
+    engine::Files::SetDataPath(dir.string());
+    Locale::Reset();
+    StationLabel& desk = Station("Desk9");
+    desk.displayName = "station_desk";
+    StationLabel& bin = Station("Bin9");
+    bin.displayName = "station_lacking_in_this_test"; // warned once per run and language
+    engine::LogCapture log;
+    EXPECT_EQ(desk.Text(), "station_desk");
+    EXPECT_EQ(bin.Text(), "station_lacking_in_this_test");
+    EXPECT_EQ(log.CountOfType(engine::LogType::Warning), 0);
+    Locale::SetCurrentLanguage("English");
+    EXPECT_EQ(desk.Text(), "Ticket desk");
+    EXPECT_EQ(bin.Text(), "station_lacking_in_this_test");
+    EXPECT_EQ(bin.Text(), "station_lacking_in_this_test");
+    EXPECT_EQ(log.CountOfType(engine::LogType::Warning), 1);
     Locale::Reset();
     engine::Files::SetDataPath("");
     std::filesystem::remove_all(dir);
