@@ -812,9 +812,18 @@ void LevelView::DrawCharacter(ImDrawList& draw, const Item& item) {
     ++stats_.characters;
     const ImU32 fill = item.player ? IM_COL32(80, 200, 110, 255) : IM_COL32(235, 150, 60, 255);
     const int segments = r >= 10.0f ? 20 : 10;
-    // The rim is a disc under the body: a drawn ring costs several times its triangles.
-    if (r >= 6.0f) draw.AddCircleFilled(c, r + 1.0f, IM_COL32(20, 20, 20, 200), segments);
-    draw.AddCircleFilled(c, r, fill, segments);
+    // A disc that lies inside the sketch's figure drawn over it would be drawn only to be covered.
+    const uint32_t index = item.object->handle().index;
+    bool hidden = false;
+    if (index < figureAt_.size() && figureAt_[index].x == figureAt_[index].x) { // not NaN: a figure
+        const float dx = figureAt_[index].x - c.x, dy = figureAt_[index].y - c.y;
+        hidden = std::sqrt(dx * dx + dy * dy) + r <= sketchView_.FigureRadius();
+    }
+    if (!hidden) {
+        // The rim is a disc under the body: a drawn ring costs several times its triangles.
+        if (r >= 6.0f) draw.AddCircleFilled(c, r + 1.0f, IM_COL32(20, 20, 20, 200), segments);
+        draw.AddCircleFilled(c, r, fill, segments);
+    }
     const float len = std::sqrt(item.facing.x * item.facing.x + item.facing.z * item.facing.z);
     if (len > 1e-4f) {
         const ImVec2 tip(c.x + item.facing.x / len * r * 1.5f, c.y - item.facing.z / len * r * 1.5f);
@@ -943,6 +952,19 @@ void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) 
             item.kind != Kind::Obstacle && item.kind != Kind::Character)
             DrawItem(draw, item);
     if (sketching) sketchView_.DrawGround(draw, sketch_, *sprites);
+    // Where each figure stands, for its character: the figure may belong to a model under it.
+    const ImVec2 none(std::nanf(""), std::nanf(""));
+    std::fill(figureAt_.begin(), figureAt_.end(), none);
+    if (sketching)
+        for (const SketchMark& m : sketch_.marks) {
+            if (!m.character || !m.figure.shown) continue;
+            const ImVec2 at = WorldToWindow(m.character->transform().position());
+            for (const Transform* t = &m.character->transform(); t; t = t->parent()) {
+                const uint32_t index = t->gameObject().handle().index;
+                if (index >= figureAt_.size()) figureAt_.resize(index + 1, none);
+                figureAt_[index] = at;
+            }
+        }
     for (const Item& item : items_)
         if (item.kind == Kind::Character) DrawCharacter(draw, item);
     if (sketching) sketchView_.DrawOver(draw, sketch_, *sprites);

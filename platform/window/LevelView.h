@@ -180,6 +180,9 @@ private:
     // By object handle index: 1 for the objects the sketch covers and their descendants, this draw.
     std::vector<unsigned char> covered_;
     std::vector<const Transform*> coverStack_; // scratch for one walk
+    // By object handle index: where the sketch draws a figure of the object or of one below it,
+    // this draw (window pixels; NaN: none).
+    std::vector<ImVec2> figureAt_;
     // The objects the sketch covers, noted during the draw and marked in Collect: while they are
     // the same objects in the same unchanged trees as last time, the indices marked then are
     // marked again without walking the subtrees.

@@ -176,11 +176,15 @@ void SketchView::DrawMark(ImDrawList& draw, const SketchMark& m, SpritePainter& 
     }
 }
 
+float SketchView::FigureRadius() const {
+    return std::clamp(scale * 0.34f, 5.0f, 14.0f);
+}
+
 void SketchView::DrawFigure(ImDrawList& draw, const SketchMark& m) {
     const SketchFigure& f = m.figure;
     if (!f.shown || !m.character) return;
     const ImVec2 c = toWindow(m.character->transform().position());
-    const float r = std::clamp(scale * 0.34f, 5.0f, 14.0f);
+    const float r = FigureRadius();
     if (!Visible(ImVec2(c.x - r, c.y - r), ImVec2(c.x + r, c.y + r))) return;
     // Shoulders in the clothes' colour on a dark rim, the head on them, hair over its back half.
     // The rim is a disc under the shoulders: a drawn ring costs five times its triangles. Small

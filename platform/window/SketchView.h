@@ -28,6 +28,9 @@ public:
     // Piles and character marks: over the characters.
     void DrawOver(ImDrawList& draw, const WorldSketch& sketch, SpritePainter& sprites);
 
+    // Pixels of a figure's shoulders at this scale (its rim lies one pixel outside).
+    float FigureRadius() const;
+
     int drawn() const { return drawn_; }
     void ResetCount() { drawn_ = 0; }
 

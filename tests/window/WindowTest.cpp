@@ -410,6 +410,52 @@ TEST_F(WindowTest, CoveredObjectsAndModelsOfCharactersLeaveThePlainDrawing) {
     window.Close();
 }
 
+// A character's disc is left out only where the sketch's figure drawn over it covers it: a figure
+// of a model elsewhere (here 3 m away) leaves the disc in view.
+TEST_F(WindowTest, ACharactersDiscShowsWhereNoFigureCoversIt) {
+    std::string error;
+    ASSERT_TRUE(engine::LevelLoader::LoadAdditive(R"({"objects": [
+      {"id": "floor", "name": "Floor", "components": [{"type": "NavMeshFloor", "fields": {"size": [20, 0, 20]}}]},
+      {"id": "near", "name": "Near", "transform": {"position": [-4.5, 0, 0.5]},
+       "components": [{"type": "NavMeshAgent", "fields": {"radius": 0.2}}]},
+      {"id": "nearModel", "name": "NearModel", "parent": "near"},
+      {"id": "far", "name": "Far", "transform": {"position": [4.5, 0, 0.5]},
+       "components": [{"type": "NavMeshAgent", "fields": {"radius": 0.2}}]},
+      {"id": "farModel", "name": "FarModel", "parent": "far", "transform": {"position": [0, 0, 3]}}
+    ]})",
+                                                  "figures", error))
+        << error;
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    engine_->Step();
+    window.SetSketchHook([](engine::WorldSketch& sketch) {
+        for (const char* name : {"NearModel", "FarModel"}) {
+            engine::SketchMark mark;
+            mark.character = engine::GameObject::Find(name);
+            mark.figure.shown = true;
+            mark.figure.clothes = engine::Color(0, 0, 1, 1);
+            sketch.marks.push_back(mark);
+        }
+    });
+    window.Draw();
+    const std::string path = TempPath("figures.png");
+    ASSERT_TRUE(window.SaveScreenshot(path));
+    window.Close();
+    const Picture shot = ReadPng(path);
+    ASSERT_EQ(shot.width, kWidth);
+    const auto at = [&](const Vector3& world, float dx) {
+        const Point p = ToWindow(world);
+        return shot.At(static_cast<int>(p.x + dx), static_cast<int>(p.y));
+    };
+    // The far agent's own disc (orange), its model's figure 3 m away; the near figure's shoulders.
+    const Pixel disc = at(Vector3(4.5f, 0, 0.5f), -2.5f); // beside its facing mark
+    EXPECT_TRUE(Near(disc, 235, 150, 60, 8)) << disc.r << "," << disc.g << "," << disc.b;
+    const Pixel farFigure = at(Vector3(4.5f, 0, 3.5f), 4.5f);
+    EXPECT_TRUE(Near(farFigure, 0, 0, 255, 8)) << farFigure.r << "," << farFigure.g << "," << farFigure.b;
+    const Pixel nearFigure = at(Vector3(-4.5f, 0, 0.5f), 4.5f);
+    EXPECT_TRUE(Near(nearFigure, 0, 0, 255, 8)) << nearFigure.r << "," << nearFigure.g << "," << nearFigure.b;
+}
+
 // An object switched off takes everything below it out of the drawing, and nothing else: the
 // objects right after it in the level's list that are below it, a child added later and a
 // grandchild, but not the object that follows them.
