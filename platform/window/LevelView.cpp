@@ -815,7 +815,7 @@ void LevelView::DrawCharacter(ImDrawList& draw, const Item& item) {
     // A disc that lies inside the sketch's figure drawn over it would be drawn only to be covered.
     const uint32_t index = item.object->handle().index;
     bool hidden = false;
-    if (index < figureAt_.size() && figureAt_[index].x == figureAt_[index].x) { // not NaN: a figure
+    if (index < figureAt_.size() && !std::isnan(figureAt_[index].x)) {
         const float dx = figureAt_[index].x - c.x, dy = figureAt_[index].y - c.y;
         hidden = std::sqrt(dx * dx + dy * dy) + r <= sketchView_.FigureRadius();
     }
@@ -845,11 +845,13 @@ void LevelView::FoldGround() {
     // A solid collider on a floor's own object is the ground the floor lies on, not a thing on it:
     // drawn as a veil over the whole venue it would cost a screen of blended pixels. The floor
     // takes the colour the two showed stacked instead.
-    for (Item& ground : items_) {
-        if (ground.kind != Kind::Solid || ground.collider || ground.hidden) continue;
-        for (Item& floor : items_) {
-            if (floor.kind != Kind::Floor || floor.object != ground.object) continue;
-            floor.colour = Over(ground.colour, floor.colour);
+    // An object's items are listed together, its shape after its floors.
+    for (size_t i = 0; i < items_.size(); ++i) {
+        Item& ground = items_[i];
+        if (ground.kind != Kind::Solid || ground.collider) continue;
+        for (size_t j = i; j-- > 0 && items_[j].object == ground.object;) {
+            if (items_[j].kind != Kind::Floor) continue;
+            items_[j].colour = Over(ground.colour, items_[j].colour);
             ground.hidden = true;
         }
     }

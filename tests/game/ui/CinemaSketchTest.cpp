@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -34,6 +35,30 @@
 namespace {
 
 using engine::GameObject;
+
+// A data folder holding only the given language files (name, contents), made the data path for
+// its life; no language is read when it starts or ends.
+class LanguageFolder {
+public:
+    explicit LanguageFolder(std::initializer_list<std::pair<const char*, const char*>> files)
+        : dir_(std::filesystem::temp_directory_path() / ("cinema-sketch-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_ / "localization");
+        for (const auto& [name, text] : files)
+            std::ofstream(dir_ / "localization" / (std::string(name) + ".txt")) << text;
+        engine::Files::SetDataPath(dir_.string());
+        Locale::Reset();
+    }
+    ~LanguageFolder() {
+        Locale::Reset();
+        engine::Files::SetDataPath("");
+        std::filesystem::remove_all(dir_);
+    }
+    LanguageFolder(const LanguageFolder&) = delete;
+    LanguageFolder& operator=(const LanguageFolder&) = delete;
+
+private:
+    std::filesystem::path dir_;
+};
 
 // A subclass the sketch does not know: it must not join.
 class PlainLabel : public StationLabel {};
@@ -283,12 +308,8 @@ TEST_F(CinemaSketchRegistry, AVisitorsGoodsFollowItsVisuals) {
 
 // A zone's name is translated once and kept: a new language or a new key shows at the next collect.
 TEST_F(CinemaSketchRegistry, AZoneNameFollowsTheLanguageAndItsKey) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("cinema-sketch-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "localization");
-    std::ofstream(dir / "localization" / "English.txt") << "1101=Projectionist\n1102=Courier\n";
-    std::ofstream(dir / "localization" / "German.txt") << "1101=Vorführer\n1102=Kurier\n";
-    engine::Files::SetDataPath(dir.string());
+    const LanguageFolder languages{{"English", "1101=Projectionist\n1102=Courier\n"},
+                                   {"German", "1101=Vorführer\n1102=Kurier\n"}};
     auto& zone = *Object("Zone").GetComponent<BuildingZone>();
     const auto name = [] {
         engine::WorldSketch sketch;
@@ -317,20 +338,12 @@ TEST_F(CinemaSketchRegistry, AZoneNameFollowsTheLanguageAndItsKey) {
         c.act();
         EXPECT_EQ(name(), c.label);
     }
-    Locale::Reset();
-    engine::Files::SetDataPath("");
-    std::filesystem::remove_all(dir);
 }
 
 // Before any language is read (the boot's first frames) a label shows its key and warns of nothing;
 // once a language is read it shows the text, and a key that language lacks warns once.
 TEST_F(CinemaSketchRegistry, AStationLabelWarnsOnlyOfTextsALanguageLacks) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("cinema-label-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "localization");
-    std::ofstream(dir / "localization" / "English.txt") << "station_desk=Ticket desk\n";
-    engine::Files::SetDataPath(dir.string());
-    Locale::Reset();
+    const LanguageFolder languages{{"English", "station_desk=Ticket desk\n"}};
     StationLabel& desk = Station("Desk9");
     desk.displayName = "station_desk";
     StationLabel& bin = Station("Bin9");
@@ -344,9 +357,6 @@ TEST_F(CinemaSketchRegistry, AStationLabelWarnsOnlyOfTextsALanguageLacks) {
     EXPECT_EQ(bin.Text(), "station_lacking_in_this_test");
     EXPECT_EQ(bin.Text(), "station_lacking_in_this_test");
     EXPECT_EQ(log.CountOfType(engine::LogType::Warning), 1);
-    Locale::Reset();
-    engine::Files::SetDataPath("");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CinemaSketchRegistryLife, NothingStaysJoinedAfterTheEngineGoes) {
