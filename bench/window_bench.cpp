@@ -258,11 +258,13 @@ void FullHouseLevel1(benchmark::State& state, bool closeWindows) {
     }
     window.SetSketchHook(&CinemaSketch::Collect);
     std::vector<double> frameMs, collectMs, sketchMs;
+    int groundKept = 0;
     const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         window.PumpEvents();
         engine.Step();
         window.Draw();
+        groundKept += window.stats().groundKept ? 1 : 0;
         frameMs.push_back(window.stats().drawMs);
         collectMs.push_back(window.stats().collectMs);
         sketchMs.push_back(window.stats().sketchMs);
@@ -280,6 +282,9 @@ void FullHouseLevel1(benchmark::State& state, bool closeWindows) {
     state.counters["vertices"] = window.stats().vertices;
     state.counters["triangles"] = window.stats().triangles;
     state.counters["draw_calls"] = window.stats().drawCalls;
+    // Frames that copied the level's ground kept from an earlier frame instead of drawing it.
+    state.counters["ground_kept_share"] =
+        static_cast<double>(groundKept) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     // The last frame as a picture, to compare the view before and after a change to its cost.
     if (const char* shot = std::getenv("WINDOW_BENCH_SCREENSHOT"); shot && *shot) window.SaveScreenshot(shot);
     window.Close();

@@ -903,6 +903,10 @@ void LevelView::FillAroundBackdrop(ImDrawList& draw) const {
 }
 
 void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) {
+    Draw(draw, draw, size, mouse);
+}
+
+void LevelView::Draw(ImDrawList& ground, ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) {
     const auto started = std::chrono::steady_clock::now();
     size_ = size;
     mouse_ = mouse;
@@ -937,23 +941,26 @@ void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) 
 
     // Shapes without anti-aliased edges: thousands of them, and the software rasteriser pays for
     // every thin fringe triangle.
+    const ImDrawListFlags groundFlags = ground.Flags;
     const ImDrawListFlags flags = draw.Flags;
+    ground.Flags &= ~ImDrawListFlags_AntiAliasedFill;
     draw.Flags &= ~ImDrawListFlags_AntiAliasedFill;
     FoldGround();
     backdrop_ = kBackground;
     const Item* backdrop = PickBackdrop();
     // Ground first, then what stands on it, then characters and the collider overlay on top.
-    if (backdrop) FillAroundBackdrop(draw);
+    if (backdrop) FillAroundBackdrop(ground);
     for (const Item& item : items_)
-        if (item.kind == Kind::Floor && &item != backdrop) DrawItem(draw, item);
-    DrawGrid(draw); // over the floor, so motion across it shows
+        if (item.kind == Kind::Floor && &item != backdrop) DrawItem(ground, item);
+    DrawGrid(ground); // over the floor, so motion across it shows
     for (const Item& item : items_)
-        if (item.kind == Kind::Hole || item.kind == Kind::Obstacle) DrawItem(draw, item);
+        if (item.kind == Kind::Hole || item.kind == Kind::Obstacle) DrawItem(ground, item);
     for (const Item& item : items_)
         if (!item.collider && !item.hidden && item.kind != Kind::Floor && item.kind != Kind::Hole &&
             item.kind != Kind::Obstacle && item.kind != Kind::Character)
-            DrawItem(draw, item);
-    if (sketching) sketchView_.DrawGround(draw, sketch_, *sprites);
+            DrawItem(ground, item);
+    if (sketching) sketchView_.DrawGround(ground, sketch_, *sprites);
+    ground.Flags = groundFlags;
     // Where each figure stands, for its character: the figure may belong to a model under it.
     const ImVec2 none(std::nanf(""), std::nanf(""));
     std::fill(figureAt_.begin(), figureAt_.end(), none);

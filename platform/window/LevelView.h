@@ -83,6 +83,9 @@ public:
     // pointer in window pixels (top-left origin), or null when it is not over the level; the
     // topmost object under it becomes hoveredText(). Does nothing without a running engine.
     void Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse);
+    // The same, with the ground (floors, what stands still on them and the sketch's stations and
+    // zones) in `ground`, rendered before `draw`, and the characters and what moves in `draw`.
+    void Draw(ImDrawList& ground, ImDrawList& draw, const ImVec2& size, const ImVec2* mouse);
 
     // What the window is cleared to before the draw lists run: the level's first floor when the
     // last draw left it to the clear (see PickBackdrop), else kBackground.

@@ -9,6 +9,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/window/GroundLayer.h"
 #include "platform/window/InputFeed.h"
 #include "platform/window/LevelView.h"
 #include "platform/window/Screenshot.h"
@@ -102,6 +103,7 @@ struct Window::Impl {
     int screenHeight = Screen::kDefaultHeight;
 
     LevelView level;
+    GroundLayer ground;
     UiView ui;
     SpriteCache sprites;
     SpriteCatalog catalog;
@@ -203,6 +205,7 @@ bool Window::Open(const WindowDef& def) {
     windowOpen = true;
     SDL_GL_MakeCurrent(m.window, m.gl);
     SDL_GL_SetSwapInterval(def.vsync ? 1 : 0);
+    m.ground.keep = def.keepGround;
 
     IMGUI_CHECKVERSION();
     m.imgui = ImGui::CreateContext();
@@ -308,6 +311,7 @@ void Window::Close() {
         m.input.ReleaseAll();
         if (m.gl) SDL_GL_MakeCurrent(m.window, m.gl);
         m.sprites.Clear();
+        m.ground.Release();
         if (m.imguiGl) ImGui_ImplOpenGL3_Shutdown();
         if (m.imguiSdl) ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext(m.imgui);
@@ -440,7 +444,8 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
     const ImVec2 mouse(static_cast<float>(m.input.mouseX()), static_cast<float>(m.input.mouseY()));
     const bool hoverLevel =
         m.input.mouseKnown() && !m.input.pointerOverUi() && !ImGui::GetIO().WantCaptureMouse;
-    m.level.Draw(back, size, hoverLevel ? &mouse : nullptr);
+    ImDrawList& ground = m.ground.Begin(back, size);
+    m.level.Draw(ground, back, size, hoverLevel ? &mouse : nullptr);
     Engine* engine = Engine::TryCurrent();
     if (engine) {
         const UiDrawList list = UiDrawList::Collect();
@@ -506,15 +511,14 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
 
     ImGui::Render();
     const ImDrawData* drawData = ImGui::GetDrawData();
-    m.stats.vertices = drawData->TotalVtxCount;
-    m.stats.triangles = drawData->TotalIdxCount / 3;
-    m.stats.drawCalls = 0;
+    m.stats.vertices = drawData->TotalVtxCount + ground.VtxBuffer.Size;
+    m.stats.triangles = (drawData->TotalIdxCount + ground.IdxBuffer.Size) / 3;
+    m.stats.drawCalls = ground.CmdBuffer.Size;
     for (int i = 0; i < drawData->CmdListsCount; ++i)
         m.stats.drawCalls += drawData->CmdLists[i]->CmdBuffer.Size;
     glViewport(0, 0, w, h);
-    const ImVec4 clear = ImGui::ColorConvertU32ToFloat4(m.level.backdrop());
-    glClearColor(clear.x, clear.y, clear.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    m.ground.Present(*drawData, w, h, m.level.backdrop()); // in place of the clear
+    m.stats.groundKept = m.ground.reused();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (pixels) Screenshot::ReadFramebuffer(w, h, *pixels);
     SDL_GL_SwapWindow(m.window);

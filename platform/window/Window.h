@@ -51,6 +51,10 @@ struct WindowDef {
     // default: only the game's own window opens a sound device.
     bool sound = false;
     std::string soundFile;
+    // Keeps the picture of the level's ground (floors, stations, zones) between the frames where
+    // it is unchanged instead of drawing it every frame. Off, the picture is the same but for a
+    // renderer's rounding of a few edge pixels by one level.
+    bool keepGround = true;
     // Label fonts (TrueType); a missing file falls back to the regular face or the built-in font.
     std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string boldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -73,6 +77,9 @@ struct WindowStats {
     int vertices = 0;       // vertices handed to OpenGL for the last frame
     int triangles = 0;      // and the triangles made of them
     int drawCalls = 0;      // draw commands of the last frame (one OpenGL draw each)
+    // The level's ground was copied from the picture kept at an earlier frame instead of drawn
+    // (then the frame's vertices, triangles and draw calls include the ground's, not drawn again).
+    bool groundKept = false;
 };
 
 class Window {

@@ -261,6 +261,82 @@ TEST_F(WindowTest, FloorsShowTheirColoursWhetherClearedOrDrawn) {
     }
 }
 
+// The ground's picture is kept while its drawing is unchanged: characters walking over it do not
+// redraw it, a moved shelf or a station's new label does, and a kept frame looks as one drawn
+// whole.
+TEST_F(WindowTest, TheGroundIsKeptUntilItChangesAndLooksAsDrawn) {
+    engine::Window window;
+    ASSERT_TRUE(window.Open(SmallWindow()));
+    LoadLevel();
+    engine::Object::Destroy(crate_); // a flying crate changes the ground's drawing every frame
+    engine_->Step();
+    std::string label = "Shelf desk";
+    const auto sketchDesk = [&](engine::WorldSketch& sketch) {
+        engine::SketchStation desk;
+        desk.centre = Vector3(-5.0f, 0.0f, 5.0f);
+        desk.label = label;
+        sketch.stations.push_back(desk);
+    };
+    window.SetSketchHook(sketchDesk);
+    engine::Transform& shelf = engine::GameObject::Find("Shelf")->transform();
+    const Vector3 before(3.3f, 0, -6.2f), after(3.3f, 0, 5.8f); // on the shelf where it stands
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool kept;
+        Vector3 shelfAt, floorAt; // a point on the shelf and one on the bare floor
+    };
+    const auto walk = [&] {
+        for (int i = 0; i < 10; ++i)
+            engine_->Step();
+    };
+    const Case cases[] = {
+        {"the first frame", [] {}, false, before, after},
+        {"the walker walks on", walk, true, before, after},
+        {"the shelf moved", [&] { shelf.SetPosition(Vector3(4.0f, 0.5f, 6.0f)); }, false, after, before},
+        {"the walker walks on again", walk, true, after, before},
+        {"the station's label changed", [&] { label = "Shelf stand"; }, false, after, before},
+        {"and stays", walk, true, after, before},
+    };
+    const std::string path = TempPath("kept.png");
+    const Vector3 walkerBefore = walker_->transform().position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        window.Draw();
+        EXPECT_EQ(window.stats().groundKept, c.kept);
+        ASSERT_TRUE(window.SaveScreenshot(path));
+        const Picture shot = ReadPng(path);
+        ASSERT_EQ(shot.width, kWidth);
+        const auto at = [&](const Vector3& world) {
+            const Point p = ToWindow(world);
+            return shot.At(static_cast<int>(p.x), static_cast<int>(p.y));
+        };
+        const Pixel onShelf = at(c.shelfAt), onFloor = at(c.floorAt);
+        EXPECT_TRUE(Near(onShelf, 120, 150, 190, 24)) << onShelf.r << "," << onShelf.g << "," << onShelf.b;
+        EXPECT_TRUE(Near(onFloor, 78, 96, 78, 16)) << onFloor.r << "," << onFloor.g << "," << onFloor.b;
+    }
+    EXPECT_GT((walker_->transform().position() - walkerBefore).magnitude(), 0.2f); // it did walk
+    window.Close();
+
+    // The last, kept frame beside the same frame drawn whole.
+    engine::WindowDef whole = SmallWindow();
+    whole.keepGround = false;
+    ASSERT_TRUE(window.Open(whole));
+    window.SetSketchHook(sketchDesk);
+    window.Draw();
+    EXPECT_FALSE(window.stats().groundKept);
+    const std::string wholePath = TempPath("whole.png");
+    ASSERT_TRUE(window.SaveScreenshot(wholePath));
+    window.Close();
+    const Picture kept = ReadPng(path), drawn = ReadPng(wholePath);
+    ASSERT_EQ(kept.rgb.size(), drawn.rgb.size());
+    int worst = 0;
+    for (size_t i = 0; i < kept.rgb.size(); ++i)
+        worst = std::max(worst, std::abs(static_cast<int>(kept.rgb[i]) - static_cast<int>(drawn.rgb[i])));
+    EXPECT_LE(worst, 1);
+}
+
 TEST_F(WindowTest, PointerOverTheLevelNamesTheObjectUnderItOnlyWithTheColliders) {
     engine::Window window;
     ASSERT_TRUE(window.Open(SmallWindow()));
