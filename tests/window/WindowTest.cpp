@@ -317,6 +317,28 @@ TEST_F(WindowTest, TheGroundIsKeptUntilItChangesAndLooksAsDrawn) {
         EXPECT_TRUE(Near(onFloor, 78, 96, 78, 16)) << onFloor.r << "," << onFloor.g << "," << onFloor.b;
     }
     EXPECT_GT((walker_->transform().position() - walkerBefore).magnitude(), 0.2f); // it did walk
+
+    // A new size: the ground drawn again at it, then kept at it.
+    SDL_SetWindowSize(SDL_GetWindowFromID(window.sdlWindowId()), 800, 500);
+    for (int i = 0; i < 50 && engine::Screen::width != 800; ++i) {
+        SDL_Delay(10);
+        ASSERT_TRUE(window.PumpEvents());
+    }
+    const std::string resizedPath = TempPath("resized.png"), keptPath = TempPath("resized-kept.png");
+    window.Draw();
+    EXPECT_FALSE(window.stats().groundKept);
+    ASSERT_TRUE(window.SaveScreenshot(resizedPath));
+    window.Draw();
+    EXPECT_TRUE(window.stats().groundKept);
+    ASSERT_TRUE(window.SaveScreenshot(keptPath));
+    const Picture resized = ReadPng(resizedPath), resizedKept = ReadPng(keptPath);
+    ASSERT_EQ(resized.width, 800);
+    EXPECT_TRUE(resized.rgb == resizedKept.rgb);
+    // The floor now 25 pixels a metre, centred; the background in the far corner.
+    const Pixel floor = resizedKept.At(400 - 62, 250 - 187); // world (-2.5, 7.5)
+    EXPECT_TRUE(Near(floor, 78, 96, 78, 16)) << floor.r << "," << floor.g << "," << floor.b;
+    const Pixel corner = resizedKept.At(797, 497);
+    EXPECT_TRUE(Near(corner, 28, 31, 36, 2)) << corner.r << "," << corner.g << "," << corner.b;
     window.Close();
 
     // The last, kept frame beside the same frame drawn whole.
