@@ -6,11 +6,13 @@
 
 #include "tests/platform/ui/UiTestSupport.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasUpdateSystem.h"
 #include "platform/ui/Image.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -169,6 +171,64 @@ TEST_F(UiCanvasCache, AFlagFlippedInsideAGroupMovesItsSiblings) {
     engine.Step();
     EXPECT_FLOAT_EQ(Rt("c").ScreenRect().x, cAt);
     ExpectAsFresh();
+}
+
+// A selectable keeps the groups above it, and a canvas the canvases above it, while the hierarchy
+// holds; the switches on them are read as they stand. Each case tells what the answer must now be.
+TEST_F(UiCanvasCache, KeptGroupsAndCanvasesAboveAnswerAsAFreshWalk) {
+    Load(uitest::CanvasJson("outer") + "," + RectJson("panel", "outer", "") + "," +
+         RectJson("inner", "panel", "", R"({"type": "Canvas"})") + "," +
+         RectJson("button", "inner", "", std::string(kImage) + R"(, {"type": "Button"})") + "," +
+         RectJson("elsewhere", "outer", ""));
+    engine.Step();
+    Button& button = Get<Button>("button");
+    Canvas& inner = Get<Canvas>("inner");
+    CanvasGroup* group = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool interactable;
+        bool innerIsRoot;
+    };
+    const Case cases[] = {
+        {"as loaded", [] {}, true, false},
+        {"a shut group joins above",
+         [&] {
+             group = &Obj("panel").AddComponent<CanvasGroup>();
+             group->interactable = false;
+         },
+         false, false},
+        {"it opens", [&] { group->interactable = true; }, true, false},
+        {"it shuts again", [&] { group->interactable = false; }, false, false},
+        {"it is switched off", [&] { group->SetEnabled(false); }, true, false},
+        {"back on", [&] { group->SetEnabled(true); }, false, false},
+        {"a group between that ignores its parents",
+         [&] { Obj("inner").AddComponent<CanvasGroup>().ignoreParentGroups = true; }, true, false},
+        {"it goes, in the same frame", [&] { Object::Destroy(Obj("inner").GetComponent<CanvasGroup>()); },
+         false, false},
+        {"the outer canvas switched off", [&] { Get<Canvas>("outer").SetEnabled(false); }, false, true},
+        {"and on", [&] { Get<Canvas>("outer").SetEnabled(true); }, false, false},
+        {"the inner canvas moves out from below the group",
+         [&] { Obj("inner").transform().SetParent(&Rt("elsewhere"), false); }, true, false},
+        {"and out of the outer canvas", [&] { Obj("inner").transform().SetParent(nullptr, false); }, true,
+         true},
+        {"back below the group", [&] { Obj("inner").transform().SetParent(&Rt("panel"), false); }, false,
+         false},
+        {"the outer canvas destroyed, in the same frame", [&] { Object::Destroy(&Get<Canvas>("outer")); },
+         false, true},
+        {"a canvas joins on the object above it", [&] { Obj("panel").AddComponent<Canvas>(); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(button.IsInteractable(), c.interactable);
+        EXPECT_EQ(button.IsInteractable(), CanvasGroup::AllowsInteraction(Obj("button")));
+        EXPECT_EQ(inner.isRootCanvas(), c.innerIsRoot);
+        engine.Step();
+        EXPECT_EQ(button.IsInteractable(), c.interactable) << "after a frame";
+        const std::vector<Canvas*> roots = CanvasUpdateSystem::Of().rootCanvases();
+        EXPECT_EQ(std::find(roots.begin(), roots.end(), &inner) != roots.end(), c.innerIsRoot);
+    }
 }
 
 } // namespace
