@@ -104,6 +104,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    transform_->TouchActivity();
     RefreshActiveInHierarchy();
     if (inWorld_ && world_) world_->OnActiveChanged(*this, was);
 }

@@ -25,6 +25,7 @@ Transform::~Transform() {
     }
     children_.clear();
     if (parent_) {
+        parent_->TouchHierarchy();
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
@@ -137,7 +138,20 @@ uint64_t Transform::hierarchyStamp() const {
 }
 
 void Transform::TouchHierarchy() {
-    root().stamp_ = NextStamp();
+    const uint64_t stamp = NextStamp();
+    for (Transform* t = this; t; t = t->parent_)
+        t->stamp_ = stamp;
+}
+
+uint64_t Transform::activityStamp() const {
+    const Transform* t = this;
+    while (t->parent_)
+        t = t->parent_;
+    return t->activityStamp_;
+}
+
+void Transform::TouchActivity() {
+    root().activityStamp_ = NextStamp();
 }
 
 void Transform::DetachFromParent() {

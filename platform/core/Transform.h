@@ -89,7 +89,16 @@ public:
     // Stamps are unique over the run, so an equal root and stamp mean the same tree as before:
     // caches of a hierarchy (the screens' layout and draw order) key on the pair.
     uint64_t hierarchyStamp() const;
-    // Marks this transform's hierarchy changed.
+    // The same for the subtree below this transform (itself included): it changes whenever an
+    // object joins, leaves or moves within the subtree, its siblings reorder, or an object in it
+    // gains or loses a component. On a root it is hierarchyStamp(). An equal transform and stamp
+    // mean the same subtree as before, so a cache of a tree can keep the parts whose stamp held.
+    uint64_t subtreeStamp() const { return stamp_; }
+    // A stamp (kept on the root) that changes whenever an object of the hierarchy is switched on
+    // or off by its own flag. With an equal root and hierarchy stamp, an equal activity stamp
+    // means every object's own flag is as it was.
+    uint64_t activityStamp() const;
+    // Marks this transform's hierarchy changed: this transform and every one above it.
     void TouchHierarchy();
 
     // What the world pose is computed from: the root's hierarchy stamp (new on every link change
@@ -110,6 +119,7 @@ private:
     friend class World;
     friend class GameObject;
     void DetachFromParent();
+    void TouchActivity();
 
     WorldKey CurrentWorldKey() const;
 
@@ -119,7 +129,8 @@ private:
     uint64_t localVersion_ = 0; // one more on every write of the three above
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    uint64_t stamp_; // meaningful on roots
+    uint64_t stamp_;             // of the subtree; on a root, of the whole hierarchy
+    uint64_t activityStamp_ = 0; // meaningful on roots
     mutable WorldKey worldKey_, inverseKey_;
     mutable Matrix4x4 world_, worldInverse_;
 };

@@ -28,9 +28,25 @@ template <class Fn> bool AnyCanvas(const GameObject& go, Fn&& fn) {
 
 } // namespace
 
+const std::vector<Canvas*>& Canvas::CanvasesAbove() const {
+    const Transform& root = transform().root();
+    if (&root != aboveRoot_ || root.hierarchyStamp() != aboveStamp_) {
+        // Which objects carry which components changes only with the hierarchy's stamp.
+        above_.clear();
+        for (Transform* t = transform().parent(); t; t = t->parent()) {
+            for (const auto& c : t->gameObject().components()) {
+                if (Canvas* canvas = ComponentCast<Canvas>(c.get())) above_.push_back(canvas);
+            }
+        }
+        aboveRoot_ = &root;
+        aboveStamp_ = root.hierarchyStamp();
+    }
+    return above_;
+}
+
 bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform().parent(); t; t = t->parent()) {
-        if (AnyCanvas(t->gameObject(), [](Canvas& c) { return c.enabled(); })) return false;
+    for (const Canvas* c : CanvasesAbove()) {
+        if (!c->destroyRequested() && c->enabled()) return false;
     }
     return true;
 }

@@ -9,9 +9,13 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector2.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class RectTransform;
+class Transform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -43,6 +47,12 @@ public:
 
 private:
     friend class RectTransform;
+    // The canvases on the objects above this one, nearest first, kept while the hierarchy stays
+    // as it was (its root and Transform::hierarchyStamp); their switches are read at each use.
+    const std::vector<Canvas*>& CanvasesAbove() const;
+    mutable const Transform* aboveRoot_ = nullptr;
+    mutable uint64_t aboveStamp_ = 0;
+    mutable std::vector<Canvas*> above_;
     // Sizes and places a root screen-space canvas over the screen. Returns whether it did.
     bool DriveRect();
 };

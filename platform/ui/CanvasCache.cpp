@@ -67,17 +67,60 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 // ---- the layout pass ----
 
+// The kept child of `keptParent` (an index into `kept`, or `noNode`) built for `transform`,
+// searched from `cursor` onwards, or `noNode`. Siblings mostly keep their order, so the search
+// usually stops at once; `cursor` moves past a match. `of(node)` reads a node's Transform.
+template <class NodeT, class Of>
+uint32_t FindKept(const std::vector<NodeT>& kept, uint32_t keptParent, uint32_t& cursor,
+                  const Transform* transform, uint32_t noNode, Of of) {
+    if (keptParent == noNode) return noNode;
+    const uint32_t end = kept[keptParent].end;
+    for (uint32_t j = cursor; j < end; j = kept[j].end) {
+        if (of(kept[j]) == transform) {
+            cursor = kept[j].end;
+            return j;
+        }
+    }
+    return noNode;
+}
+
 void LayoutNodes::Build(RectTransform& root) {
+    kept_.swap(nodes_);
+    keptParts_.swap(parts_);
     nodes_.clear();
     parts_.clear();
     scalers_.clear();
+    activeRoot_ = nullptr;
     for (const auto& c : root.gameObject().components()) {
         if (auto* scaler = ComponentCast<CanvasScaler>(c.get())) scalers_.push_back(scaler);
     }
-    Add(root, 0);
+    Add(root, 0, !kept_.empty() && kept_[0].rect == &root ? 0 : kNoNode);
+    kept_.clear();
+    keptParts_.clear();
 }
 
-void LayoutNodes::Add(RectTransform& rect, uint32_t parent) {
+void LayoutNodes::CopyKept(uint32_t kept, uint32_t parent) {
+    // Indices within the copied run move by the same amount, parts likewise.
+    const uint32_t end = kept_[kept].end;
+    const uint32_t at = static_cast<uint32_t>(nodes_.size());
+    const uint32_t firstPart = kept_[kept].firstPart, endPart = kept_[end - 1].endPart;
+    const uint32_t partAt = static_cast<uint32_t>(parts_.size());
+    for (uint32_t j = kept; j < end; ++j) {
+        Node node = kept_[j];
+        node.parent = j == kept ? parent : node.parent - kept + at;
+        node.end = node.end - kept + at;
+        node.firstPart = node.firstPart - firstPart + partAt;
+        node.endPart = node.endPart - firstPart + partAt;
+        nodes_.push_back(node);
+    }
+    parts_.insert(parts_.end(), keptParts_.begin() + firstPart, keptParts_.begin() + endPart);
+}
+
+void LayoutNodes::Add(RectTransform& rect, uint32_t parent, uint32_t kept) {
+    if (kept != kNoNode && kept_[kept].stamp == rect.subtreeStamp()) {
+        CopyKept(kept, parent);
+        return;
+    }
     const uint32_t index = static_cast<uint32_t>(nodes_.size());
     const uint32_t first = static_cast<uint32_t>(parts_.size());
     for (const auto& c : rect.gameObject().components()) {
@@ -100,17 +143,40 @@ void LayoutNodes::Add(RectTransform& rect, uint32_t parent) {
         }
         parts_.push_back(part);
     }
-    nodes_.push_back({&rect, &rect.gameObject(), parent, 0, first, static_cast<uint32_t>(parts_.size())});
+    nodes_.push_back({&rect, &rect.gameObject(), parent, 0, first, static_cast<uint32_t>(parts_.size()),
+                      rect.subtreeStamp()});
     // Plain Transforms end the walk: nothing below them takes part in the layout.
+    uint32_t cursor = kept == kNoNode ? kNoNode : kept + 1;
     for (Transform* child : rect.children()) {
-        if (auto* c = ComponentCast<RectTransform>(child)) Add(*c, index);
+        if (auto* c = ComponentCast<RectTransform>(child)) {
+            Add(*c, index, FindKept(kept_, kept, cursor, c, kNoNode, [](const Node& n) -> const Transform* {
+                return n.rect;
+            }));
+        }
     }
     nodes_[index].end = static_cast<uint32_t>(nodes_.size());
 }
 
+bool LayoutNodes::ActiveStillKnown() const {
+    const Transform& top = nodes_[0].rect->root();
+    return activeRoot_ == &top && activeHierarchy_ == top.subtreeStamp() &&
+           activeStamp_ == top.activityStamp();
+}
+
+void LayoutNodes::NoteActiveKnown() {
+    const Transform& top = nodes_[0].rect->root();
+    activeRoot_ = &top;
+    activeHierarchy_ = top.subtreeStamp();
+    activeStamp_ = top.activityStamp();
+}
+
 void LayoutNodes::CollectActive() {
+    if (nodes_.empty()) {
+        active_.clear();
+        return;
+    }
+    if (ActiveStillKnown()) return;
     active_.clear();
-    if (nodes_.empty()) return;
     active_.push_back(0);
     for (uint32_t i = 1; i < nodes_.size();) {
         if (!nodes_[i].object->activeSelf()) {
@@ -120,6 +186,7 @@ void LayoutNodes::CollectActive() {
         active_.push_back(i);
         ++i;
     }
+    NoteActiveKnown();
 }
 
 void LayoutNodes::Run() {
@@ -169,9 +236,16 @@ bool LayoutNodes::Fingerprint(const Canvas* canvas, LayoutFingerprint& out, cons
 }
 
 bool LayoutNodes::Take(const Canvas* canvas, LayoutFingerprint& out) {
-    active_.clear();
     rectAt_.clear();
-    if (nodes_.empty()) return true;
+    if (nodes_.empty()) {
+        active_.clear();
+        return true;
+    }
+    const bool known = ActiveStillKnown();
+    if (!known) {
+        active_.clear();
+        activeRoot_ = nullptr; // until the walk below completes
+    }
     RectTransform& root = *nodes_[0].rect;
     out.AddBool(root.gameObject().activeInHierarchy());
     out.AddInt(Screen::width);
@@ -199,7 +273,14 @@ bool LayoutNodes::Take(const Canvas* canvas, LayoutFingerprint& out) {
     for (const RectTransform* above = root.parentRect(); above; above = above->parentRect())
         AddRect(*above, out);
 
-    // The active rectangles as CollectActive finds them, in the same walk.
+    // The active rectangles as CollectActive finds them, in the same walk; while no object's own
+    // flag changed, the kept list is that walk's result.
+    if (known) {
+        for (uint32_t index : active_) {
+            if (!TakeNode(index, out)) return false;
+        }
+        return true;
+    }
     for (uint32_t index = 0; index < nodes_.size();) {
         const Node& node = nodes_[index];
         if (index > 0 && !node.object->activeSelf()) {
@@ -207,55 +288,62 @@ bool LayoutNodes::Take(const Canvas* canvas, LayoutFingerprint& out) {
             continue;
         }
         active_.push_back(index);
-        out.AddInt(index);
-        rectAt_.push_back(static_cast<uint32_t>(out.size()));
-        AddRect(*node.rect, out);
-        for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
-            const Part& part = parts_[p];
-            switch (part.kind) {
-            case Kind::Group: {
-                const LayoutGroup* g = part.group;
-                out.AddBool(g->enabled());
-                if (!g->AppendLayoutInputs(out)) return false;
-                break;
-            }
-            case Kind::Fitter: {
-                const ContentSizeFitter* f = part.fitter;
-                out.AddBool(f->enabled());
-                out.AddInt(static_cast<int>(f->horizontalFit));
-                out.AddInt(static_cast<int>(f->verticalFit));
-                break;
-            }
-            case Kind::Element: {
-                const LayoutElement* e = part.element;
-                out.AddBool(e->enabled());
-                out.AddBool(e->ignoreLayout);
-                out.AddFloat(e->minWidth);
-                out.AddFloat(e->minHeight);
-                out.AddFloat(e->preferredWidth);
-                out.AddFloat(e->preferredHeight);
-                out.AddFloat(e->flexibleWidth);
-                out.AddFloat(e->flexibleHeight);
-                break;
-            }
-            case Kind::Text: {
-                // What its preferred size is measured from.
-                const Text* t = part.text;
-                out.AddBool(t->enabled());
-                out.AddText(t->text);
-                out.AddFloat(t->fontSize);
-                out.AddInt(static_cast<int>(t->fontStyle));
-                out.AddBool(t->richText);
-                out.AddFloat(t->lineSpacing);
-                out.AddFloat(t->color.r);
-                out.AddFloat(t->color.g);
-                out.AddFloat(t->color.b);
-                out.AddFloat(t->color.a);
-                break;
-            }
-            }
-        }
+        if (!TakeNode(index, out)) return false;
         ++index;
+    }
+    NoteActiveKnown();
+    return true;
+}
+
+bool LayoutNodes::TakeNode(uint32_t index, LayoutFingerprint& out) {
+    const Node& node = nodes_[index];
+    out.AddInt(index);
+    rectAt_.push_back(static_cast<uint32_t>(out.size()));
+    AddRect(*node.rect, out);
+    for (uint32_t p = node.firstPart; p < node.endPart; ++p) {
+        const Part& part = parts_[p];
+        switch (part.kind) {
+        case Kind::Group: {
+            const LayoutGroup* g = part.group;
+            out.AddBool(g->enabled());
+            if (!g->AppendLayoutInputs(out)) return false;
+            break;
+        }
+        case Kind::Fitter: {
+            const ContentSizeFitter* f = part.fitter;
+            out.AddBool(f->enabled());
+            out.AddInt(static_cast<int>(f->horizontalFit));
+            out.AddInt(static_cast<int>(f->verticalFit));
+            break;
+        }
+        case Kind::Element: {
+            const LayoutElement* e = part.element;
+            out.AddBool(e->enabled());
+            out.AddBool(e->ignoreLayout);
+            out.AddFloat(e->minWidth);
+            out.AddFloat(e->minHeight);
+            out.AddFloat(e->preferredWidth);
+            out.AddFloat(e->preferredHeight);
+            out.AddFloat(e->flexibleWidth);
+            out.AddFloat(e->flexibleHeight);
+            break;
+        }
+        case Kind::Text: {
+            // What its preferred size is measured from.
+            const Text* t = part.text;
+            out.AddBool(t->enabled());
+            out.AddText(t->text);
+            out.AddFloat(t->fontSize);
+            out.AddInt(static_cast<int>(t->fontStyle));
+            out.AddBool(t->richText);
+            out.AddFloat(t->lineSpacing);
+            out.AddFloat(t->color.r);
+            out.AddFloat(t->color.g);
+            out.AddFloat(t->color.b);
+            out.AddFloat(t->color.a);
+            break;
+        }
+        }
     }
     return true;
 }
@@ -330,9 +418,14 @@ void CanvasCache::Build() {
     settled_ = false;
     last_.Clear();
     if (RectTransform* rt = canvas.rectTransform()) layout_.Build(*rt);
+    keptDraw_.swap(draw_);
+    keptDrawParts_.swap(drawParts_);
     draw_.clear();
     drawParts_.clear();
-    AddDrawNode(canvas.transform());
+    Transform& top = canvas.transform();
+    AddDrawNode(top, !keptDraw_.empty() && keptDraw_[0].transform == &top ? 0 : kNoNode);
+    keptDraw_.clear();
+    keptDrawParts_.clear();
 }
 
 bool CanvasCache::Update() {
@@ -364,7 +457,30 @@ bool CanvasCache::Update() {
 
 // ---- draw order ----
 
-void CanvasCache::AddDrawNode(Transform& transform) {
+void CanvasCache::CopyKeptDraw(uint32_t kept) {
+    const uint32_t end = keptDraw_[kept].end;
+    const uint32_t at = static_cast<uint32_t>(draw_.size());
+    const uint32_t firstPart = keptDraw_[kept].firstPart, endPart = keptDraw_[end - 1].endPart;
+    const uint32_t partAt = static_cast<uint32_t>(drawParts_.size());
+    auto move = [&](uint32_t i) { return i == kNoNode ? kNoNode : i - kept + at; };
+    for (uint32_t j = kept; j < end; ++j) {
+        Node node = keptDraw_[j];
+        node.end = move(node.end);
+        node.firstPart = node.firstPart - firstPart + partAt;
+        node.endPart = node.endPart - firstPart + partAt;
+        node.lastChild = move(node.lastChild);
+        // The copied root's sibling is the caller's to set.
+        node.prevSibling = j == kept ? kNoNode : move(node.prevSibling);
+        draw_.push_back(node);
+    }
+    drawParts_.insert(drawParts_.end(), keptDrawParts_.begin() + firstPart, keptDrawParts_.begin() + endPart);
+}
+
+void CanvasCache::AddDrawNode(Transform& transform, uint32_t kept) {
+    if (kept != kNoNode && keptDraw_[kept].stamp == transform.subtreeStamp()) {
+        CopyKeptDraw(kept);
+        return;
+    }
     GameObject& go = transform.gameObject();
     const uint32_t index = static_cast<uint32_t>(draw_.size());
     const uint32_t first = static_cast<uint32_t>(drawParts_.size());
@@ -402,12 +518,15 @@ void CanvasCache::AddDrawNode(Transform& transform) {
         }
     }
     draw_.push_back({&go, ComponentCast<RectTransform>(&transform), 0, first,
-                     static_cast<uint32_t>(drawParts_.size()), raycaster, kNoNode, kNoNode, false, false});
+                     static_cast<uint32_t>(drawParts_.size()), raycaster, kNoNode, kNoNode, false, false,
+                     &transform, transform.subtreeStamp()});
     draw_[index].canvas = first < drawParts_.size() && drawParts_[first].kind == Kind::Canvas;
     uint32_t last = kNoNode;
+    uint32_t cursor = kept == kNoNode ? kNoNode : kept + 1;
     for (Transform* child : transform.children()) {
         const uint32_t at = static_cast<uint32_t>(draw_.size());
-        AddDrawNode(*child);
+        AddDrawNode(*child, FindKept(keptDraw_, kept, cursor, child, kNoNode,
+                                     [](const Node& n) { return n.transform; }));
         draw_[at].prevSibling = last;
         draw_[index].canvasBelow = draw_[index].canvasBelow || draw_[at].canvas || draw_[at].canvasBelow;
         last = at;

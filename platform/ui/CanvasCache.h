@@ -7,7 +7,8 @@
 // round still gets it). When all that changed is where some freely placed rectangles sit (a
 // marker following something on screen), only those and what hangs below them are synced, and
 // the kept fingerprint is patched for them rather than taken again. The draw order is walked
-// from the kept list, which is rebuilt only when the hierarchy changes. Internal to platform/ui
+// from the kept list, which is rebuilt only when the hierarchy changes, by copying the subtrees
+// whose own stamp held. Internal to platform/ui
 // (CanvasUpdateSystem, LayoutRebuilder).
 
 #include "platform/core/Object.h"
@@ -35,7 +36,8 @@ class Transform;
 // The rectangles of one subtree with their layout components: the layout pass itself.
 class LayoutNodes {
 public:
-    // `root` and every RectTransform below it through RectTransforms, parents first.
+    // `root` and every RectTransform below it through RectTransforms, parents first. Subtrees
+    // kept from the last Build whose Transform::subtreeStamp held are copied, not walked again.
     void Build(RectTransform& root);
     // Sizes bottom-up then places top-down, widths first, then heights, over the active
     // rectangles; then syncs their Transforms.
@@ -80,9 +82,20 @@ private:
         uint32_t end;       // one past the last node of its subtree
         uint32_t firstPart; // its parts: [firstPart, endPart)
         uint32_t endPart;
+        uint64_t stamp; // rect's subtreeStamp when built
     };
-    void Add(RectTransform& rect, uint32_t parent);
+    static constexpr uint32_t kNoNode = UINT32_MAX;
+    // `kept`: the node of the last Build for the same rectangle, or kNoNode.
+    void Add(RectTransform& rect, uint32_t parent, uint32_t kept);
+    // Copies the kept node `kept` and its subtree below `parent`.
+    void CopyKept(uint32_t kept, uint32_t parent);
+    // The active rectangles as a walk would find them now, read from active_ when no object's
+    // own flag changed since it was taken.
+    bool ActiveStillKnown() const;
+    void NoteActiveKnown();
     bool Take(const Canvas* canvas, LayoutFingerprint& out);
+    // One active node's words; false as Take.
+    bool TakeNode(uint32_t index, LayoutFingerprint& out);
     // The nodes of active objects, parents first.
     void CollectActive();
     // Whether an enabled layout group on the node places its children.
@@ -91,7 +104,12 @@ private:
     std::vector<Node> nodes_;
     std::vector<Part> parts_;
     std::vector<CanvasScaler*> scalers_; // the root's
+    std::vector<Node> kept_;             // the last Build's nodes and parts, while a new one runs
+    std::vector<Part> keptParts_;
     std::vector<uint32_t> active_;
+    // What active_ was taken under: the hierarchy's root, its stamp and its activity stamp.
+    const Transform* activeRoot_ = nullptr;
+    uint64_t activeHierarchy_ = 0, activeStamp_ = 0;
     // Where each active node's rectangle fields start in the last fingerprint (as active_).
     std::vector<uint32_t> rectAt_;
     std::vector<uint32_t> moved_; // what OnlyFreeMoves found: positions in active_, in order
@@ -163,9 +181,14 @@ private:
         uint32_t prevSibling; // kNoNode for the first child
         bool canvas;          // has a Canvas part (below the root: a nested canvas)
         bool canvasBelow;     // a node below it has one
+        const Transform* transform;
+        uint64_t stamp; // transform's subtreeStamp when built
     };
     static constexpr uint32_t kNoNode = UINT32_MAX;
-    void AddDrawNode(Transform& transform);
+    // `kept`: the node of the last Build for the same transform, or kNoNode. Subtrees whose
+    // subtreeStamp held are copied from the last Build rather than walked again.
+    void AddDrawNode(Transform& transform, uint32_t kept);
+    void CopyKeptDraw(uint32_t kept);
     bool HasRaycaster(const Node& node) const;
     void Walk(uint32_t index, bool isRoot, WalkState state, std::vector<Layer>& layers, size_t& used) const;
     // Applies the node's canvas, group and mask parts to `state` as Walk does; false when a
@@ -192,6 +215,8 @@ private:
 
     std::vector<Node> draw_;
     std::vector<Part> drawParts_;
+    std::vector<Node> keptDraw_; // the last Build's, while a new one runs
+    std::vector<Part> keptDrawParts_;
 };
 
 } // namespace engine

@@ -47,4 +47,35 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
     return allowed;
 }
 
+bool CanvasGroupChain::AllowsInteraction(const GameObject& object) {
+    const Transform& root = const_cast<Transform&>(object.transform()).root();
+    if (&root != root_ || root.hierarchyStamp() != stamp_) {
+        // Which objects carry which groups changes only with the hierarchy's stamp.
+        entries_.clear();
+        for (const Transform* t = &object.transform(); t; t = t->parent()) {
+            const size_t first = entries_.size();
+            for (const auto& c : t->gameObject().components()) {
+                if (const CanvasGroup* g = ComponentCast<CanvasGroup>(c.get()))
+                    entries_.push_back({g, false});
+            }
+            if (entries_.size() > first) entries_.back().lastOnObject = true;
+        }
+        root_ = &root;
+        stamp_ = root.hierarchyStamp();
+    }
+    // As WalkGroups: every group of an object counts before an ignoreParentGroups among them stops.
+    bool allowed = true;
+    bool stop = false;
+    for (const Entry& e : entries_) {
+        const CanvasGroup* g = e.group;
+        if (!g->destroyRequested() && g->enabled()) {
+            allowed = g->interactable;
+            if (!allowed) return false;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (e.lastOnObject && stop) return allowed;
+    }
+    return allowed;
+}
+
 } // namespace engine

@@ -5,9 +5,13 @@
 
 #include "platform/core/Component.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class GameObject;
+class Transform;
 
 class CanvasGroup : public Behaviour {
 public:
@@ -24,6 +28,25 @@ public:
     static float EffectiveAlpha(const GameObject& object);
     static bool AllowsInteraction(const GameObject& object);
     static bool AllowsRaycasts(const GameObject& object);
+};
+
+// The canvas groups on an object and above it, kept while its hierarchy stays as it was (the
+// root and its Transform::hierarchyStamp), for code that asks every frame. Their switches and
+// values are read as they stand at each call.
+class CanvasGroupChain {
+public:
+    // CanvasGroup::AllowsInteraction(object), without walking the parents while the hierarchy
+    // holds. `object` must be the same object at every call.
+    bool AllowsInteraction(const GameObject& object);
+
+private:
+    struct Entry {
+        const CanvasGroup* group;
+        bool lastOnObject; // the object's last group: where an ignoreParentGroups stops the walk
+    };
+    const Transform* root_ = nullptr;
+    uint64_t stamp_ = 0;
+    std::vector<Entry> entries_;
 };
 
 } // namespace engine

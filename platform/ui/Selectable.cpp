@@ -9,7 +9,7 @@
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::AllowsInteraction(gameObject());
+    return interactable && groups_.AllowsInteraction(gameObject());
 }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerEvents.h"
 
 #include <string>
@@ -73,6 +74,7 @@ public:
     void OnDisable() override;
 
 private:
+    mutable CanvasGroupChain groups_; // asked every frame for the look
     bool pointerInside_ = false;
     bool pointerDown_ = false;
 };

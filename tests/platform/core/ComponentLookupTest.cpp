@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -158,6 +159,98 @@ TEST_F(ComponentLookup, TheHierarchyStampMovesWithStructureAndNotWithState) {
     const uint64_t inside = root.transform().hierarchyStamp();
     b.transform().SetParent(nullptr);
     EXPECT_NE(b.transform().hierarchyStamp(), inside);
+}
+
+} // namespace
+
+namespace {
+
+// What a cache keeps of a subtree stays right only if every change inside it moves the subtree's
+// stamp, and the cache copies a subtree only while its stamp holds: a change must reach every
+// transform above it and none beside it.
+TEST_F(ComponentLookup, TheSubtreeStampMovesAboveAChangeAndNowhereElse) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& a = GameObject::Create("A", &root.transform());
+    GameObject& a1 = GameObject::Create("A1", &a.transform());
+    GameObject& a2 = GameObject::Create("A2", &a1.transform());
+    GameObject& b = GameObject::Create("B", &root.transform());
+    GameObject& b1 = GameObject::Create("B1", &b.transform());
+    engine.Step(1 / 60.f);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<GameObject*> moved; // the transforms whose subtree stamp must change
+    };
+    const Case cases[] = {
+        {"a component joins deep", [&] { a2.AddComponent<Plain>(); }, {&a2, &a1, &a, &root}},
+        {"a component goes deep",
+         [&] {
+             Object::Destroy(a2.GetComponent<Plain>());
+             engine.Step(1 / 60.f);
+         },
+         {&a2, &a1, &a, &root}},
+        {"a child joins", [&] { GameObject::Create("A3", &a1.transform()); }, {&a1, &a, &root}},
+        {"a child leaves its parent for another",
+         [&] { a2.transform().SetParent(&b1.transform()); },
+         {&a2, &a1, &b1, &b, &a, &root}},
+        {"siblings reorder", [&] { b.transform().SetAsFirstSibling(); }, {&b, &root}},
+        {"a child is destroyed",
+         [&] {
+             Object::Destroy(&a2);
+             engine.Step(1 / 60.f);
+         },
+         {&b1, &b, &root}},
+        {"switched off", [&] { a1.SetActive(false); }, {}},
+        {"moved", [&] { a1.transform().SetLocalPosition(Vector3(1, 2, 3)); }, {}},
+    };
+    const std::vector<GameObject*> all = {&root, &a, &a1, &b, &b1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint64_t> before;
+        for (GameObject* go : all)
+            before.push_back(go->transform().subtreeStamp());
+        c.change();
+        for (size_t i = 0; i < all.size(); ++i) {
+            const bool expected = std::find(c.moved.begin(), c.moved.end(), all[i]) != c.moved.end();
+            EXPECT_EQ(all[i]->transform().subtreeStamp() != before[i], expected) << all[i]->name();
+        }
+        EXPECT_EQ(root.transform().subtreeStamp(), root.transform().hierarchyStamp());
+    }
+}
+
+TEST_F(ComponentLookup, TheActivityStampMovesWhenAnOwnFlagFlipsInItsHierarchy) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& a = GameObject::Create("A", &root.transform());
+    GameObject& a1 = GameObject::Create("A1", &a.transform());
+    GameObject& other = GameObject::Create("Other");
+    engine.Step(1 / 60.f);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a deep object switched off", [&] { a1.SetActive(false); }, true},
+        {"switched off again", [&] { a1.SetActive(false); }, false},
+        {"its parent switched off", [&] { a.SetActive(false); }, true},
+        {"both back on",
+         [&] {
+             a.SetActive(true);
+             a1.SetActive(true);
+         },
+         true},
+        {"another hierarchy switched off", [&] { other.SetActive(false); }, false},
+        {"moved", [&] { a1.transform().SetLocalPosition(Vector3(1, 2, 3)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = a1.transform().activityStamp();
+        const uint64_t hierarchy = root.transform().hierarchyStamp();
+        c.change();
+        EXPECT_EQ(a1.transform().activityStamp() != before, c.moves);
+        EXPECT_EQ(a1.transform().activityStamp(), root.transform().activityStamp());
+        EXPECT_EQ(root.transform().hierarchyStamp(), hierarchy) << "the structure is as it was";
+    }
 }
 
 } // namespace
