@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -115,7 +116,7 @@ void GroundLayer::Release() {
     }
     framebuffer_ = texture_ = 0;
     width_ = height_ = 0;
-    kept_ = false;
+    kept_ = picture_ = false;
 }
 
 bool GroundLayer::Same(ImU32 clear, int w, int h) const {
@@ -164,7 +165,7 @@ void GroundLayer::Render(const ImDrawData& frame, int w, int h, ImU32 clear) {
 }
 
 void GroundLayer::Present(const ImDrawData& frame, int w, int h, ImU32 clear) {
-    reused_ = false;
+    reused_ = straight_ = false;
     if (!started_) { // nothing drawn into it this frame
         list_.CmdBuffer.resize(0);
         list_.VtxBuffer.resize(0);
@@ -172,17 +173,30 @@ void GroundLayer::Present(const ImDrawData& frame, int w, int h, ImU32 clear) {
     }
     started_ = false;
     if (!keep || w <= 0 || h <= 0 || !Prepare(w, h)) { // no picture of nothing (a minimised window)
-        kept_ = false;
+        kept_ = picture_ = false;
+        straight_ = true;
         Render(frame, w, h, clear);
         return;
     }
-    if (Same(clear, w, h)) {
+    const bool same = Same(clear, w, h);
+    if (same && picture_) {
         reused_ = true;
+        changes_ = 0;
     } else {
-        Keep(clear, w, h);
+        if (!same) Keep(clear, w, h);
+        changes_ = same ? 0 : std::min(changes_ + 1, kChangesBeforeStraight + 1);
+        // A ground that changes frame after frame (the view following the player) is drawn
+        // straight: a picture made only to be copied once costs the copy for nothing.
+        if (changes_ > kChangesBeforeStraight) {
+            picture_ = false;
+            straight_ = true;
+            Render(frame, w, h, clear);
+            return;
+        }
         gl.bind(GL_FRAMEBUFFER, framebuffer_);
         Render(frame, w, h, clear);
         gl.bind(GL_FRAMEBUFFER, 0);
+        picture_ = true;
     }
     gl.bind(GL_READ_FRAMEBUFFER, framebuffer_);
     gl.bind(GL_DRAW_FRAMEBUFFER, 0);

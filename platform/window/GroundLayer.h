@@ -5,7 +5,9 @@
 // changed); otherwise the picture kept from then is copied into the frame in place of the clear,
 // which costs a software rasteriser a fraction of rendering it. The copy is the same list rendered
 // by the same renderer into a target of the window's size; a renderer may round a pixel on a
-// blended edge by one level differently there than in the window itself.
+// blended edge by one level differently there than in the window itself. A ground that changes
+// at every frame (the view following the player) is drawn straight into the window until it
+// holds still again.
 //
 //   ImDrawList& ground = layer.Begin(*ImGui::GetBackgroundDrawList(), size);
 //   ... draw the ground into it, the rest into the background list ...
@@ -46,6 +48,11 @@ public:
 
     // Whether the last Present copied the kept picture instead of rendering the list.
     bool reused() const { return reused_; }
+    // Whether it rendered the list straight into the window, keeping no picture: keeping is off
+    // or cannot be done, or the list changed at each of the last frames (more than
+    // kChangesBeforeStraight in a row); an unchanged frame makes a picture again.
+    bool straight() const { return straight_; }
+    static constexpr int kChangesBeforeStraight = 2;
 
 private:
     bool Prepare(int w, int h); // the target of w x h pixels; false when it cannot be made
@@ -55,8 +62,10 @@ private:
 
     ImDrawList list_{nullptr};
     bool started_ = false;
-    bool reused_ = false;
-    bool failed_ = false; // a framebuffer object could not be made: render straight
+    bool reused_ = false, straight_ = false;
+    bool picture_ = false; // the texture shows the kept list
+    int changes_ = 0;      // frames in a row whose list changed, up to one past the limit
+    bool failed_ = false;  // a framebuffer object could not be made: render straight
     unsigned texture_ = 0, framebuffer_ = 0;
     int width_ = 0, height_ = 0;
     // What the kept picture shows.

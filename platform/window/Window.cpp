@@ -519,6 +519,7 @@ void Window::RenderFrame(std::vector<uint8_t>* pixels) {
     glViewport(0, 0, w, h);
     m.ground.Present(*drawData, w, h, m.level.backdrop()); // in place of the clear
     m.stats.groundKept = m.ground.reused();
+    m.stats.groundStraight = m.ground.straight();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (pixels) Screenshot::ReadFramebuffer(w, h, *pixels);
     SDL_GL_SwapWindow(m.window);

@@ -80,6 +80,9 @@ struct WindowStats {
     // The level's ground was copied from the picture kept at an earlier frame instead of drawn
     // (then the frame's vertices, triangles and draw calls include the ground's, not drawn again).
     bool groundKept = false;
+    // It was drawn straight into the window, no picture kept: keeping is off, or the ground
+    // changed at each of the last frames (the view following the player).
+    bool groundStraight = false;
 };
 
 class Window {

@@ -290,10 +290,11 @@ TEST_F(WindowTest, TheGroundIsKeptUntilItChangesAndLooksAsDrawn) {
         for (int i = 0; i < 10; ++i)
             engine_->Step();
     };
+    const auto nudge = [&](float x) { return [&shelf, x] { shelf.SetPosition(Vector3(x, 0.5f, 6.0f)); }; };
     const Case cases[] = {
         {"the first frame", [] {}, false, before, after},
         {"the walker walks on", walk, true, before, after},
-        {"the shelf moved", [&] { shelf.SetPosition(Vector3(4.0f, 0.5f, 6.0f)); }, false, after, before},
+        {"the shelf moved", nudge(4.0f), false, after, before},
         {"the walker walks on again", walk, true, after, before},
         {"the station's label changed", [&] { label = "Shelf stand"; }, false, after, before},
         {"and stays", walk, true, after, before},
@@ -305,6 +306,7 @@ TEST_F(WindowTest, TheGroundIsKeptUntilItChangesAndLooksAsDrawn) {
         c.act();
         window.Draw();
         EXPECT_EQ(window.stats().groundKept, c.kept);
+        EXPECT_FALSE(window.stats().groundStraight);
         ASSERT_TRUE(window.SaveScreenshot(path));
         const Picture shot = ReadPng(path);
         ASSERT_EQ(shot.width, kWidth);
@@ -317,6 +319,25 @@ TEST_F(WindowTest, TheGroundIsKeptUntilItChangesAndLooksAsDrawn) {
         EXPECT_TRUE(Near(onFloor, 78, 96, 78, 16)) << onFloor.r << "," << onFloor.g << "," << onFloor.b;
     }
     EXPECT_GT((walker_->transform().position() - walkerBefore).magnitude(), 0.2f); // it did walk
+
+    // Moving at every frame (no screenshots between: taking one draws a frame): after two
+    // pictures made for nothing it is drawn straight; held still, it makes a picture again.
+    struct Nudge {
+        float x;
+        bool straight;
+    };
+    for (const Nudge& n : {Nudge{4.2f, false}, Nudge{4.0f, false}, Nudge{4.2f, true}, Nudge{4.0f, true}}) {
+        nudge(n.x)();
+        window.Draw();
+        EXPECT_FALSE(window.stats().groundKept) << n.x;
+        EXPECT_EQ(window.stats().groundStraight, n.straight) << n.x;
+    }
+    window.Draw();
+    EXPECT_FALSE(window.stats().groundKept);
+    EXPECT_FALSE(window.stats().groundStraight);
+    window.Draw();
+    EXPECT_TRUE(window.stats().groundKept);
+    ASSERT_TRUE(window.SaveScreenshot(path)); // the frame the window drawn whole is held to below
 
     // A new size: the ground drawn again at it, then kept at it.
     SDL_SetWindowSize(SDL_GetWindowFromID(window.sdlWindowId()), 800, 500);
@@ -348,6 +369,7 @@ TEST_F(WindowTest, TheGroundIsKeptUntilItChangesAndLooksAsDrawn) {
     window.SetSketchHook(sketchDesk);
     window.Draw();
     EXPECT_FALSE(window.stats().groundKept);
+    EXPECT_TRUE(window.stats().groundStraight);
     const std::string wholePath = TempPath("whole.png");
     ASSERT_TRUE(window.SaveScreenshot(wholePath));
     window.Close();
