@@ -131,10 +131,7 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
 }
 
 uint64_t Transform::hierarchyStamp() const {
-    const Transform* t = this;
-    while (t->parent_)
-        t = t->parent_;
-    return t->stamp_;
+    return root().stamp_;
 }
 
 void Transform::TouchHierarchy() {
@@ -144,10 +141,7 @@ void Transform::TouchHierarchy() {
 }
 
 uint64_t Transform::activityStamp() const {
-    const Transform* t = this;
-    while (t->parent_)
-        t = t->parent_;
-    return t->activityStamp_;
+    return root().activityStamp_;
 }
 
 void Transform::TouchActivity() {
@@ -200,6 +194,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform& Transform::root() {
     Transform* t = this;
+    while (t->parent_)
+        t = t->parent_;
+    return *t;
+}
+
+const Transform& Transform::root() const {
+    const Transform* t = this;
     while (t->parent_)
         t = t->parent_;
     return *t;

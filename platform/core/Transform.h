@@ -71,6 +71,7 @@ public:
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
+    const Transform& root() const;
     int childCount() const { return static_cast<int>(children_.size()); }
     // `index` must be in [0, childCount()).
     Transform& GetChild(int index) const { return *children_.at(static_cast<size_t>(index)); }

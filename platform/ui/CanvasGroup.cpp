@@ -48,7 +48,7 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
 }
 
 bool CanvasGroupChain::AllowsInteraction(const GameObject& object) {
-    const Transform& root = const_cast<Transform&>(object.transform()).root();
+    const Transform& root = object.transform().root();
     if (&root != root_ || root.hierarchyStamp() != stamp_) {
         // Which objects carry which groups changes only with the hierarchy's stamp.
         entries_.clear();

@@ -902,10 +902,6 @@ void LevelView::FillAroundBackdrop(ImDrawList& draw) const {
     if (hi.x < size_.x) draw.AddRectFilled(ImVec2(hi.x, top), ImVec2(size_.x, bottom), kBackground);
 }
 
-void LevelView::Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) {
-    Draw(draw, draw, size, mouse);
-}
-
 void LevelView::Draw(ImDrawList& ground, ImDrawList& draw, const ImVec2& size, const ImVec2* mouse) {
     const auto started = std::chrono::steady_clock::now();
     size_ = size;

@@ -79,12 +79,11 @@ public:
     static Vector3 ClampCentre(const Vector3& centre, const GroundRect& venue, float viewWidth,
                                float viewDepth);
 
-    // Draws the current engine's world into `draw` over a window of `size` pixels. `mouse` is the
-    // pointer in window pixels (top-left origin), or null when it is not over the level; the
-    // topmost object under it becomes hoveredText(). Does nothing without a running engine.
-    void Draw(ImDrawList& draw, const ImVec2& size, const ImVec2* mouse);
-    // The same, with the ground (floors, what stands still on them and the sketch's stations and
-    // zones) in `ground`, rendered before `draw`, and the characters and what moves in `draw`.
+    // Draws the current engine's world over a window of `size` pixels: the ground (floors, what
+    // stands still on them and the sketch's stations and zones) into `ground`, rendered before
+    // `draw`, and the characters and what moves into `draw`. `mouse` is the pointer in window
+    // pixels (top-left origin), or null when it is not over the level; the topmost object under it
+    // becomes hoveredText(). Does nothing without a running engine.
     void Draw(ImDrawList& ground, ImDrawList& draw, const ImVec2& size, const ImVec2* mouse);
 
     // What the window is cleared to before the draw lists run: the level's first floor when the
